@@ -1,0 +1,12 @@
+#pragma once
+
+namespace orvane::app {
+
+// The first character of the decimal symbol of the user's locale (LC_ALL, LC_NUMERIC, LANG),
+// or '.' when the locale gives none or it is not a single-byte character.
+char UserDecimalSeparator();
+
+// Whether c can serve as a decimal separator without making number texts ambiguous.
+bool IsUsableDecimalSeparator(char c);
+
+}  // namespace orvane::app

@@ -1,0 +1,115 @@
+#include "cli/CliOptions.h"
+
+#include <map>
+
+#include "app/DecimalSeparator.h"
+
+namespace orvane::cli {
+
+namespace {
+
+// Option name to the input field it sets.
+const std::map<std::string, std::size_t>& FieldOptions() {
+  static const std::map<std::string, std::size_t> options = {{"--L", 0},  {"--H0", 1}, {"--R1", 2},
+                                                             {"--R2", 3}, {"--U", 4},  {"--mu", 5}};
+  return options;
+}
+
+// Splits "--name=value" into name and value; a bare "--name" takes the next argument.
+struct Option {
+  std::string name;
+  std::optional<std::string> value;
+};
+
+Option SplitOption(const std::string& arg) {
+  const auto eq = arg.find('=');
+  if (arg.rfind("--", 0) != 0 || eq == std::string::npos) return {arg, std::nullopt};
+  return {arg.substr(0, eq), arg.substr(eq + 1)};
+}
+
+std::optional<UsageError> Apply(SingleRunOptions& options, const std::string& name,
+                                const std::string& value) {
+  if (const auto field = FieldOptions().find(name); field != FieldOptions().end()) {
+    options.inputs.fields[field->second] = value;
+  } else if (name == "--unit") {
+    if (value != "mm" && value != "cm") return UsageError{"--unit must be mm or cm"};
+    options.inputs.unitItemIndex = value == "mm" ? 0 : 1;
+  } else if (name == "--out") {
+    options.inputs.saveFileName = value;
+  } else if (name == "--decimal-separator") {
+    if (value.size() != 1 || !app::IsUsableDecimalSeparator(value[0])) {
+      return UsageError{
+          "--decimal-separator must be one printable character that is not a "
+          "digit, sign, space or E"};
+    }
+    options.decimalSeparator = value[0];
+  } else {
+    return UsageError{"unknown option " + name};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::variant<SingleRunOptions, UsageError> ParseSingleRun(const std::vector<std::string>& args,
+                                                          char defaultSeparator) {
+  SingleRunOptions options;
+  options.decimalSeparator = defaultSeparator;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    Option option = SplitOption(args[i]);
+    if (option.name == "--help" || option.name == "-h") {
+      options.help = true;
+      continue;
+    }
+    if (!option.value) {
+      if (i + 1 >= args.size()) return UsageError{"option " + option.name + " needs a value"};
+      option.value = args[++i];
+    }
+    if (auto error = Apply(options, option.name, *option.value)) return *error;
+  }
+  return options;
+}
+
+std::string SingleRunHelp() {
+  return "Usage: orvane-cli [options]\n"
+         "Runs one coater-bead calculation and writes the result file.\n"
+         "\n"
+         "  --unit mm|cm            units of the inputs and the file (default mm)\n"
+         "  --L TEXT                bead width (default 40.0)\n"
+         "  --H0 TEXT               minimum gap (default 0.1)\n"
+         "  --R1 TEXT               roll radius (default 100.0)\n"
+         "  --R2 TEXT               coater rod radius (default 50.0)\n"
+         "  --U TEXT                base film speed, per second (default 4.0)\n"
+         "  --mu TEXT               viscosity in Pa.s (default 50.0)\n"
+         "  --out FILE              result file (default result.txt)\n"
+         "  --decimal-separator C   decimal symbol of the texts and the file\n"
+         "                          (default: the locale's, '.' when none)\n"
+         "  --help                  show this text\n"
+         "\n"
+         "Inputs are typed as in the window: spaces, sign, digits, the decimal symbol, E\n"
+         "exponent. The bead width must lie between 0 and 100 cm.\n"
+         "\n"
+         "Exit status: 0 complete; 2 input not proper or refused; 3 the result file could not\n"
+         "be opened; 4 floating-point or solver error; 5 input/output error while writing;\n"
+         "64 bad usage.\n";
+}
+
+int ExitStatusFor(const app::RunResult& result) {
+  switch (result.outcome) {
+    case app::RunOutcome::kComplete:
+      return result.someStageNotOpened ? kExitFileNotOpened : kExitComplete;
+    case app::RunOutcome::kInputNotProper:
+    case app::RunOutcome::kInputRefused:
+      return kExitInputRefused;
+    case app::RunOutcome::kFileNotOpened:
+      return kExitFileNotOpened;
+    case app::RunOutcome::kFloatingPointError:
+    case app::RunOutcome::kSolverError:
+      return kExitFloatingPoint;
+    case app::RunOutcome::kInOutError:
+      return kExitInOut;
+  }
+  return kExitInOut;
+}
+
+}  // namespace orvane::cli

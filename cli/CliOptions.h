@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "app/RunSequence.h"
+
+namespace orvane::cli {
+
+struct SingleRunOptions {
+  app::WindowInputs inputs = app::StartUpInputs();
+  char decimalSeparator = '.';
+  bool help = false;
+};
+
+// Exit statuses of the runner.
+enum ExitStatus : int {
+  kExitComplete = 0,
+  kExitInputRefused = 2,
+  kExitFileNotOpened = 3,
+  kExitFloatingPoint = 4,
+  kExitInOut = 5,
+  kExitUsage = 64,
+};
+
+struct UsageError {
+  std::string message;
+};
+
+// Parses the single-run options; `defaultSeparator` is the locale's. Returns the options or
+// the usage error to report.
+std::variant<SingleRunOptions, UsageError> ParseSingleRun(const std::vector<std::string>& args,
+                                                          char defaultSeparator);
+
+std::string SingleRunHelp();
+
+int ExitStatusFor(const app::RunResult& result);
+
+}  // namespace orvane::cli

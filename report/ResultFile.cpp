@@ -1,0 +1,176 @@
+#include "report/ResultFile.h"
+
+#include <string>
+#include <vector>
+
+#include "report/NumberForms.h"
+#include "report/TextFile.h"
+#include "solver/FloatingPoint.h"
+
+namespace orvane::report {
+
+namespace {
+
+using Ext = long double;
+using solver::CalculationState;
+using solver::Store;
+
+// The viscosity label carries mu as the two Shift_JIS bytes the file has always held.
+constexpr const char* kViscosityName = "Viscosity \x83\xCA(Pa.s)";
+constexpr std::size_t kConditionEqualsColumn = 33;
+constexpr std::size_t kSummaryEqualsColumn = 38;
+
+std::string PaddedLabel(std::string text, std::size_t equalsColumn, std::string_view after) {
+  text.resize(equalsColumn, ' ');
+  text += '=';
+  text += after;
+  return text;
+}
+
+std::string Condition(std::string_view name, const std::string& number) {
+  return PaddedLabel("  " + std::string(name), kConditionEqualsColumn, " ") + number;
+}
+
+std::string Summary(std::string_view name, const std::string& number) {
+  return PaddedLabel(std::string(name), kSummaryEqualsColumn, "  ") + number;
+}
+
+std::vector<std::string> ConditionLines(const CalculationState& s, char sep) {
+  const bool mm = s.UnitMm;
+  const Ext scale = mm ? Ext{10} : Ext{1};
+  return {
+      "",
+      "[OPERATING CONDITION]",
+      Condition(mm ? "Bead Width L (mm)" : "Bead Width L (cm)",
+                FormatFixed(s.L * scale, 6, mm ? 1 : 2, sep)),
+      Condition(mm ? "Minimum Gap H0 (mm)" : "Minimum Gap H0 (cm)",
+                FormatFixed(s.H0 * scale, 7, mm ? 3 : 4, sep)),
+      Condition(mm ? "Roll Radius R1 (mm)" : "Roll Radius R1 (cm)",
+                FormatFixed(s.R1 * scale, 6, mm ? 2 : 3, sep)),
+      Condition(mm ? "Coater Rod Radius R2 (mm)" : "Coater Rod Radius R2 (cm)",
+                FormatFixed(s.R2 * scale, 6, mm ? 2 : 3, sep)),
+      Condition(mm ? "Base Film Speed Uf (mm/s)" : "Base Film Speed Uf (cm/s)",
+                mm ? FormatFixed(s.U * scale, 9, 1, sep) : FormatFixed(s.U, 8, 2, sep)),
+      Condition(kViscosityName, FormatFixed(s.Mu, 7, 2, sep)),
+      "",
+  };
+}
+
+constexpr const char* kHeadingMm[] = {
+    "[SIMULATION RESULTS]",
+    "   X      P       P/Pmax   dP/dx      H      V0    V1    V2    V3    V4    V5    V6    V7"
+    "    V8    V9   V10",
+    "  (mm)   (Pa)      (-)    (Pa/mm)    (mm)   <----------------------------(mm/s)----------"
+    "------------------> ",
+};
+constexpr const char* kHeadingCm[] = {
+    "[SIMULATION RESULTS]",
+    "   X       P     P/Pmax   dP/dx      H      V0    V1    V2    V3    V4    V5    V6    V7"
+    "    V8    V9   V10",
+    "  (cm)    (Pa)    (-)    (Pa/cm)    (cm)  <-----------------------------(cm/s)----------"
+    "------------------> ",
+};
+
+// Two spaces before a value that is zero or positive, one before anything else, so that the
+// minus sign takes the place of a space.
+std::string_view SignGap(double value) {
+  return value >= 0.0 ? "  " : " ";
+}
+
+void AppendTableLine(std::string& out, const CalculationState& s, std::int32_t i, char sep) {
+  const auto u = static_cast<std::size_t>(i);
+  const bool mm = s.UnitMm;
+  out += mm ? FixedRight(Store(Ext{s.X[u]} * 10), 6, 2, sep) : FixedRight(s.X[u], 6, 3, sep);
+  out += SignGap(s.P[i]);
+  out += FormatExponent(s.P[i], 3, 2, sep);
+  out += "  ";
+  out += FormatFixed(s.PRatio[u], 5, 3, sep);
+  out += SignGap(s.DPdx[u]);
+  out += FormatExponent(mm ? Ext{s.DPdx[u]} * 0.1L : Ext{s.DPdx[u]}, 3, 2, sep);
+  out += "  ";
+  out += mm ? FixedRight(Store(Ext{s.H[u]} * 10), 6, 2, sep) : FixedRight(s.H[u], 4, 3, sep);
+  out += "  ";
+  for (const double v : s.V[u]) {
+    out += mm ? FixedRight(Store(Ext{v} * 10), 5, 1, sep) : FixedRight(v, 5, 2, sep);
+    out += ' ';
+  }
+}
+
+double XPmaxInMm(const CalculationState& s) {
+  return Store(Ext{s.XPmax} * 10);
+}
+
+struct TableText {
+  std::vector<std::string> lines;
+  double xpmaxMm = 0.0;
+};
+
+// The whole table is formatted before the file is opened, so a fault while formatting leaves
+// the file as the earlier stages wrote it.
+TableText FormatTable(const CalculationState& s, char sep) {
+  TableText text;
+  text.lines.reserve(static_cast<std::size_t>(s.N > 0 ? s.N : 0) + 6);
+  for (std::int32_t i = 0; i <= s.N; ++i) {
+    std::string line;
+    line.reserve(128);
+    AppendTableLine(line, s, i, sep);
+    text.lines.push_back(std::move(line));
+  }
+  text.lines.emplace_back();
+  for (auto& line : SummaryLines(s, sep)) text.lines.push_back(std::move(line));
+  text.xpmaxMm = s.UnitMm ? XPmaxInMm(s) : s.XPmaxMm;
+  return text;
+}
+
+template <typename Lines>
+void WriteAll(TextFile& file, const Lines& lines) {
+  for (const auto& line : lines) file.WriteLine(line);
+  file.Close();
+}
+
+}  // namespace
+
+std::vector<std::string> SummaryLines(const CalculationState& s, char sep) {
+  const bool mm = s.UnitMm;
+  const std::string position =
+      mm ? FixedRight(XPmaxInMm(s), 5, 1, sep) + " mm)" : FixedRight(s.XPmax, 5, 2, sep) + " cm)";
+  return {
+      Summary(mm ? "Flow Rate Q (mm3/s.mm)" : "Flow Rate Q (cm3/s.cm)",
+              mm ? FormatFixed(Ext{s.Q} * 100, 10, 3, sep) : FormatFixed(s.Q, 10, 5, sep)),
+      Summary(mm ? "Coating Thickness of Product Hp (mm)" : "Coating Thickness of Product Hp (cm)",
+              mm ? FormatFixed(Ext{s.Hp} * 10, 7, 4, sep) : FormatFixed(s.Hp, 7, 5, sep)),
+      Summary("Coating Thickness Ratio Hp/H0", FormatFixed(s.HpRatio, 6, 3, sep)),
+      Summary("Maximum Pressure Pmax (Pa)", FormatExponent(s.Pmax, 3, 2, sep)) +
+          "  (at x = " + position,
+  };
+}
+
+StageResult WriteOperatingCondition(CalculationState& state, char decimalSeparator) {
+  const auto lines = ConditionLines(state, decimalSeparator);
+  auto file = TextFile::Open(state.FileName, OpenMode::kCreateOrTruncate);
+  if (!file) {
+    state.FileOk = false;
+    return StageResult::kNotOpened;
+  }
+  WriteAll(*file, lines);
+  state.FileOk = true;
+  return StageResult::kWritten;
+}
+
+StageResult WriteResultHeader(const CalculationState& state) {
+  auto file = TextFile::Open(state.FileName, OpenMode::kAppendExisting);
+  if (!file) return StageResult::kNotOpened;
+  WriteAll(*file, state.UnitMm ? kHeadingMm : kHeadingCm);
+  return StageResult::kWritten;
+}
+
+StageResult WriteResultTable(CalculationState& state, char decimalSeparator) {
+  const TableText text = FormatTable(state, decimalSeparator);
+  auto file = TextFile::Open(state.FileName, OpenMode::kAppendExisting);
+  if (!file) return StageResult::kNotOpened;
+  state.XPmaxMm = text.xpmaxMm;
+  WriteAll(*file, text.lines);
+  return StageResult::kWritten;
+}
+
+}  // namespace orvane::report

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "solver/CalculationState.h"
+
+// The three writing stages of the result file. Each opens the file by state.FileName, writes
+// and closes it again. A failed open is reported back to the caller, who shows the message;
+// a failed write or close throws InOutError.
+namespace orvane::report {
+
+inline constexpr const char* kFileCanNotOpen = "File can not open!";
+
+enum class StageResult { kWritten, kNotOpened };
+
+// Creates or empties the file and writes the operating conditions; sets FileOk.
+StageResult WriteOperatingCondition(solver::CalculationState& state, char decimalSeparator);
+
+// Appends the results heading and the two column-heading lines.
+StageResult WriteResultHeader(const solver::CalculationState& state);
+
+// The four summary lines that end the file (flow rate, coating thickness, ratio, maximum
+// pressure), in the unit mode of the state.
+std::vector<std::string> SummaryLines(const solver::CalculationState& state, char decimalSeparator);
+
+// Appends one line per grid point and the summary; sets XPmaxMm in millimetre mode.
+StageResult WriteResultTable(solver::CalculationState& state, char decimalSeparator);
+
+}  // namespace orvane::report

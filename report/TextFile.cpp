@@ -1,0 +1,80 @@
+#include "report/TextFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+namespace orvane::report {
+
+namespace {
+
+constexpr std::size_t kBufferSize = 64 * 1024;
+constexpr std::string_view kLineEnd = "\r\n";
+
+int OpenFlags(OpenMode mode) {
+  // Non-blocking only for the open itself: a FIFO without a reader must fail rather than hang.
+  const int common = O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+  return mode == OpenMode::kCreateOrTruncate ? common | O_CREAT | O_TRUNC : common | O_APPEND;
+}
+
+}  // namespace
+
+std::optional<TextFile> TextFile::Open(const std::string& name, OpenMode mode) {
+  if (name.empty() || name.find('\0') != std::string::npos) return std::nullopt;
+  const int descriptor = ::open(name.c_str(), OpenFlags(mode), 0666);
+  if (descriptor < 0) return std::nullopt;
+  const int flags = ::fcntl(descriptor, F_GETFL);
+  if (flags < 0 || ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) < 0) {
+    ::close(descriptor);
+    return std::nullopt;
+  }
+  return TextFile(descriptor, name);
+}
+
+TextFile::TextFile(int descriptor, std::string name)
+    : descriptor_(descriptor), name_(std::move(name)) {
+  buffer_.reserve(kBufferSize);
+}
+
+TextFile::TextFile(TextFile&& other) noexcept
+    : descriptor_(std::exchange(other.descriptor_, -1)),
+      name_(std::move(other.name_)),
+      buffer_(std::move(other.buffer_)) {}
+
+TextFile::~TextFile() {
+  if (descriptor_ >= 0) ::close(descriptor_);
+}
+
+void TextFile::WriteLine(std::string_view text) {
+  buffer_.append(text);
+  buffer_.append(kLineEnd);
+  if (buffer_.size() >= kBufferSize) Flush();
+}
+
+void TextFile::Close() {
+  Flush();
+  const int descriptor = std::exchange(descriptor_, -1);
+  if (::close(descriptor) != 0 && errno != EINTR) Fail(errno);
+}
+
+void TextFile::Flush() {
+  std::size_t written = 0;
+  while (written < buffer_.size()) {
+    const ssize_t n = ::write(descriptor_, buffer_.data() + written, buffer_.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) Fail(n < 0 ? errno : ENOSPC);
+    written += static_cast<std::size_t>(n);
+  }
+  buffer_.clear();
+}
+
+void TextFile::Fail(int error) {
+  buffer_.clear();
+  if (descriptor_ >= 0) ::close(std::exchange(descriptor_, -1));
+  throw InOutError("Input/output error while writing \"" + name_ + "\": " + std::strerror(error));
+}
+
+}  // namespace orvane::report

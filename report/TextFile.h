@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace orvane::report {
+
+// A write or close that failed after the file was opened.
+class InOutError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+enum class OpenMode {
+  kCreateOrTruncate,  // create the file, or empty an existing one
+  kAppendExisting,    // write at the end of a file that must already exist
+};
+
+// An 8-bit text file written line by line with CR LF line ends. Failures after opening throw
+// InOutError; the descriptor is released on every path so a later run can open the file again.
+class TextFile {
+ public:
+  // Empty when the file cannot be opened (missing folder, a folder, no permission, an empty or
+  // over-long name, a name with a NUL byte, a FIFO without a reader).
+  static std::optional<TextFile> Open(const std::string& name, OpenMode mode);
+
+  TextFile(TextFile&& other) noexcept;
+  TextFile& operator=(TextFile&&) = delete;
+  TextFile(const TextFile&) = delete;
+  TextFile& operator=(const TextFile&) = delete;
+  ~TextFile();
+
+  void WriteLine(std::string_view text);
+  void Close();
+
+ private:
+  TextFile(int descriptor, std::string name);
+  void Flush();
+  [[noreturn]] void Fail(int error);
+
+  int descriptor_;
+  std::string name_;
+  std::string buffer_;
+};
+
+}  // namespace orvane::report

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts the program. Without a display it says so and
+# runs the command-line runner on the start-up inputs instead.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j "$(nproc)"
+if [[ -n "${DISPLAY:-}" || -n "${WAYLAND_DISPLAY:-}" ]] && [[ -x build/app/orvane-coater ]]; then
+  exec build/app/orvane-coater
+fi
+echo "No display found: running orvane-cli on the start-up inputs instead (writes result.txt)."
+exec build/cli/orvane-cli --out result.txt

@@ -1,0 +1,69 @@
+#include "solver/BeadRelations.h"
+
+#include "solver/FloatingPoint.h"
+
+namespace orvane::solver {
+
+namespace {
+
+using Ext = long double;
+
+Ext GradientScale(const CalculationState& state) {
+  return (Ext{6} * state.Mu) * state.U;
+}
+
+double Gradient(const CalculationState& state, double h) {
+  const Ext a = GradientScale(state);
+  const Ext b = Ext{h} - Ext{2} * state.Hp;
+  const Ext c = (Ext{h} * h) * h;
+  return Store(Divide(a * b, c));
+}
+
+}  // namespace
+
+double GapHeight(double l, double h0, double r1, double r2, double x) {
+  const Ext d = Ext{l} - x;
+  const Ext s1 = SquareRoot(Ext{r1} * r1 - d * d);
+  const Ext t = ((Ext{h0} + r1) - s1) + r2;
+  const Ext s2 = SquareRoot(Ext{r2} * r2 - d * d);
+  return Store(t - s2);
+}
+
+void PressureGradient(const CalculationState& state, double* f, const double* /*y*/, double /*x*/) {
+  f[0] = Gradient(state, state.Hcur);
+}
+
+void SetFlowFromNipGradient(CalculationState& state, double g) {
+  const Ext h0 = state.H0;
+  const Ext couette = (h0 * state.U) / Ext{2};
+  const Ext poiseuille = Divide(((h0 * h0) * h0) * g, Ext{12} * state.Mu);
+  state.Q = Store(couette - poiseuille);
+  state.Hp = Store(Divide(state.Q, state.U));
+  state.HpRatio = Store(Divide(state.Hp, state.H0));
+}
+
+double ShootingStep(const CalculationState& state) {
+  const Ext h0 = state.H0;
+  return Store(Divide(GradientScale(state), h0 * h0) * 0.01L);
+}
+
+double GradientAtGap(const CalculationState& state, double h) {
+  return Gradient(state, h);
+}
+
+VelocityProfile VelocityAcrossGap(const CalculationState& state, double h, double dpdx) {
+  VelocityProfile v{};
+  v[0] = state.U;
+  v[kProfilePoints - 1] = 0.0;
+  const Ext gap = h;
+  const Ext poiseuille = Divide(gap * gap, Ext{2} * state.Mu) * dpdx;
+  for (int j = 1; j < kProfilePoints - 1; ++j) {
+    const Ext y = Store((gap / Ext{10}) * j);
+    const Ext couette = (Ext{1} - Divide(y, gap)) * state.U;
+    const Ext shape = Divide(y, gap) - Divide(y * y, gap * gap);
+    v[static_cast<std::size_t>(j)] = Store(couette - poiseuille * shape);
+  }
+  return v;
+}
+
+}  // namespace orvane::solver

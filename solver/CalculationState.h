@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace orvane::solver {
+
+// Pressure along the grid with one extra slot in front: the last integration step of every pass
+// produces the pressure one step beyond the upstream end, at index -1.
+class PressureArray {
+ public:
+  double& operator[](std::int32_t i) { return values_[static_cast<std::size_t>(i + 1)]; }
+  double operator[](std::int32_t i) const { return values_[static_cast<std::size_t>(i + 1)]; }
+  std::int32_t LastIndex() const { return static_cast<std::int32_t>(values_.size()) - 2; }
+  void GrowTo(std::int32_t lastIndex);
+
+ private:
+  std::vector<double> values_ = std::vector<double>(2, 0.0);
+};
+
+inline constexpr int kProfilePoints = 11;
+using VelocityProfile = std::array<double, kProfilePoints>;
+
+// Everything one calculation reads and produces, in internal units (cm, cm/s, Pa.s, Pa, Pa/cm,
+// cm2/s). A run overwrites what the previous run left; grid entries above the current N are
+// kept as an earlier run left them.
+struct CalculationState {
+  // Inputs.
+  double L = 0.0;
+  double H0 = 0.0;
+  double R1 = 0.0;
+  double R2 = 0.0;
+  double U = 0.0;
+  double Mu = 0.0;
+
+  // Run control.
+  bool UnitMm = false;
+  std::string FileName;
+  bool InputOk = false;
+  bool FileOk = false;
+
+  // Grid.
+  std::int32_t N = 0;
+  std::vector<double> X;
+  std::vector<double> H;
+  PressureArray P;
+  std::vector<double> DPdx;
+  std::vector<double> PRatio;
+  std::vector<VelocityProfile> V;
+
+  // Scalar results and working fields.
+  double Hcur = 0.0;
+  double GStep = 0.0;
+  bool Done = false;
+  std::int64_t Passes = 0;  // integrated passes of the last iteration, for studies
+  double Q = 0.0;
+  double Hp = 0.0;
+  double HpRatio = 0.0;
+  double Pmax = 0.0;
+  double XPmax = 0.0;
+  double XPmaxMm = 0.0;
+
+  // Makes every grid array hold indices 0..lastIndex (and P index 1, which the convergence test
+  // reads even when N = 0) without disturbing the entries already there.
+  void GrowGrid(std::int32_t lastIndex);
+};
+
+}  // namespace orvane::solver

@@ -1,0 +1,36 @@
+#include "solver/DeriveProfiles.h"
+
+#include "solver/BeadRelations.h"
+#include "solver/FloatingPoint.h"
+#include "solver/GridConstants.h"
+
+namespace orvane::solver {
+
+namespace {
+
+// The first of several equal largest pressures wins. The position comes from the index, not
+// from X, so it is measured from grid index 0.
+void FindMaximumPressure(CalculationState& s) {
+  s.Pmax = s.P[0];
+  s.XPmax = 0.0;
+  for (std::int32_t k = 1; k <= s.N; ++k) {
+    if (s.P[k] > s.Pmax) {
+      s.Pmax = s.P[k];
+      s.XPmax = Store(static_cast<long double>(k) * kGridStep);
+    }
+  }
+}
+
+}  // namespace
+
+void DeriveProfiles(CalculationState& s) {
+  FindMaximumPressure(s);
+  for (std::int32_t i = 0; i <= s.N; ++i) {
+    const auto u = static_cast<std::size_t>(i);
+    s.PRatio[u] = Store(Divide(s.P[i], s.Pmax));
+    s.DPdx[u] = GradientAtGap(s, s.H[u]);
+    s.V[u] = VelocityAcrossGap(s, s.H[u], s.DPdx[u]);
+  }
+}
+
+}  // namespace orvane::solver

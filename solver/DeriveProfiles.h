@@ -1,0 +1,11 @@
+#pragma once
+
+#include "solver/CalculationState.h"
+
+namespace orvane::solver {
+
+// Maximum pressure and its position, P/Pmax, dP/dx and the velocity profiles at every grid
+// point 0..N of the last pass. Throws FloatingPointError when no pressure is positive.
+void DeriveProfiles(CalculationState& state);
+
+}  // namespace orvane::solver

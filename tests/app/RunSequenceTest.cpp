@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/RunSequence.h"
+#include "tests/support/TestSupport.h"
+
+namespace orvane::app {
+namespace {
+
+using solver::CalculationState;
+using Events = std::vector<std::string>;
+
+class RunSequenceTest : public ::testing::Test {
+ protected:
+  RunResult Run(const WindowInputs& inputs, char separator = '.') {
+    platform_.events.clear();
+    return RunCalculation(state_, inputs, separator, platform_);
+  }
+  WindowInputs StartUp(const std::string& name = "result.txt") {
+    WindowInputs inputs = StartUpInputs();
+    inputs.saveFileName = dir_.File(name);
+    return inputs;
+  }
+  std::size_t LineCount(const std::string& name) {
+    return test::SplitCrLfLines(test::ReadBytes(dir_.File(name))).size();
+  }
+
+  test::TempDir dir_;
+  test::RecordingPlatform platform_;
+  CalculationState state_;
+};
+
+TEST_F(RunSequenceTest, StartUpRunCompletesInEitherUnit) {
+  const RunResult mm = Run(StartUp());
+  EXPECT_EQ(mm.outcome, RunOutcome::kComplete);
+  EXPECT_EQ(platform_.events, (Events{"completion", "refresh"}));
+  EXPECT_EQ(LineCount("result.txt"), 4018u);
+  const double expected[] = {4.0, 0.01, 10.0, 5.0, 0.4, 50.0};
+  const double stored[] = {state_.L, state_.H0, state_.R1, state_.R2, state_.U, state_.Mu};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(stored[i], expected[i]) << i;
+  const double q = state_.Q;
+
+  WindowInputs cm = StartUp("cm.txt");
+  cm.unitItemIndex = 1;
+  cm.fields = {"4", "0.01", "10", "5", "0.4", "50.0"};
+  EXPECT_EQ(Run(cm).outcome, RunOutcome::kComplete);
+  EXPECT_FALSE(state_.UnitMm);
+  EXPECT_EQ(state_.Q, q);
+  EXPECT_NE(test::ReadBytes(dir_.File("cm.txt")).find("Bead Width L (cm)"), std::string::npos);
+}
+
+TEST_F(RunSequenceTest, FieldThatIsNotANumberStopsBeforeTheFile) {
+  ASSERT_EQ(Run(StartUp("first.txt")).outcome, RunOutcome::kComplete);
+  WindowInputs inputs = StartUp("second.txt");
+  inputs.fields[5] = "";
+  inputs.fields[0] = "30";
+  const RunResult run = Run(inputs);
+  EXPECT_EQ(run.outcome, RunOutcome::kInputNotProper);
+  EXPECT_EQ(platform_.events, (Events{"message: Input data is not proper, try again!"}));
+  EXPECT_FALSE(state_.InputOk);
+  EXPECT_EQ(state_.L, 3.0);    // read before the failing field
+  EXPECT_EQ(state_.Mu, 50.0);  // the failing field keeps its old value
+  EXPECT_EQ(state_.FileName, dir_.File("first.txt"));
+  EXPECT_FALSE(std::filesystem::exists(dir_.File("second.txt")));
+}
+
+TEST_F(RunSequenceTest, InputReadingRejectsWhatADoubleCannotHold) {
+  struct Case {
+    const char* text;
+    bool ok;
+    double stored;
+  };
+  const Case cases[] = {{"1e400", false, 0.0}, {"1e-400", true, 0.0}, {"1e309", true, 1e308}};
+  for (const auto& c : cases) {
+    CalculationState s;
+    s.UnitMm = true;
+    test::RecordingPlatform platform;
+    ReadInputData(s, {c.text, "1", "1", "1", "1", "1"}, '.', platform);
+    EXPECT_EQ(s.InputOk, c.ok) << c.text;
+    EXPECT_EQ(s.L, c.stored) << c.text;
+  }
+}
+
+TEST_F(RunSequenceTest, RefusedInputsNeverTouchTheFile) {
+  test::WriteBytes(dir_.File("keep.txt"), "earlier");
+  for (const auto& [field, text] :
+       std::vector<std::pair<int, std::string>>{{0, "-1"}, {0, "1000.01"}, {4, "-4.0"}}) {
+    WindowInputs inputs = StartUp("keep.txt");
+    inputs.fields[static_cast<std::size_t>(field)] = text;
+    const RunResult run = Run(inputs);
+    EXPECT_EQ(run.outcome, RunOutcome::kInputRefused) << text;
+    ASSERT_EQ(platform_.events.size(), 1u);
+    EXPECT_EQ(platform_.events[0], "message: " + run.message);
+    EXPECT_EQ(test::ReadBytes(dir_.File("keep.txt")), "earlier");
+  }
+}
+
+TEST_F(RunSequenceTest, StopPointsLeaveTheFileAsTheyShould) {
+  WindowInputs noFolder = StartUp("missing/result.txt");
+  EXPECT_EQ(Run(noFolder).outcome, RunOutcome::kFileNotOpened);
+  EXPECT_EQ(platform_.events, (Events{"message: File can not open!"}));
+  EXPECT_FALSE(state_.FileOk);
+
+  WindowInputs zeroSpeed = StartUp();
+  zeroSpeed.fields[4] = "0";
+  EXPECT_EQ(Run(zeroSpeed).outcome, RunOutcome::kFloatingPointError);
+  EXPECT_EQ(platform_.events, (Events{"error: Invalid floating point operation"}));
+  EXPECT_EQ(LineCount("result.txt"), 12u);  // operating conditions and heading only
+}
+
+TEST_F(RunSequenceTest, FullDiskEndsTheRunAndALaterRunWritesAgain) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  WindowInputs full = StartUpInputs();
+  full.saveFileName = "/dev/full";
+  const RunResult run = Run(full);
+  EXPECT_EQ(run.outcome, RunOutcome::kInOutError);
+  ASSERT_EQ(platform_.events.size(), 1u);
+  EXPECT_EQ(platform_.events[0].rfind("error: Input/output error", 0), 0u);
+  EXPECT_EQ(Run(StartUp()).outcome, RunOutcome::kComplete);
+}
+
+}  // namespace
+}  // namespace orvane::app

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/SingleRun.h"
+#include "tests/support/TestSupport.h"
+
+namespace orvane::cli {
+namespace {
+
+struct Outcome {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+Outcome RunCli(std::vector<std::string> args) {
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = RunSingle(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+TEST(SingleRunTest, DefaultsRunTheStartUpCaseAndPrintTheSummary) {
+  const test::TempDir dir;
+  const Outcome o = RunCli({"--out", dir.File("r.txt"), "--decimal-separator", "."});
+  EXPECT_EQ(o.status, 0);
+  EXPECT_EQ(o.err, "");
+  EXPECT_EQ(o.out,
+            "Flow Rate Q (mm3/s.mm)                =  0.266\n"
+            "Coating Thickness of Product Hp (mm)  =  0.0666\n"
+            "Coating Thickness Ratio Hp/H0         =  0.666\n"
+            "Maximum Pressure Pmax (Pa)            =  3.35E+04  (at x =  38.5 mm)\n");
+  EXPECT_EQ(test::SplitCrLfLines(test::ReadBytes(dir.File("r.txt"))).size(), 4018u);
+}
+
+TEST(SingleRunTest, ExitStatusNamesTheOutcome) {
+  const test::TempDir dir;
+  const std::string out = dir.File("r.txt");
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string err;
+  };
+  const std::vector<Case> cases = {
+      {{"--L", "4,0"}, 2, "Input data is not proper, try again!\n"},
+      {{"--decimal-separator", ",", "--L=40,0", "--H0=0,1", "--R1=100", "--R2=5E1", "--U=4",
+        "--mu=50,0"},
+       0,
+       ""},
+      {{"--unit", "cm", "--L", "4", "--H0", "0.01", "--R1", "10", "--R2", "5", "--U", "0.4"},
+       0,
+       ""},
+      {{"--L", "-10"}, 2, ""},
+      {{"--out", dir.File("no/such/dir")}, 3, "File can not open!\n"},
+      {{"--U", "0"}, 4, "Invalid floating point operation\n"},
+      {{"--out", "/dev/full"}, 5, ""},
+      {{"--unit", "inch"}, 64, ""},
+      {{"--frobnicate", "1"}, 64, ""},
+      {{"--L"}, 64, ""},
+      {{"--decimal-separator", "5"}, 64, ""},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"--out", out, "--decimal-separator", "."};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const Outcome o = RunCli(args);
+    EXPECT_EQ(o.status, c.status) << c.args[0];
+    if (!c.err.empty()) {
+      EXPECT_EQ(o.err, c.err) << c.args[0];
+    }
+    if (c.status != 0) {
+      EXPECT_EQ(o.out, "") << c.args[0];
+    }
+  }
+}
+
+TEST(SingleRunTest, HelpListsTheOptions) {
+  const Outcome o = RunCli({"--help"});
+  EXPECT_EQ(o.status, 0);
+  for (const char* option :
+       {"--unit", "--L", "--H0", "--R1", "--R2", "--U", "--mu", "--out", "--decimal-separator"}) {
+    EXPECT_NE(o.out.find(option), std::string::npos) << option;
+  }
+}
+
+}  // namespace
+}  // namespace orvane::cli

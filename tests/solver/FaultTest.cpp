@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "solver/DeriveProfiles.h"
+#include "solver/FloatingPoint.h"
+#include "solver/SolvePressure.h"
+
+namespace orvane::solver {
+namespace {
+
+CalculationState Inputs(double l, double h0, double r1, double r2, double u, double mu) {
+  CalculationState s;
+  s.L = l;
+  s.H0 = h0;
+  s.R1 = r1;
+  s.R2 = r2;
+  s.U = u;
+  s.Mu = mu;
+  return s;
+}
+
+bool AllStoredValuesFinite(const CalculationState& s) {
+  const double scalars[] = {s.Hcur, s.GStep, s.Q, s.Hp, s.HpRatio, s.Pmax, s.XPmax};
+  for (const double v : scalars) {
+    if (!std::isfinite(v)) return false;
+  }
+  for (std::size_t i = 0; i < s.X.size(); ++i) {
+    const double grid[] = {s.X[i], s.H[i], s.DPdx[i], s.PRatio[i]};
+    for (const double v : grid) {
+      if (!std::isfinite(v)) return false;
+    }
+    for (const double v : s.V[i]) {
+      if (!std::isfinite(v)) return false;
+    }
+  }
+  for (std::int32_t i = -1; i <= s.P.LastIndex(); ++i) {
+    if (!std::isfinite(s.P[i])) return false;
+  }
+  return true;
+}
+
+struct FaultCase {
+  const char* name;
+  CalculationState inputs;
+  FloatingPointFault fault;
+  std::int64_t passesBeforeFault;  // integrated passes that completed
+  bool inProfiles;                 // the fault comes after the iteration finished
+};
+
+// Runs the two solver stages and returns the fault they stopped on.
+FloatingPointFault RunToFault(CalculationState& s, bool& solved) {
+  solved = false;
+  try {
+    SolvePressure(s);
+    solved = true;
+    DeriveProfiles(s);
+  } catch (const FloatingPointError& error) {
+    return error.Fault();
+  }
+  ADD_FAILURE() << "no fault";
+  return FloatingPointFault::Overflow;
+}
+
+TEST(FaultTest, EachInputThatFaultsStopsAtItsOperation) {
+  const FaultCase cases[] = {
+      {"zero gap", Inputs(4.0, 0.0, 10, 5, 0.4, 50), FloatingPointFault::DivisionByZero, 0, false},
+      {"zero gap and speed", Inputs(4.0, 0.0, 10, 5, 0.0, 50), FloatingPointFault::InvalidOperation,
+       0, false},
+      {"zero speed", Inputs(4.0, 0.01, 10, 5, 0.0, 50), FloatingPointFault::InvalidOperation, 0,
+       false},
+      {"zero viscosity", Inputs(4.0, 0.01, 10, 5, 0.4, 0.0), FloatingPointFault::InvalidOperation,
+       0, false},
+      {"bead a step wider than the rod", Inputs(5.001, 0.01, 10, 5, 0.4, 50),
+       FloatingPointFault::InvalidOperation, 0, false},
+      {"bead as wide as a 4.1 cm rod", Inputs(4.1, 0.01, 10, 4.1, 0.4, 50),
+       FloatingPointFault::InvalidOperation, 0, false},
+      {"grid of one point", Inputs(0.0004, 0.01, 10, 5, 0.4, 50),
+       FloatingPointFault::InvalidOperation, 1, true},
+      {"shooting step beyond the double range", Inputs(4.0, 0.01, 10, 5, 1e300, 1e300),
+       FloatingPointFault::Overflow, 0, false},
+  };
+  for (const auto& c : cases) {
+    CalculationState s = c.inputs;
+    bool solved = false;
+    EXPECT_EQ(RunToFault(s, solved), c.fault) << c.name;
+    EXPECT_EQ(solved, c.inProfiles) << c.name;
+    EXPECT_EQ(s.Passes, c.passesBeforeFault) << c.name;
+    EXPECT_TRUE(AllStoredValuesFinite(s)) << c.name;
+  }
+}
+
+TEST(FaultTest, BeadAsWideAsTheRodRunsWhenTheMeniscusLandsOnZero) {
+  CalculationState s = Inputs(5.0, 0.01, 10, 5, 0.4, 50);
+  SolvePressure(s);
+  DeriveProfiles(s);
+  EXPECT_EQ(s.X[0], 0.0);
+  EXPECT_TRUE(s.Done);
+}
+
+TEST(FaultTest, OneGridPointStopsAtTheFirstPressureRatio) {
+  CalculationState s = Inputs(0.0004, 0.01, 10, 5, 0.4, 50);
+  s.PRatio.assign(1, 7.0);
+  SolvePressure(s);
+  EXPECT_EQ(s.N, 0);
+  EXPECT_EQ(s.Passes, 1);
+  EXPECT_EQ(s.P[0], 0.0);
+  EXPECT_THROW(DeriveProfiles(s), FloatingPointError);
+  EXPECT_EQ(s.Pmax, 0.0);
+  EXPECT_EQ(s.PRatio[0], 7.0);
+}
+
+TEST(FaultTest, EndlessSteppingStopsAtTheSafetyLimit) {
+  // Opposite signs of viscosity and speed move the end pressure away from zero on every step.
+  CalculationState s = Inputs(0.01, 0.01, 10, 5, 0.4, -50);
+  EXPECT_THROW(SolvePressure(s), SolverError);
+  EXPECT_GT(s.Passes, 10000);
+  EXPECT_TRUE(AllStoredValuesFinite(s));
+}
+
+TEST(FaultTest, MessagesNameTheKind) {
+  EXPECT_EQ(FaultMessage(FloatingPointFault::InvalidOperation), "Invalid floating point operation");
+  EXPECT_EQ(FaultMessage(FloatingPointFault::DivisionByZero), "Floating point division by zero");
+  EXPECT_EQ(FaultMessage(FloatingPointFault::Overflow), "Floating point overflow");
+}
+
+}  // namespace
+}  // namespace orvane::solver

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/RunPlatform.h"
+
+namespace orvane::test {
+
+// Records what a run would have shown, in order.
+class RecordingPlatform : public app::RunPlatform {
+ public:
+  void ShowMessage(const std::string& text) override { events.push_back("message: " + text); }
+  void ShowError(const std::string& text) override { events.push_back("error: " + text); }
+  void ShowCompletion() override { events.push_back("completion"); }
+  void RefreshFileList() override { events.push_back("refresh"); }
+
+  std::vector<std::string> events;
+};
+
+// A fresh folder under the system's temporary folder, removed with its contents at the end.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+
+  const std::filesystem::path& Path() const { return path_; }
+  std::string File(const std::string& name) const { return (path_ / name).string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+std::string ReadBytes(const std::string& path);
+
+// Splits on CR LF; a final CR LF ends the last line rather than starting an empty one. Any
+// bare LF or CR is left inside its line so that tests can see it.
+std::vector<std::string> SplitCrLfLines(const std::string& bytes);
+
+void WriteBytes(const std::string& path, const std::string& bytes);
+
+}  // namespace orvane::test
