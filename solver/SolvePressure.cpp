@@ -32,17 +32,31 @@ double SecantZero(const Bracket& b) {
   return Store(Divide(-Ext{intercept}, slope));
 }
 
-// Integrates the pressure from the nip (P[N] = 0) to one step beyond the meniscus.
-void IntegratePass(CalculationState& s) {
+// The lubrication gradient depends only on Hcur and Hp, which a step does not change, so all
+// four stages of a step see the value of its first stage; evaluating it once gives the same
+// bits as evaluating it four times.
+struct StepSlope {
+  double value;
+  void operator()(double* f, const double* /*y*/, double /*x*/) const { f[0] = value; }
+};
+
+// X and H do not depend on the nip gradient: the first pass computes them (and stops at a gap
+// fault there), later passes reuse the same values.
+void IntegratePass(CalculationState& s, bool gridReady) {
   s.P[s.N] = 0.0;
   for (std::int32_t t = 0; t <= s.N; ++t) {
     const std::int32_t i = s.N - t;
     const auto u = static_cast<std::size_t>(i);
-    s.X[u] = Store(Ext{s.L} - static_cast<Ext>(t) * kGridStep);
-    s.H[u] = GapHeight(s.L, s.H0, s.R1, s.R2, s.X[u]);
+    if (!gridReady) {
+      s.X[u] = Store(Ext{s.L} - static_cast<Ext>(t) * kGridStep);
+      s.H[u] = GapHeight(s.L, s.H0, s.R1, s.R2, s.X[u]);
+    }
     s.Hcur = s.H[u];
+    double slope = 0.0;
+    PressureGradient(s, &slope, nullptr, s.X[u]);
+    StepSlope derivative{slope};
     double y[1] = {s.P[i]};
-    RungeKuttaGill(s, 1, y, s.X[u], kIntegrationStep);
+    gill::Step(derivative, 1, y, s.X[u], kIntegrationStep);
     s.P[i - 1] = y[0];
   }
 }
@@ -119,7 +133,7 @@ void SolvePressure(CalculationState& s, const PassObserver& observer) {
   Bracket bracket;
   while (!s.Done) {
     SetFlowFromNipGradient(s, s.DPdx[static_cast<std::size_t>(s.N)]);
-    IntegratePass(s);
+    IntegratePass(s, s.Passes > 0);
     ++s.Passes;
     if (observer) observer(s);
     Decide(s, bracket);
