@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <clocale>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
@@ -260,7 +261,7 @@ TEST(NumberFormsTest, DoublesConvertLikeTheExtendedPrintfRoute) {
       case 1:  // subnormal
         value = std::bit_cast<double>(bits & kSubnormalMask);
         break;
-      default:  // short decimals, whose expansions often end near a tie
+      default:  // short decimals, like most values the report writes
         value = static_cast<double>(count(random)) * std::pow(10.0, power(random));
         break;
     }
