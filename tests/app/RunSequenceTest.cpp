@@ -103,12 +103,34 @@ TEST_F(RunSequenceTest, StopPointsLeaveTheFileAsTheyShould) {
   EXPECT_EQ(Run(noFolder).outcome, RunOutcome::kFileNotOpened);
   EXPECT_EQ(platform_.events, (Events{"message: File can not open!"}));
   EXPECT_FALSE(state_.FileOk);
+}
 
-  WindowInputs zeroSpeed = StartUp();
-  zeroSpeed.fields[4] = "0";
-  EXPECT_EQ(Run(zeroSpeed).outcome, RunOutcome::kFloatingPointError);
-  EXPECT_EQ(platform_.events, (Events{"error: Invalid floating point operation"}));
-  EXPECT_EQ(LineCount("result.txt"), 12u);  // operating conditions and heading only
+TEST_F(RunSequenceTest, SolverFaultsLeaveTheConditionsAndHeadingOnly) {
+  struct Case {
+    std::size_t field;
+    const char* text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {1, "0", "Floating point division by zero"},       // H0 = 0
+      {4, "0", "Invalid floating point operation"},      // U = 0
+      {5, "0", "Invalid floating point operation"},      // Mu = 0
+      {0, "50.01", "Invalid floating point operation"},  // a step wider than the rod
+      {0, "0.004", "Invalid floating point operation"},  // one grid point: no positive pressure
+  };
+  for (const auto& c : cases) {
+    WindowInputs inputs = StartUp();
+    inputs.fields[c.field] = c.text;
+    EXPECT_EQ(Run(inputs).outcome, RunOutcome::kFloatingPointError) << c.text;
+    EXPECT_EQ(platform_.events, (Events{std::string("error: ") + c.error})) << c.text;
+    EXPECT_EQ(LineCount("result.txt"), 12u) << c.text;
+  }
+  WindowInputs rodOf41mm = StartUp();
+  rodOf41mm.fields[0] = "41";
+  rodOf41mm.fields[3] = "41";
+  EXPECT_EQ(Run(rodOf41mm).outcome, RunOutcome::kFloatingPointError);
+  rodOf41mm.fields[0] = rodOf41mm.fields[3] = "50";
+  EXPECT_EQ(Run(rodOf41mm).outcome, RunOutcome::kComplete);
 }
 
 TEST_F(RunSequenceTest, FullDiskEndsTheRunAndALaterRunWritesAgain) {
