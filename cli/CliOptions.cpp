@@ -1,41 +1,30 @@
 #include "cli/CliOptions.h"
 
-#include <map>
-
 #include "app/DecimalSeparator.h"
+#include "cli/InputNames.h"
+#include "cli/OptionSplit.h"
+#include "cli/PlotData.h"
 
 namespace orvane::cli {
 
 namespace {
 
-// Option name to the input field it sets.
-const std::map<std::string, std::size_t>& FieldOptions() {
-  static const std::map<std::string, std::size_t> options = {{"--L", 0},  {"--H0", 1}, {"--R1", 2},
-                                                             {"--R2", 3}, {"--U", 4},  {"--mu", 5}};
-  return options;
-}
-
-// Splits "--name=value" into name and value; a bare "--name" takes the next argument.
-struct Option {
-  std::string name;
-  std::optional<std::string> value;
-};
-
-Option SplitOption(const std::string& arg) {
-  const auto eq = arg.find('=');
-  if (arg.rfind("--", 0) != 0 || eq == std::string::npos) return {arg, std::nullopt};
-  return {arg.substr(0, eq), arg.substr(eq + 1)};
-}
-
 std::optional<UsageError> Apply(SingleRunOptions& options, const std::string& name,
                                 const std::string& value) {
-  if (const auto field = FieldOptions().find(name); field != FieldOptions().end()) {
-    options.inputs.fields[field->second] = value;
+  if (const auto field = name.rfind("--", 0) == 0 ? InputIndex(name.substr(2)) : std::nullopt) {
+    options.inputs.fields[*field] = value;
   } else if (name == "--unit") {
     if (value != "mm" && value != "cm") return UsageError{"--unit must be mm or cm"};
     options.inputs.unitItemIndex = value == "mm" ? 0 : 1;
   } else if (name == "--out") {
     options.inputs.saveFileName = value;
+  } else if (name == "--csv") {
+    options.csvFile = value;
+  } else if (name == "--plot") {
+    if (!ImageFormatFor(value)) {
+      return UsageError{"--plot needs a file name ending in .svg or .png"};
+    }
+    options.plotFile = value;
   } else if (name == "--decimal-separator") {
     if (value.size() != 1 || !app::IsUsableDecimalSeparator(value[0])) {
       return UsageError{
@@ -84,6 +73,9 @@ std::string SingleRunHelp() {
          "  --out FILE              result file (default result.txt)\n"
          "  --decimal-separator C   decimal symbol of the texts and the file\n"
          "                          (default: the locale's, '.' when none)\n"
+         "  --csv FILE              also write the whole grid table as CSV (internal units,\n"
+         "                          17 significant digits)\n"
+         "  --plot FILE.svg|.png    also draw pressure, gap and velocity across the gap\n"
          "  --help                  show this text\n"
          "\n"
          "Inputs are typed as in the window: spaces, sign, digits, the decimal symbol, E\n"
@@ -91,7 +83,9 @@ std::string SingleRunHelp() {
          "\n"
          "Exit status: 0 complete; 2 input not proper or refused; 3 the result file could not\n"
          "be opened; 4 floating-point or solver error; 5 input/output error while writing;\n"
-         "64 bad usage.\n";
+         "64 bad usage. An output file that cannot be written gives 3 and is left untouched.\n"
+         "\n"
+         "Studies: 'orvane-cli sweep --help' and 'orvane-cli target --help'.\n";
 }
 
 int ExitStatusFor(const app::RunResult& result) {

@@ -13,6 +13,8 @@ struct SingleRunOptions {
   app::WindowInputs inputs = app::StartUpInputs();
   char decimalSeparator = '.';
   bool help = false;
+  std::string csvFile;   // the grid table, when wanted
+  std::string plotFile;  // the profiles drawn, when wanted
 };
 
 // Exit statuses of the runner.
@@ -22,6 +24,7 @@ enum ExitStatus : int {
   kExitFileNotOpened = 3,
   kExitFloatingPoint = 4,
   kExitInOut = 5,
+  kExitStudyIncomplete = 6,  // a sweep case failed, or the target lies outside the range
   kExitUsage = 64,
 };
 

@@ -1,0 +1,46 @@
+#include "cli/CaseRunner.h"
+
+#include "report/ResultFile.h"
+#include "solver/CalculationState.h"
+
+namespace orvane::cli {
+
+namespace {
+
+// A study reports each case in its summary; nothing is shown while it runs.
+class SilentPlatform : public app::RunPlatform {
+ public:
+  void ShowMessage(const std::string&) override {}
+  void ShowError(const std::string&) override {}
+  void ShowCompletion() override {}
+  void RefreshFileList() override {}
+};
+
+}  // namespace
+
+CaseSummary RunCase(const app::WindowInputs& inputs, char decimalSeparator) {
+  solver::CalculationState state;
+  SilentPlatform platform;
+  const app::RunResult result = app::RunCalculation(state, inputs, decimalSeparator, platform);
+  CaseSummary summary;
+  if (result.outcome != app::RunOutcome::kComplete) {
+    summary.status = result.message;
+    return summary;
+  }
+  if (result.someStageNotOpened) {
+    summary.status = report::kFileCanNotOpen;
+    return summary;
+  }
+  summary.ok = true;
+  summary.status = kCaseOk;
+  summary.N = state.N;
+  summary.Passes = state.Passes;
+  summary.Q = state.Q;
+  summary.Hp = state.Hp;
+  summary.HpRatio = state.HpRatio;
+  summary.Pmax = state.Pmax;
+  summary.XPmax = state.XPmax;
+  return summary;
+}
+
+}  // namespace orvane::cli

@@ -1,0 +1,32 @@
+#include "cli/GridCsv.h"
+
+#include "cli/NumberText.h"
+
+namespace orvane::cli {
+
+namespace {
+
+std::string Header() {
+  std::string header = "x (cm),P (Pa),P/Pmax (-),dP/dx (Pa/cm),H (cm)";
+  for (int j = 0; j < solver::kProfilePoints; ++j) {
+    header += ",V" + std::to_string(j) + " (cm/s)";
+  }
+  return header + "\n";
+}
+
+}  // namespace
+
+std::string GridCsv(const solver::CalculationState& state) {
+  std::string csv = Header();
+  for (std::int32_t i = 0; i <= state.N; ++i) {
+    const auto at = static_cast<std::size_t>(i);
+    csv += ExactText(state.X[at]) + "," + ExactText(state.P[i]) + "," +
+           ExactText(state.PRatio[at]) + "," + ExactText(state.DPdx[at]) + "," +
+           ExactText(state.H[at]);
+    for (const double v : state.V[at]) csv += "," + ExactText(v);
+    csv += "\n";
+  }
+  return csv;
+}
+
+}  // namespace orvane::cli

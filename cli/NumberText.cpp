@@ -1,0 +1,30 @@
+#include "cli/NumberText.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+namespace orvane::cli {
+
+namespace {
+
+constexpr std::size_t kBufferSize = 64;
+
+}  // namespace
+
+std::string ExactText(double value) {
+  std::array<char, kBufferSize> buffer{};
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                    std::chars_format::scientific, 16);
+  return std::string(buffer.data(), result.ptr);
+}
+
+std::string ShortestText(double value, char decimalSeparator) {
+  std::array<char, kBufferSize> buffer{};
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+  std::string text(buffer.data(), result.ptr);
+  std::replace(text.begin(), text.end(), '.', decimalSeparator);
+  return text;
+}
+
+}  // namespace orvane::cli

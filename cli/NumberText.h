@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+namespace orvane::cli {
+
+// 17 significant digits in scientific notation with a full stop, whatever the locale: enough
+// for every double to read back to itself.
+std::string ExactText(double value);
+
+// The shortest text that reads back to `value`, with `decimalSeparator` in place of the point;
+// the form in which a study hands a computed input to the run as if typed.
+std::string ShortestText(double value, char decimalSeparator);
+
+}  // namespace orvane::cli

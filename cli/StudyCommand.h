@@ -1,0 +1,35 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <variant>
+
+#include "cli/CliOptions.h"
+
+namespace orvane::cli {
+
+// Writes the one line of a study that cannot go on, "orvane-cli <command>: <message>", and
+// returns `status`.
+inline int StudyFailure(std::ostream& err, const std::string& command, const std::string& message,
+                        int status) {
+  err << "orvane-cli " << command << ": " << message << '\n';
+  return status;
+}
+
+// Reports a usage error, or shows the help, or runs the study with its options.
+template <typename Options, typename Run>
+int RunStudy(const std::string& command, const std::variant<Options, UsageError>& parsed,
+             const std::string& help, std::ostream& out, std::ostream& err, const Run& run) {
+  if (const auto* usage = std::get_if<UsageError>(&parsed)) {
+    return StudyFailure(err, command, usage->message + " (see orvane-cli " + command + " --help)",
+                        kExitUsage);
+  }
+  const auto& options = std::get<Options>(parsed);
+  if (options.base.help) {
+    out << help;
+    return kExitComplete;
+  }
+  return run(options);
+}
+
+}  // namespace orvane::cli

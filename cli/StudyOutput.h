@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "cli/AtomicFile.h"
+#include "cli/PlotData.h"
+
+namespace orvane::cli {
+
+// An output file a command was asked for; holds nothing when the option was not given.
+class StudyOutput {
+ public:
+  explicit StudyOutput(const std::string& target) {
+    if (!target.empty()) file_.emplace(target);
+  }
+  bool Wanted() const { return file_.has_value(); }
+  // The reason the file cannot be written, found before any work is done.
+  std::optional<std::string> Error() const { return file_ ? file_->Error() : std::nullopt; }
+  // Writes and renames into place; the reason when that fails.
+  std::optional<std::string> CommitText(const std::string& text);
+  std::optional<std::string> CommitPlot(const Figure& figure);
+
+ private:
+  std::optional<AtomicFile> file_;
+};
+
+}  // namespace orvane::cli

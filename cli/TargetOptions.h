@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "cli/CliOptions.h"
+#include "cli/TargetSearch.h"
+
+namespace orvane::cli {
+
+struct TargetOptions {
+  SingleRunOptions base;  // unit, the fixed inputs and decimal separator; H0 is searched
+  double wantedHp = 0.0;  // in cm, read as the window reads an input
+  SearchLimits limits;    // gaps in the chosen unit
+};
+
+inline constexpr double kDefaultTolerance = 1e-9;
+
+std::variant<TargetOptions, UsageError> ParseTarget(std::vector<std::string> args,
+                                                    char defaultSeparator);
+
+std::string TargetHelp();
+
+}  // namespace orvane::cli

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/RunSequence.h"
+#include "cli/Sweep.h"
+#include "solver/CalculationState.h"
+#include "tests/cli/CliTestSupport.h"
+#include "tests/support/TestSupport.h"
+
+namespace orvane::cli::test {
+namespace {
+
+// Columns of the summary.
+enum Column : std::size_t {
+  kL = 1,
+  kH0 = 2,
+  kU = 5,
+  kN = 7,
+  kPasses,
+  kQ,
+  kHp,
+  kRatio,
+  kPmax,
+  kXPmax,
+  kStatus
+};
+
+std::uint64_t Bits(double value) {
+  return std::bit_cast<std::uint64_t>(value);
+}
+
+solver::CalculationState SingleRun(const std::array<std::string, 6>& fields,
+                                   const std::string& file) {
+  app::WindowInputs inputs = app::StartUpInputs();
+  inputs.fields = fields;
+  inputs.saveFileName = file;
+  solver::CalculationState state;
+  orvane::test::RecordingPlatform platform;
+  app::RunCalculation(state, inputs, '.', platform);
+  return state;
+}
+
+TEST(SweepTest, EachCaseGivesTheBitsAndTheResultFileOfASingleRun) {
+  const orvane::test::TempDir dir;
+  const std::string files = dir.File("files");
+  const Outcome sweep = RunSweep({"--decimal-separator", ".", "--vary", "U=2:6:2", "--vary",
+                                  "H0=0.05, 0.2", "--files", files, "--threads", "2"});
+  ASSERT_EQ(sweep.status, 0) << sweep.err;
+  const auto lines = Lines(sweep.out);
+  ASSERT_EQ(lines.size(), 7u);
+  // The first varied input is the outer loop; list texts are kept as typed.
+  const std::vector<std::pair<std::string, std::string>> order = {
+      {"2", "0.05"}, {"2", " 0.2"}, {"4", "0.05"}, {"4", " 0.2"}, {"6", "0.05"}, {"6", " 0.2"}};
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const auto f = Fields(lines[i + 1]);
+    ASSERT_EQ(f.size(), 15u) << lines[i + 1];
+    EXPECT_EQ(f[kU], order[i].first);
+    EXPECT_EQ(f[kH0], order[i].second);
+    const std::array<std::string, 6> fields = {f[kL], f[kH0], f[3], f[4], f[kU], f[6]};
+    const auto state = SingleRun(fields, dir.File("single.txt"));
+    EXPECT_EQ(f[kN], std::to_string(state.N));
+    EXPECT_EQ(f[kPasses], std::to_string(state.Passes));
+    EXPECT_EQ(Bits(ReadBack(f[kQ])), Bits(state.Q));
+    EXPECT_EQ(Bits(ReadBack(f[kHp])), Bits(state.Hp));
+    EXPECT_EQ(Bits(ReadBack(f[kRatio])), Bits(state.HpRatio));
+    EXPECT_EQ(Bits(ReadBack(f[kPmax])), Bits(state.Pmax));
+    EXPECT_EQ(Bits(ReadBack(f[kXPmax])), Bits(state.XPmax));
+    EXPECT_EQ(f[kStatus], "ok");
+    const std::string name = "case-000" + std::to_string(i + 1) + ".txt";
+    EXPECT_EQ(orvane::test::ReadBytes(files + "/" + name),
+              orvane::test::ReadBytes(dir.File("single.txt")))
+        << name;
+  }
+}
+
+struct SweepFiles {
+  Outcome outcome;
+  std::string csv;
+  std::vector<std::string> files;  // name and bytes of each kept result file
+};
+
+SweepFiles SweepWithThreads(const std::string& threads) {
+  const orvane::test::TempDir dir;
+  std::vector<std::string> args = {
+      "--decimal-separator", ".",       "--vary",          "U=0:8:2", "--vary",
+      "L=40,30.5",           "--files", dir.File("files"), "--csv",   dir.File("summary.csv")};
+  if (!threads.empty()) args.insert(args.end(), {"--threads", threads});
+  SweepFiles result{RunSweep(args), orvane::test::ReadBytes(dir.File("summary.csv")), {}};
+  for (const auto& name : Names(dir.File("files"))) {
+    result.files.push_back(name + "\n" + orvane::test::ReadBytes(dir.File("files/" + name)));
+  }
+  return result;
+}
+
+TEST(SweepTest, OutputIsTheSameWhateverTheThreadCountAndFailedCasesDoNotStopTheOthers) {
+  const SweepFiles one = SweepWithThreads("1");
+  EXPECT_EQ(one.outcome.status, 6);
+  EXPECT_EQ(one.outcome.out, "");
+  EXPECT_EQ(one.outcome.err, "");  // no progress bar when stderr is no terminal
+  const auto lines = Lines(one.csv);
+  ASSERT_EQ(lines.size(), 11u);
+  EXPECT_EQ(lines[0],
+            "case,L (mm),H0 (mm),R1 (mm),R2 (mm),U (mm/s),mu (Pa.s),N,passes,Q (cm2/s),Hp (cm),"
+            "Hp/H0,Pmax (Pa),XPmax (cm),status");
+  // U = 0 divides zero by zero: those two cases fail, the eight after them still run.
+  EXPECT_EQ(lines[1], "1,40,0.1,100.0,50.0,0,50.0,,,,,,,,Invalid floating point operation");
+  EXPECT_EQ(lines[2], "2,30.5,0.1,100.0,50.0,0,50.0,,,,,,,,Invalid floating point operation");
+  for (std::size_t i = 3; i < lines.size(); ++i) EXPECT_EQ(Fields(lines[i])[kStatus], "ok");
+  ASSERT_EQ(one.files.size(), 8u);
+  EXPECT_EQ(one.files.front().substr(0, 14), "case-0003.txt\n");
+
+  for (const std::string threads : {"2", "5", ""}) {
+    const SweepFiles other = SweepWithThreads(threads);
+    EXPECT_EQ(other.outcome.status, one.outcome.status) << threads;
+    EXPECT_EQ(other.csv, one.csv) << threads;
+    EXPECT_EQ(other.files, one.files) << threads;
+  }
+}
+
+TEST(SweepTest, AProgressBarIsDrawnOnlyWhenAsked) {
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = RunSweepCommand({"--decimal-separator", ".", "--L", "5", "--vary", "U=1,2,3"},
+                                     out, err, true);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(err.str().front(), '\r');
+  EXPECT_NE(err.str().find("] 3/3\n"), std::string::npos) << err.str();
+  EXPECT_EQ(Lines(out.str()).size(), 4u);
+}
+
+}  // namespace
+}  // namespace orvane::cli::test

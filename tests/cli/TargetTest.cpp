@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/RunSequence.h"
+#include "cli/NumberText.h"
+#include "cli/TargetSearch.h"
+#include "solver/CalculationState.h"
+#include "tests/cli/CliTestSupport.h"
+#include "tests/support/TestSupport.h"
+
+namespace orvane::cli::test {
+namespace {
+
+// The value after "= " on a line of the target's report.
+double Reported(const std::string& line, const std::string& label) {
+  EXPECT_EQ(line.substr(0, label.size() + 3), label + " = ") << line;
+  return ReadBack(line.substr(label.size() + 3));
+}
+
+TEST(TargetTest, FindsAgainTheGapOfAKnownRun) {
+  struct Case {
+    std::string unit;
+    std::string gap;
+    double gapValue;
+    double hpScale;  // cm to the unit
+  };
+  for (const Case& c : {Case{"cm", "0.01", 0.01, 1.0}, Case{"mm", "0.25", 0.25, 10.0}}) {
+    const orvane::test::TempDir dir;
+    app::WindowInputs inputs = app::StartUpInputs();
+    inputs.unitItemIndex = c.unit == "mm" ? 0 : 1;
+    inputs.fields = {"40", c.gap, "100", "50", "4", "50"};
+    if (c.unit == "cm") inputs.fields = {"4", c.gap, "10", "5", "0.4", "50"};
+    inputs.saveFileName = dir.File("r.txt");
+    solver::CalculationState state;
+    orvane::test::RecordingPlatform platform;
+    app::RunCalculation(state, inputs, '.', platform);
+
+    const std::string wanted = ExactText(state.Hp * c.hpScale);
+    const Outcome o = RunTarget({"--decimal-separator", ".", "--unit", c.unit, "--L",
+                                 inputs.fields[0], "--R1", inputs.fields[2], "--R2",
+                                 inputs.fields[3], "--U", inputs.fields[4], "--hp", wanted});
+    ASSERT_EQ(o.status, 0) << c.unit << ": " << o.err;
+    const auto lines = Lines(o.out);
+    ASSERT_EQ(lines.size(), 3u) << o.out;
+    const double gap = Reported(lines[0], "H0 (" + c.unit + ")");
+    EXPECT_LE(std::fabs(gap - c.gapValue), 1e-9 * c.gapValue) << c.unit << " " << lines[0];
+    EXPECT_GE(Reported(lines[1], "Hp (" + c.unit + ")"), ReadBack(wanted) * (1 - 1e-15));
+    EXPECT_EQ(lines[2].substr(0, 7), "runs = ");
+  }
+}
+
+TEST(TargetTest, AThicknessOutsideTheRangeIsAClearError) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string says;
+  };
+  const std::vector<Case> cases = {
+      {{"--hp", "1"}, "cannot be reached: Hp = "},
+      {{"--hp", "0.05", "--H0-from", "0.5"}, "is exceeded already: Hp = "},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"--decimal-separator", ".", "--H0-to", "1"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const Outcome o = RunTarget(args);
+    EXPECT_EQ(o.status, 6) << c.says;
+    EXPECT_EQ(o.out, "");
+    EXPECT_NE(o.err.find(c.says), std::string::npos) << o.err;
+    EXPECT_EQ(o.err.find('\n'), o.err.size() - 1) << o.err;
+  }
+}
+
+// A staircase with treads of 0.001 and an Hp of 0.5 on a whole tread: the smallest gap of
+// the tread is the answer, not any gap that happens to hit 0.5.
+Evaluation Staircase(double gap) {
+  return {std::floor(gap * 1000.0) / 1000.0, ""};
+}
+
+TEST(TargetSearchTest, EndsWithinTheToleranceAtTheSmallestGapReachingTheWantedHp) {
+  struct Case {
+    HpAtGap hpAt;
+    double wanted;
+    SearchEnd end;
+    double gap;
+  };
+  const HpAtGap linear = [](double gap) { return Evaluation{0.6 * gap + 0.01 * gap * gap, ""}; };
+  const HpAtGap failing = [](double gap) {
+    return gap > 3.0 && gap < 7.0 ? Evaluation{std::nullopt, "boom"} : Evaluation{gap, ""};
+  };
+  const std::vector<Case> cases = {
+      {linear, 0.61, SearchEnd::kFound, 1.0},
+      {Staircase, 0.5, SearchEnd::kFound, 0.5},
+      {linear, 100.0, SearchEnd::kThinnerAtLargestGap, 10.0},
+      {linear, 1e-6, SearchEnd::kThickerAtSmallestGap, 0.001},
+      {failing, 5.0, SearchEnd::kRunFailed, -1.0},
+  };
+  SearchLimits limits;
+  limits.from = 0.001;
+  limits.to = 10.0;
+  for (const auto& c : cases) {
+    const SearchResult r = SearchMinimumGap(c.hpAt, c.wanted, limits);
+    EXPECT_EQ(r.end, c.end) << c.wanted;
+    if (c.gap > 0) {
+      EXPECT_LE(std::fabs(r.gap - c.gap), 1e-9 * c.gap) << c.wanted;
+    }
+    if (c.end == SearchEnd::kFound) {
+      EXPECT_GE(r.hp, c.wanted);
+      EXPECT_LT(c.hpAt(r.gap * (1.0 - 2e-9)).hp.value(), c.wanted);
+      EXPECT_LT(r.runs, 80);
+    }
+    if (c.end == SearchEnd::kRunFailed) {
+      EXPECT_EQ(r.error, "boom");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace orvane::cli::test
