@@ -1,5 +1,6 @@
 #include "app/RunSequence.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/NumberInput.h"
@@ -26,21 +27,23 @@ bool ReadField(const std::string& text, bool scaleMm, char separator, double& ta
   return true;
 }
 
-void NoteOpenFailure(report::StageResult result, RunResult& run, RunPlatform& platform) {
+void NoteStage(RunStage stage, report::StageResult result, RunResult& run, RunPlatform& platform) {
   if (result == report::StageResult::kNotOpened) {
     run.someStageNotOpened = true;
     platform.ShowMessage(report::kFileCanNotOpen);
   }
+  platform.StageFinished(stage);
 }
 
 // Steps 4 to 8; returns false when the first stage could not create the file.
 bool WriteAndSolve(CalculationState& state, char separator, RunResult& run, RunPlatform& platform) {
-  NoteOpenFailure(report::WriteOperatingCondition(state, separator), run, platform);
+  NoteStage(RunStage::kOperatingCondition, report::WriteOperatingCondition(state, separator), run,
+            platform);
   if (!state.FileOk) return false;
-  NoteOpenFailure(report::WriteResultHeader(state), run, platform);
+  NoteStage(RunStage::kResultHeader, report::WriteResultHeader(state), run, platform);
   solver::SolvePressure(state);
   solver::DeriveProfiles(state);
-  NoteOpenFailure(report::WriteResultTable(state, separator), run, platform);
+  NoteStage(RunStage::kResultTable, report::WriteResultTable(state, separator), run, platform);
   return true;
 }
 
@@ -78,8 +81,10 @@ void RunStages(CalculationState& state, const WindowInputs& inputs, char separat
 
 }  // namespace
 
-WindowInputs StartUpInputs() {
-  return {0, {"40.0", "0.1", "100.0", "50.0", "4.0", "50.0"}, "result.txt"};
+WindowInputs StartUpInputs(char decimalSeparator) {
+  WindowInputs inputs{0, {"40.0", "0.1", "100.0", "50.0", "4.0", "50.0"}, "result.txt"};
+  for (auto& text : inputs.fields) std::replace(text.begin(), text.end(), '.', decimalSeparator);
+  return inputs;
 }
 
 void ReadInputData(CalculationState& state, const std::array<std::string, 6>& fields,

@@ -17,8 +17,9 @@ struct WindowInputs {
   std::string saveFileName;
 };
 
-// The window's start-up texts.
-WindowInputs StartUpInputs();
+// The window's start-up texts, their decimal points written as `decimalSeparator` so that
+// they read back as numbers in the user's locale.
+WindowInputs StartUpInputs(char decimalSeparator = '.');
 
 enum class RunOutcome {
   kComplete,        // all stages ran (a later stage may still have failed to open the file)

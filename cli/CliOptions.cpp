@@ -1,5 +1,7 @@
 #include "cli/CliOptions.h"
 
+#include <array>
+
 #include "app/DecimalSeparator.h"
 #include "cli/InputNames.h"
 #include "cli/OptionSplit.h"
@@ -9,10 +11,13 @@ namespace orvane::cli {
 
 namespace {
 
+using FieldsGiven = std::array<bool, 6>;
+
 std::optional<UsageError> Apply(SingleRunOptions& options, const std::string& name,
-                                const std::string& value) {
+                                const std::string& value, FieldsGiven& given) {
   if (const auto field = name.rfind("--", 0) == 0 ? InputIndex(name.substr(2)) : std::nullopt) {
     options.inputs.fields[*field] = value;
+    given[*field] = true;
   } else if (name == "--unit") {
     if (value != "mm" && value != "cm") return UsageError{"--unit must be mm or cm"};
     options.inputs.unitItemIndex = value == "mm" ? 0 : 1;
@@ -44,6 +49,7 @@ std::variant<SingleRunOptions, UsageError> ParseSingleRun(const std::vector<std:
                                                           char defaultSeparator) {
   SingleRunOptions options;
   options.decimalSeparator = defaultSeparator;
+  FieldsGiven given{};
   for (std::size_t i = 0; i < args.size(); ++i) {
     Option option = SplitOption(args[i]);
     if (option.name == "--help" || option.name == "-h") {
@@ -54,7 +60,12 @@ std::variant<SingleRunOptions, UsageError> ParseSingleRun(const std::vector<std:
       if (i + 1 >= args.size()) return UsageError{"option " + option.name + " needs a value"};
       option.value = args[++i];
     }
-    if (auto error = Apply(options, option.name, *option.value)) return *error;
+    if (auto error = Apply(options, option.name, *option.value, given)) return *error;
+  }
+  // Untyped fields take the window's start-up texts as the window shows them in this locale.
+  const auto startUp = app::StartUpInputs(options.decimalSeparator);
+  for (std::size_t i = 0; i < given.size(); ++i) {
+    if (!given[i]) options.inputs.fields[i] = startUp.fields[i];
   }
   return options;
 }
@@ -72,7 +83,8 @@ std::string SingleRunHelp() {
          "  --mu TEXT               viscosity in Pa.s (default 50.0)\n"
          "  --out FILE              result file (default result.txt)\n"
          "  --decimal-separator C   decimal symbol of the texts and the file\n"
-         "                          (default: the locale's, '.' when none)\n"
+         "                          (default: the locale's, '.' when none); the default\n"
+         "                          inputs above are written with it\n"
          "  --csv FILE              also write the whole grid table as CSV (internal units,\n"
          "                          17 significant digits)\n"
          "  --plot FILE.svg|.png    also draw pressure, gap and velocity across the gap\n"

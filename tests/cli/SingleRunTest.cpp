@@ -76,6 +76,16 @@ TEST(SingleRunTest, ExitStatusNamesTheOutcome) {
   }
 }
 
+TEST(SingleRunTest, DefaultInputsFollowTheDecimalSeparator) {
+  const test::TempDir dir;
+  const Outcome o = RunCli({"--out", dir.File("r.txt"), "--decimal-separator", ","});
+  EXPECT_EQ(o.status, 0);
+  EXPECT_NE(o.out.find("=  0,266\n"), std::string::npos);
+  // A typed text is read as typed.
+  EXPECT_EQ(RunCli({"--out", dir.File("r.txt"), "--decimal-separator", ",", "--L", "40.0"}).status,
+            2);
+}
+
 TEST(SingleRunTest, HelpListsTheOptions) {
   const Outcome o = RunCli({"--help"});
   EXPECT_EQ(o.status, 0);

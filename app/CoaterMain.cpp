@@ -1,0 +1,97 @@
+#include "app/CoaterMain.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/FileListBox.h"
+#include "app/Glyphs.h"
+#include "app/RunSequence.h"
+#include "app/UiFont.h"
+#include "app/UnitSwitch.h"
+#include "app/WindowPlatform.h"
+
+namespace orvane::gui {
+
+TForm1::TForm1(DialogHost& dialogs, char decimalSeparator, QWidget* parent)
+    : QWidget(parent), dialogs_(&dialogs), decimalSeparator_(decimalSeparator) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Orvane Coater Analysis"));
+  setWindowIcon(ProgramIcon());
+  setFont(UiFont(12));
+  resize(564, 467);
+  BuildPanels();
+  SetTabOrder();
+  edits_[0]->setFocus();
+  FormCreate();
+}
+
+void TForm1::FormCreate() {
+  // Already item 0 from the window's definition, so this raises no unit switch.
+  unitGroup_->button(0)->setChecked(true);
+  state_.UnitMm = true;
+}
+
+void TForm1::BitBtn1Click() {
+  app::WindowInputs inputs;
+  inputs.unitItemIndex = unitGroup_->checkedId();
+  for (std::size_t i = 0; i < edits_.size(); ++i)
+    inputs.fields[i] = edits_[i]->text().toStdString();
+  inputs.saveFileName = saveFileName_->text().toStdString();
+  WindowPlatform platform(*dialogs_, [this] { RefreshFileList(); });
+  app::RunCalculation(state_, inputs, decimalSeparator_, platform);
+}
+
+void TForm1::BitBtn4Click() {
+  close();
+}
+
+void TForm1::RadioGroup1Click() {
+  app::UnitTexts texts;
+  for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = edits_[i]->text().toStdString();
+  const app::UnitSwitchResult result =
+      app::SwitchUnit(unitGroup_->checkedId(), texts, decimalSeparator_);
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    unitLabels_[i]->setText(QString::fromStdString(result.captions[i]));
+    unitLabels_[i]->adjustSize();
+    edits_[i]->setText(QString::fromStdString(result.texts[i]));
+  }
+  if (result.error) {
+    HandleError(*result.error);
+    return;
+  }
+  state_.UnitMm = result.toMm;
+}
+
+void TForm1::RefreshFileList() {
+  fileList_->Refresh();
+}
+
+void TForm1::HandleError(const std::string& message) {
+  dialogs_->ShowErrorBox(message);
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+  // Controls leave Enter unhandled, so it arrives here from every one of them: the default
+  // button runs, except while the Close button has the focus.
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    event->accept();
+    if (closeButton_->hasFocus()) {
+      BitBtn4Click();
+    } else {
+      BitBtn1Click();
+    }
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  // Closing by any means ends the program; nothing is saved.
+  event->accept();
+}
+
+}  // namespace orvane::gui

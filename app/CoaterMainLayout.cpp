@@ -1,0 +1,192 @@
+// The controls of the main window, at the pixel positions of its 96 dpi layout.
+#include <QButtonGroup>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "app/BevelPanel.h"
+#include "app/CoaterMain.h"
+#include "app/DirectoryListBox.h"
+#include "app/DriveComboBox.h"
+#include "app/FileListBox.h"
+#include "app/GeometryDiagram.h"
+#include "app/Glyphs.h"
+#include "app/UiFont.h"
+
+namespace orvane::gui {
+
+namespace {
+
+struct LabelSpec {
+  const char* name;
+  const char* caption;
+  int left;
+  int top;
+};
+
+struct EditSpec {
+  const char* name;
+  const char* text;
+  int top;
+  bool enabled;
+};
+
+// Labels in the order of the fields they describe; the viscosity label comes last.
+constexpr LabelSpec kLabels[] = {
+    {"Label4", "Bead Width L (mm) ", 12, 16},
+    {"Label5", "Minimum Gap H0 (mm) ", 11, 34},
+    {"Label7", "Roll Radius R1 (mm) ", 11, 53},
+    {"Label6", "Coater Rod Radius R2 (mm) ", 11, 75},
+    {"Label9", "Base Film Speed U (mm/s) ", 11, 96},
+    {"Label1", "Viscosity \u03bc(Pa.s) ", 11, 117},
+};
+
+constexpr EditSpec kEdits[] = {
+    {"Edit1", "40.0", 16, true}, {"Edit2", "0.1", 34, false}, {"Edit3", "100.0", 52, true},
+    {"Edit4", "50.0", 73, true}, {"Edit5", "4.0", 90, true},  {"Edit6", "50.0", 110, false},
+};
+
+void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(role, colour);
+  widget->setPalette(palette);
+}
+
+QGroupBox* MakeGroup(const char* name, const char* caption, const QRect& geometry,
+                     QWidget* parent) {
+  auto* group = new QGroupBox(QString::fromUtf8(caption), parent);
+  group->setObjectName(QString::fromLatin1(name));
+  group->setGeometry(geometry);
+  group->setFont(UiFont(13));
+  return group;
+}
+
+QPushButton* MakeButton(const char* name, const char* caption, const QIcon& glyph,
+                        const QRect& geometry, QWidget* parent) {
+  auto* button = new QPushButton(glyph, QString::fromLatin1(caption), parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setGeometry(geometry);
+  button->setIconSize(QSize(kGlyphSize, kGlyphSize));
+  button->setFont(UiFont(16));
+  button->setFocusPolicy(Qt::ClickFocus);
+  button->setAutoDefault(false);
+  return button;
+}
+
+}  // namespace
+
+void TForm1::BuildPanels() {
+  auto* panel1 = new BevelPanel(BevelPanel::Bevel::kRaised, BevelPanel::Bevel::kLowered, this);
+  panel1->setObjectName(QStringLiteral("Panel1"));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(panel1);
+
+  auto* panel2 = new BevelPanel(BevelPanel::Bevel::kRaised, BevelPanel::Bevel::kLowered, panel1);
+  panel2->setObjectName(QStringLiteral("Panel2"));
+  panel2->setGeometry(33, 11, 233, 298);
+  auto* image = new QLabel(panel2);
+  image->setObjectName(QStringLiteral("Image1"));
+  image->setGeometry(2, 2, 229, 294);
+  image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  image->setPixmap(QPixmap::fromImage(GeometryDiagram()));
+
+  BuildInputGroup(panel1);
+  BuildBrowser(panel1);
+  BuildUnitAndButtons(panel1);
+}
+
+void TForm1::BuildInputGroup(QWidget* panel) {
+  QGroupBox* group = MakeGroup("GroupBox1", "Operating Condition", QRect(18, 319, 292, 142), panel);
+  for (std::size_t i = 0; i < std::size(kLabels); ++i) {
+    auto* label = new QLabel(QString::fromUtf8(kLabels[i].caption), group);
+    label->setObjectName(QString::fromLatin1(kLabels[i].name));
+    label->move(kLabels[i].left, kLabels[i].top);
+    SetColour(label, QPalette::WindowText, Qt::blue);
+    label->adjustSize();
+    if (i < unitLabels_.size()) unitLabels_[i] = label;
+  }
+  for (std::size_t i = 0; i < std::size(kEdits); ++i) {
+    // Written with the regional separator, so the start-up values read back in any locale.
+    const QString text =
+        QString::fromLatin1(kEdits[i].text).replace(QLatin1Char('.'), QChar(decimalSeparator_));
+    auto* edit = new QLineEdit(text, group);
+    edit->setObjectName(QString::fromLatin1(kEdits[i].name));
+    edit->setGeometry(216, kEdits[i].top, 60, 21);
+    edit->setEnabled(kEdits[i].enabled);
+    edits_[i] = edit;
+  }
+}
+
+void TForm1::BuildBrowser(QWidget* panel) {
+  auto* drives = new DriveComboBox(DriveComboBox::MountedVolumes(), panel);
+  drives->setObjectName(QStringLiteral("DriveComboBox1"));
+  drives->setGeometry(300, 28, 117, 18);
+  dirList_ = new DirectoryListBox([this](const std::string& error) { HandleError(error); }, panel);
+  dirList_->setObjectName(QStringLiteral("DirectoryListBox1"));
+  dirList_->setGeometry(298, 66, 117, 173);
+  fileList_ = new FileListBox(panel);
+  fileList_->setObjectName(QStringLiteral("FileListBox1"));
+  fileList_->setGeometry(428, 28, 129, 211);
+  for (QWidget* widget : std::initializer_list<QWidget*>{drives, dirList_, fileList_}) {
+    widget->setFocusPolicy(Qt::ClickFocus);
+  }
+  dirList_->SetFileList(fileList_);
+  dirList_->OpenFolder(QDir::currentPath());
+  drives->SetDirList(dirList_);
+
+  QGroupBox* saveGroup = MakeGroup("GroupBox5", "Save File Name", QRect(298, 255, 141, 49), panel);
+  // The group box draws its title in the text colour; the edit inside sets its own back.
+  SetColour(saveGroup, QPalette::Text, Qt::red);
+  SetColour(saveGroup, QPalette::WindowText, Qt::red);
+  saveFileName_ = new QLineEdit(QStringLiteral("result.txt"), saveGroup);
+  saveFileName_->setObjectName(QStringLiteral("Edit17"));
+  saveFileName_->setGeometry(20, 18, 101, 20);
+  saveFileName_->setFont(UiFont(12));
+  SetColour(saveFileName_, QPalette::Text, Qt::black);
+  saveFileName_->setFocusPolicy(Qt::ClickFocus);
+}
+
+void TForm1::BuildUnitAndButtons(QWidget* panel) {
+  QGroupBox* radioGroup = MakeGroup("RadioGroup1", "Unit", QRect(320, 319, 81, 53), panel);
+  unitGroup_ = new QButtonGroup(radioGroup);
+  const char* items[] = {"  mm", "  cm"};
+  for (int i = 0; i < 2; ++i) {
+    auto* item = new QRadioButton(QString::fromLatin1(items[i]), radioGroup);
+    item->setObjectName(QStringLiteral("RadioGroup1Item%1").arg(i));
+    item->setGeometry(8, 15 + 17 * i, 65, 17);
+    unitGroup_->addButton(item, i);
+  }
+  unitGroup_->button(0)->setChecked(true);
+  KeepSelectedUnitTabStop();
+  connect(unitGroup_, &QButtonGroup::idToggled, this, [this](int /*id*/, bool checked) {
+    KeepSelectedUnitTabStop();
+    if (checked) RadioGroup1Click();
+  });
+
+  okButton_ = MakeButton("BitBtn1", "OK", CheckMarkGlyph(), QRect(432, 350, 100, 40), panel);
+  okButton_->setDefault(true);
+  connect(okButton_, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+  closeButton_ =
+      MakeButton("BitBtn4", "Close(&C)", OpenDoorGlyph(), QRect(435, 406, 100, 40), panel);
+  connect(closeButton_, &QPushButton::clicked, this, &TForm1::BitBtn4Click);
+}
+
+void TForm1::SetTabOrder() {
+  QWidget* const order[] = {
+      edits_[0], edits_[2], edits_[3], edits_[4], unitGroup_->button(0), unitGroup_->button(1)};
+  for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+}
+
+void TForm1::KeepSelectedUnitTabStop() {
+  // Tab reaches the radio group through its selected item only.
+  for (QAbstractButton* item : unitGroup_->buttons()) {
+    item->setFocusPolicy(item->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+  }
+}
+
+}  // namespace orvane::gui

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+
+namespace orvane::app {
+
+// The five length and speed fields that follow the unit; the viscosity does not.
+inline constexpr std::size_t kUnitFields = 5;
+using UnitTexts = std::array<std::string, kUnitFields>;
+
+struct UnitSwitchResult {
+  bool toMm = true;
+  UnitTexts captions;  // Label4, Label5, Label7, Label6, Label9
+  UnitTexts texts;     // Edit1 to Edit5; from the failing field on, the texts as they were
+  std::optional<std::string> error;  // why the conversion stopped; UnitMm must then stay
+};
+
+// The captions the switch writes. They differ from the window's start-up captions on purpose:
+// no trailing space and "Uf" for the film speed.
+UnitTexts UnitCaptions(bool toMm);
+
+// The unit switch for the newly selected radio item (1 is centimetres, anything else
+// millimetres): each field is read, scaled in extended precision and written back in the
+// general form with 15 digits. Stops at the first field that is not a number.
+UnitSwitchResult SwitchUnit(int itemIndex, const UnitTexts& texts, char decimalSeparator);
+
+// The conversion error for a field text, worded like the platform's.
+std::string NotAFloatingPointValue(const std::string& text);
+
+}  // namespace orvane::app

@@ -1,0 +1,62 @@
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyleFactory>
+#include <optional>
+#include <string_view>
+
+#include "app/ApplicationTitle.h"
+#include "app/CoaterApplication.h"
+#include "app/CoaterMain.h"
+#include "app/ModalDialogs.h"
+#include "app/Screenshots.h"
+#include "dialogs/CalcFinished.h"
+
+namespace {
+
+using namespace orvane::gui;
+
+// The two review tools: `--screenshot DIR` and `--icon FILE`. Both draw offscreen.
+struct ToolRequest {
+  std::string_view option;
+  QString target;
+};
+
+std::optional<ToolRequest> ToolRequestOf(int argc, char** argv) {
+  if (argc != 3) return std::nullopt;
+  const std::string_view option = argv[1];
+  if (option != "--screenshot" && option != "--icon") return std::nullopt;
+  return ToolRequest{option, QString::fromLocal8Bit(argv[2])};
+}
+
+void CentreOnScreen(QWidget& window) {
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    QRect frame = window.frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window.move(frame.topLeft());
+  }
+}
+
+int RunWindow(CoaterApplication& application, const QString& title) {
+  ModalDialogs dialogs(title);
+  TForm1 Form1(dialogs);
+  TFinishForm FinishForm;  // hidden until a run completes, then reused
+  dialogs.SetCompletionDialog(&FinishForm);
+  application.SetErrorHandler([&Form1](const std::string& message) { Form1.HandleError(message); });
+  CentreOnScreen(Form1);
+  Form1.show();
+  return application.exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const auto tool = ToolRequestOf(argc, argv);
+  if (tool) qputenv("QT_QPA_PLATFORM", "offscreen");
+  const QString title =
+      QString::fromStdString(orvane::app::ApplicationTitle(argc > 0 ? argv[0] : "orvane-coater"));
+  CoaterApplication application(argc, argv);
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  if (tool && tool->option == "--icon") return WriteIcon(tool->target);
+  if (tool) return WriteScreenshots(tool->target);
+  return RunWindow(application, title);
+}
