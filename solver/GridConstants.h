@@ -11,14 +11,15 @@ inline constexpr long double kGridStep = 0.001L;
 // Integration step of a pass, toward the meniscus: the double nearest to -0.001.
 inline constexpr double kIntegrationStep = -0.001;
 
-// Largest grid index a run accepts. It bounds the bead width at about 100 cm (1000 mm), keeps
-// the grid arrays (about 16 MB) and the result file (about 11 MB) reasonable, and keeps the
-// longest run to seconds.
+// Largest grid index a run accepts. It bounds the bead width at about 100 cm (1000 mm) and
+// keeps the grid arrays (about 16 MB) and the result file (about 11 MB) reasonable; a run at
+// this width takes about half a second.
 inline constexpr std::int32_t kMaxGridIndex = 100000;
 
 // Safety net on the stepping phase. For Mu*U > 0 and positive gaps the stepping phase ends
 // once 100 * (2*Hp/H0 - 1) passes have run, where 2*Hp is an H^-3 weighted mean of the grid
 // gaps; that mean stays below 25 * H0 for N <= kMaxGridIndex, so about 2,500 passes at most.
+// Inputs that reach the limit (a negative gap, say) take under a minute at the widest bead.
 inline constexpr std::int64_t kMaxSteppingPasses = 10000;
 
 }  // namespace orvane::solver
