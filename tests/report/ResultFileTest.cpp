@@ -8,6 +8,7 @@
 #include "report/TextFile.h"
 #include "solver/DeriveProfiles.h"
 #include "solver/SolvePressure.h"
+#include "tests/support/StartUpState.h"
 #include "tests/support/TestSupport.h"
 
 namespace orvane::report {
@@ -16,13 +17,7 @@ namespace {
 using solver::CalculationState;
 
 CalculationState StartUpState(bool mm, const std::string& file) {
-  CalculationState s;
-  s.L = 4.0;
-  s.H0 = 0.01;
-  s.R1 = 10.0;
-  s.R2 = 5.0;
-  s.U = 0.4;
-  s.Mu = 50.0;
+  CalculationState s = test::StartUpState();
   s.UnitMm = mm;
   s.FileName = file;
   return s;

@@ -7,20 +7,12 @@
 #include "solver/DeriveProfiles.h"
 #include "solver/RungeKuttaGill.h"
 #include "solver/SolvePressure.h"
+#include "tests/support/StartUpState.h"
 
 namespace orvane::solver {
 namespace {
 
-CalculationState StartUpState() {
-  CalculationState s;
-  s.L = 4.0;
-  s.H0 = 0.01;
-  s.R1 = 10.0;
-  s.R2 = 5.0;
-  s.U = 0.4;
-  s.Mu = 50.0;
-  return s;
-}
+using test::StartUpState;
 
 TEST(GapHeightTest, NipGivesMinimumGapAndMeniscusGivesTheCircleGap) {
   EXPECT_EQ(GapHeight(4.0, 0.01, 10.0, 5.0, 4.0), 0.01);
