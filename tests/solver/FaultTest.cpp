@@ -78,6 +78,10 @@ TEST(FaultTest, EachInputThatFaultsStopsAtItsOperation) {
        FloatingPointFault::InvalidOperation, 0, false},
       {"grid of one point", Inputs(0.0004, 0.01, 10, 5, 0.4, 50),
        FloatingPointFault::InvalidOperation, 1, true},
+      // Radii of 5 cm meet 3 cm from the nip at 1 cm each side: with H0 = -2 cm the gap there
+      // is exactly zero and the pressure gradient divides by it.
+      {"zero gap at a grid point", Inputs(4.0, -2.0, 5, 5, 0.4, 50),
+       FloatingPointFault::DivisionByZero, 0, false},
       {"shooting step beyond the double range", Inputs(4.0, 0.01, 10, 5, 1e300, 1e300),
        FloatingPointFault::Overflow, 0, false},
   };
