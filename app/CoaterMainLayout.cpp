@@ -21,14 +21,14 @@ namespace orvane::gui {
 
 namespace {
 
-struct LabelSpec {
+struct LabelLayout {
   const char* name;
   const char* caption;
   int left;
   int top;
 };
 
-struct EditSpec {
+struct EditLayout {
   const char* name;
   const char* text;
   int top;
@@ -36,7 +36,7 @@ struct EditSpec {
 };
 
 // Labels in the order of the fields they describe; the viscosity label comes last.
-constexpr LabelSpec kLabels[] = {
+constexpr LabelLayout kLabels[] = {
     {"Label4", "Bead Width L (mm) ", 12, 16},
     {"Label5", "Minimum Gap H0 (mm) ", 11, 34},
     {"Label7", "Roll Radius R1 (mm) ", 11, 53},
@@ -45,7 +45,7 @@ constexpr LabelSpec kLabels[] = {
     {"Label1", "Viscosity \u03bc(Pa.s) ", 11, 117},
 };
 
-constexpr EditSpec kEdits[] = {
+constexpr EditLayout kEdits[] = {
     {"Edit1", "40.0", 16, true}, {"Edit2", "0.1", 34, false}, {"Edit3", "100.0", 52, true},
     {"Edit4", "50.0", 73, true}, {"Edit5", "4.0", 90, true},  {"Edit6", "50.0", 110, false},
 };

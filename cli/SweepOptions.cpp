@@ -21,9 +21,9 @@ std::optional<unsigned> ReadThreadCount(const std::string& text) {
 }
 
 std::optional<UsageError> ApplySweepOption(SweepOptions& options, const NamedValue& option,
-                                           std::vector<std::string>& varySpecs) {
+                                           std::vector<std::string>& varyTexts) {
   if (option.name == "--vary") {
-    varySpecs.push_back(option.value);
+    varyTexts.push_back(option.value);
   } else if (option.name == "--threads") {
     const auto count = ReadThreadCount(option.value);
     if (!count) return UsageError{"--threads must be a whole number from 1 to 256"};
@@ -41,12 +41,14 @@ std::optional<UsageError> ApplySweepOption(SweepOptions& options, const NamedVal
   return std::nullopt;
 }
 
-std::optional<UsageError> ReadVaried(SweepOptions& options, const std::vector<std::string>& specs,
+std::optional<UsageError> ReadVaried(SweepOptions& options,
+                                     const std::vector<std::string>& varyTexts,
                                      const std::vector<std::string>& fixedArgs) {
-  if (specs.empty() || specs.size() > 2) return UsageError{"sweep needs one or two --vary options"};
+  if (varyTexts.empty() || varyTexts.size() > 2)
+    return UsageError{"sweep needs one or two --vary options"};
   std::size_t cases = 1;
-  for (const auto& spec : specs) {
-    auto parsed = ParseVariedInput(spec, options.base.decimalSeparator);
+  for (const auto& text : varyTexts) {
+    auto parsed = ParseVariedInput(text, options.base.decimalSeparator);
     if (const auto* error = std::get_if<UsageError>(&parsed)) return *error;
     auto& varied = std::get<VariedInput>(parsed);
     if (!options.varied.empty() && options.varied.front().field == varied.field) {
@@ -75,11 +77,11 @@ std::variant<SweepOptions, UsageError> ParseSweep(std::vector<std::string> args,
   options.base = std::get<SingleRunOptions>(base);
   options.threads = DefaultThreadCount();
   if (options.base.help) return options;
-  std::vector<std::string> varySpecs;
+  std::vector<std::string> varyTexts;
   for (const auto& option : std::get<std::vector<NamedValue>>(taken)) {
-    if (auto error = ApplySweepOption(options, option, varySpecs)) return *error;
+    if (auto error = ApplySweepOption(options, option, varyTexts)) return *error;
   }
-  if (auto error = ReadVaried(options, varySpecs, args)) return *error;
+  if (auto error = ReadVaried(options, varyTexts, args)) return *error;
   return options;
 }
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "cli/CliOptions.h"
-#include "cli/RangeSpec.h"
+#include "cli/VaryOption.h"
 
 namespace orvane::cli {
 

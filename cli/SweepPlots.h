@@ -4,7 +4,7 @@
 
 #include "cli/CaseRunner.h"
 #include "cli/PlotData.h"
-#include "cli/RangeSpec.h"
+#include "cli/VaryOption.h"
 
 namespace orvane::cli {
 

@@ -157,7 +157,7 @@ TEST(SolvePressureTest, RepeatedRunsAreBitIdenticalAndKeepEntriesAboveN) {
   EXPECT_EQ(again.Passes, once.Passes);
 }
 
-TEST(SolvePressureTest, LargestSpecifiedGridFillsTheSlotBeyondTheMeniscus) {
+TEST(SolvePressureTest, SixThousandPointGridFillsTheSlotBeyondTheMeniscus) {
   CalculationState s = StartUpState();
   s.L = 6.0;
   s.R2 = 10.0;

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "cli/RangeSpec.h"
+#include "cli/VaryOption.h"
 
 namespace orvane::cli {
 namespace {
 
-TEST(RangeSpecTest, RangesAndListsBecomeTheTextsTheRunsRead) {
+TEST(VaryOptionTest, RangesAndListsBecomeTheTextsTheRunsRead) {
   struct Case {
-    std::string spec;
+    std::string option;
     char separator;
     std::size_t field;
     std::vector<std::string> texts;
@@ -28,16 +28,16 @@ TEST(RangeSpecTest, RangesAndListsBecomeTheTextsTheRunsRead) {
       {"L=1:2:0,5", ',', 0, {"1", "1,5", "2"}},
   };
   for (const auto& c : cases) {
-    const auto parsed = ParseVariedInput(c.spec, c.separator);
-    ASSERT_TRUE(std::holds_alternative<VariedInput>(parsed)) << c.spec;
+    const auto parsed = ParseVariedInput(c.option, c.separator);
+    ASSERT_TRUE(std::holds_alternative<VariedInput>(parsed)) << c.option;
     const auto& varied = std::get<VariedInput>(parsed);
-    EXPECT_EQ(varied.field, c.field) << c.spec;
-    EXPECT_EQ(varied.texts, c.texts) << c.spec;
-    EXPECT_EQ(varied.values.size(), c.texts.size()) << c.spec;
+    EXPECT_EQ(varied.field, c.field) << c.option;
+    EXPECT_EQ(varied.texts, c.texts) << c.option;
+    EXPECT_EQ(varied.values.size(), c.texts.size()) << c.option;
   }
 }
 
-TEST(RangeSpecTest, ValuesAreTheTextsReadInTheChosenSeparator) {
+TEST(VaryOptionTest, ValuesAreTheTextsReadInTheChosenSeparator) {
   const auto parsed = ParseVariedInput("U=0,25;1e1", ',');
   ASSERT_TRUE(std::holds_alternative<VariedInput>(parsed));
   EXPECT_EQ(std::get<VariedInput>(parsed).values, (std::vector<double>{0.25, 10.0}));

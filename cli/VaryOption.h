@@ -22,7 +22,7 @@ inline constexpr std::size_t kMaxValuesPerInput = 100000;
 // Reads "NAME=start:stop:step" or "NAME=v1,v2,..." (";" also separates list values, and is
 // the only list separator when the decimal separator is a comma). Range values are
 // start + k * step up to stop, written in the general number form.
-std::variant<VariedInput, UsageError> ParseVariedInput(const std::string& spec,
+std::variant<VariedInput, UsageError> ParseVariedInput(const std::string& option,
                                                        char decimalSeparator);
 
 }  // namespace orvane::cli

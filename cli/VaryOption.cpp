@@ -1,4 +1,4 @@
-#include "cli/RangeSpec.h"
+#include "cli/VaryOption.h"
 
 #include <cmath>
 
@@ -79,14 +79,14 @@ std::variant<Values, UsageError> ReadRange(const std::string& name, const std::s
 
 }  // namespace
 
-std::variant<VariedInput, UsageError> ParseVariedInput(const std::string& spec,
+std::variant<VariedInput, UsageError> ParseVariedInput(const std::string& option,
                                                        char decimalSeparator) {
-  const auto eq = spec.find('=');
+  const auto eq = option.find('=');
   if (eq == std::string::npos) return UsageError{"--vary needs NAME=start:stop:step or NAME=v1,v2"};
-  const std::string name = spec.substr(0, eq);
+  const std::string name = option.substr(0, eq);
   const auto field = InputIndex(name);
   if (!field) return UsageError{"--vary: unknown input '" + name + "' (L H0 R1 R2 U mu)"};
-  const std::string values = spec.substr(eq + 1);
+  const std::string values = option.substr(eq + 1);
   if (values.empty()) return UsageError{name + ": no values given"};
   const auto read = values.find(':') != std::string::npos
                         ? ReadRange(name, values, decimalSeparator)
