@@ -15,6 +15,7 @@
 #include "app/FileListBox.h"
 #include "app/GeometryDiagram.h"
 #include "app/Glyphs.h"
+#include "app/RunSequence.h"
 #include "app/UiFont.h"
 
 namespace orvane::gui {
@@ -30,7 +31,6 @@ struct LabelLayout {
 
 struct EditLayout {
   const char* name;
-  const char* text;
   int top;
   bool enabled;
 };
@@ -45,9 +45,10 @@ constexpr LabelLayout kLabels[] = {
     {"Label1", "Viscosity \u03bc(Pa.s) ", 11, 117},
 };
 
+// In the order of the input fields; their start-up texts come from the run's StartUpInputs.
 constexpr EditLayout kEdits[] = {
-    {"Edit1", "40.0", 16, true}, {"Edit2", "0.1", 34, false}, {"Edit3", "100.0", 52, true},
-    {"Edit4", "50.0", 73, true}, {"Edit5", "4.0", 90, true},  {"Edit6", "50.0", 110, false},
+    {"Edit1", 16, true}, {"Edit2", 34, false}, {"Edit3", 52, true},
+    {"Edit4", 73, true}, {"Edit5", 90, true},  {"Edit6", 110, false},
 };
 
 void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
@@ -110,11 +111,10 @@ void TForm1::BuildInputGroup(QWidget* panel) {
     label->adjustSize();
     if (i < unitLabels_.size()) unitLabels_[i] = label;
   }
+  // Written with the regional separator, so the start-up values read back in any locale.
+  const app::WindowInputs startUp = app::StartUpInputs(decimalSeparator_);
   for (std::size_t i = 0; i < std::size(kEdits); ++i) {
-    // Written with the regional separator, so the start-up values read back in any locale.
-    const QString text =
-        QString::fromLatin1(kEdits[i].text).replace(QLatin1Char('.'), QChar(decimalSeparator_));
-    auto* edit = new QLineEdit(text, group);
+    auto* edit = new QLineEdit(QString::fromStdString(startUp.fields[i]), group);
     edit->setObjectName(QString::fromLatin1(kEdits[i].name));
     edit->setGeometry(216, kEdits[i].top, 60, 21);
     edit->setEnabled(kEdits[i].enabled);
@@ -143,7 +143,8 @@ void TForm1::BuildBrowser(QWidget* panel) {
   // The group box draws its title in the text colour; the edit inside sets its own back.
   SetColour(saveGroup, QPalette::Text, Qt::red);
   SetColour(saveGroup, QPalette::WindowText, Qt::red);
-  saveFileName_ = new QLineEdit(QStringLiteral("result.txt"), saveGroup);
+  saveFileName_ =
+      new QLineEdit(QString::fromStdString(app::StartUpInputs().saveFileName), saveGroup);
   saveFileName_->setObjectName(QStringLiteral("Edit17"));
   saveFileName_->setGeometry(20, 18, 101, 20);
   saveFileName_->setFont(UiFont(12));

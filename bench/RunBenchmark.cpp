@@ -4,16 +4,9 @@
 #include <string>
 
 #include "app/RunSequence.h"
+#include "app/SilentPlatform.h"
 
 namespace {
-
-class SilentPlatform : public orvane::app::RunPlatform {
- public:
-  void ShowMessage(const std::string&) override {}
-  void ShowError(const std::string&) override {}
-  void ShowCompletion() override {}
-  void RefreshFileList() override {}
-};
 
 // One whole run (read, solve, derive, write the file) for the given bead width and rod radius
 // in mm; the rest are the start-up inputs.
@@ -22,7 +15,7 @@ void WholeRun(benchmark::State& bench, const char* beadWidthMm, const char* rodR
   inputs.fields[0] = beadWidthMm;
   inputs.fields[3] = rodRadiusMm;
   inputs.saveFileName = (std::filesystem::temp_directory_path() / "orvane-bench.txt").string();
-  SilentPlatform platform;
+  orvane::app::SilentPlatform platform;
   for (auto _ : bench) {
     orvane::solver::CalculationState state;
     const auto result = orvane::app::RunCalculation(state, inputs, '.', platform);

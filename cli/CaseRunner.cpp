@@ -1,26 +1,15 @@
 #include "cli/CaseRunner.h"
 
+#include "app/SilentPlatform.h"
 #include "report/ResultFile.h"
 #include "solver/CalculationState.h"
 
 namespace orvane::cli {
 
-namespace {
-
-// A study reports each case in its summary; nothing is shown while it runs.
-class SilentPlatform : public app::RunPlatform {
- public:
-  void ShowMessage(const std::string&) override {}
-  void ShowError(const std::string&) override {}
-  void ShowCompletion() override {}
-  void RefreshFileList() override {}
-};
-
-}  // namespace
-
 CaseSummary RunCase(const app::WindowInputs& inputs, char decimalSeparator) {
   solver::CalculationState state;
-  SilentPlatform platform;
+  // A study reports each case in its summary; nothing is shown while it runs.
+  app::SilentPlatform platform;
   const app::RunResult result = app::RunCalculation(state, inputs, decimalSeparator, platform);
   CaseSummary summary;
   if (result.outcome != app::RunOutcome::kComplete) {
