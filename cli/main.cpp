@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/ReadCommand.h"
 #include "cli/SingleRun.h"
 #include "cli/Sweep.h"
 #include "cli/TargetCommand.h"
@@ -14,6 +15,9 @@ int main(int argc, char** argv) {
     const std::vector<std::string> rest(args.begin() + 1, args.end());
     if (args.front() == "target") return orvane::cli::RunTargetCommand(rest, std::cout, std::cerr);
     return orvane::cli::RunSweepCommand(rest, std::cout, std::cerr, isatty(STDERR_FILENO) == 1);
+  }
+  if (!args.empty() && args.front() == "read") {
+    return orvane::cli::RunReadCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
   }
   return orvane::cli::RunSingle(args, std::cout, std::cerr);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "report/NumberForms.h"
+#include "report/ResultLabels.h"
 #include "report/TextFile.h"
 #include "solver/FloatingPoint.h"
 
@@ -15,24 +16,8 @@ using Ext = long double;
 using solver::CalculationState;
 using solver::Store;
 
-// The viscosity label carries mu as the two Shift_JIS bytes the file has always held.
-constexpr const char* kViscosityName = "Viscosity \x83\xCA(Pa.s)";
-constexpr std::size_t kConditionEqualsColumn = 33;
-constexpr std::size_t kSummaryEqualsColumn = 38;
-
-std::string PaddedLabel(std::string text, std::size_t equalsColumn, std::string_view after) {
-  text.resize(equalsColumn, ' ');
-  text += '=';
-  text += after;
-  return text;
-}
-
-std::string Condition(std::string_view name, const std::string& number) {
-  return PaddedLabel("  " + std::string(name), kConditionEqualsColumn, " ") + number;
-}
-
-std::string Summary(std::string_view name, const std::string& number) {
-  return PaddedLabel(std::string(name), kSummaryEqualsColumn, "  ") + number;
+std::string Condition(std::size_t field, bool mm, const std::string& number) {
+  return ConditionLabel(field, mm) + number;
 }
 
 std::vector<std::string> ConditionLines(const CalculationState& s, char sep) {
@@ -40,36 +25,21 @@ std::vector<std::string> ConditionLines(const CalculationState& s, char sep) {
   const Ext scale = mm ? Ext{10} : Ext{1};
   return {
       "",
-      "[OPERATING CONDITION]",
-      Condition(mm ? "Bead Width L (mm)" : "Bead Width L (cm)",
-                FormatFixed(s.L * scale, 6, mm ? 1 : 2, sep)),
-      Condition(mm ? "Minimum Gap H0 (mm)" : "Minimum Gap H0 (cm)",
-                FormatFixed(s.H0 * scale, 7, mm ? 3 : 4, sep)),
-      Condition(mm ? "Roll Radius R1 (mm)" : "Roll Radius R1 (cm)",
-                FormatFixed(s.R1 * scale, 6, mm ? 2 : 3, sep)),
-      Condition(mm ? "Coater Rod Radius R2 (mm)" : "Coater Rod Radius R2 (cm)",
-                FormatFixed(s.R2 * scale, 6, mm ? 2 : 3, sep)),
-      Condition(mm ? "Base Film Speed Uf (mm/s)" : "Base Film Speed Uf (cm/s)",
-                mm ? FormatFixed(s.U * scale, 9, 1, sep) : FormatFixed(s.U, 8, 2, sep)),
-      Condition(kViscosityName, FormatFixed(s.Mu, 7, 2, sep)),
+      std::string(kConditionTitle),
+      Condition(0, mm, FormatFixed(s.L * scale, 6, mm ? 1 : 2, sep)),
+      Condition(1, mm, FormatFixed(s.H0 * scale, 7, mm ? 3 : 4, sep)),
+      Condition(2, mm, FormatFixed(s.R1 * scale, 6, mm ? 2 : 3, sep)),
+      Condition(3, mm, FormatFixed(s.R2 * scale, 6, mm ? 2 : 3, sep)),
+      Condition(4, mm, mm ? FormatFixed(s.U * scale, 9, 1, sep) : FormatFixed(s.U, 8, 2, sep)),
+      Condition(5, mm, FormatFixed(s.Mu, 7, 2, sep)),
       "",
   };
 }
 
-constexpr const char* kHeadingMm[] = {
-    "[SIMULATION RESULTS]",
-    "   X      P       P/Pmax   dP/dx      H      V0    V1    V2    V3    V4    V5    V6    V7"
-    "    V8    V9   V10",
-    "  (mm)   (Pa)      (-)    (Pa/mm)    (mm)   <----------------------------(mm/s)----------"
-    "------------------> ",
-};
-constexpr const char* kHeadingCm[] = {
-    "[SIMULATION RESULTS]",
-    "   X       P     P/Pmax   dP/dx      H      V0    V1    V2    V3    V4    V5    V6    V7"
-    "    V8    V9   V10",
-    "  (cm)    (Pa)    (-)    (Pa/cm)    (cm)  <-----------------------------(cm/s)----------"
-    "------------------> ",
-};
+std::vector<std::string> HeadingLines(bool mm) {
+  const auto columns = ColumnHeadings(mm);
+  return {std::string(kResultsTitle), std::string(columns[0]), std::string(columns[1])};
+}
 
 // Two spaces before a value that is zero or positive, one before anything else, so that the
 // minus sign takes the place of a space.
@@ -133,15 +103,16 @@ void WriteAll(TextFile& file, const Lines& lines) {
 std::vector<std::string> SummaryLines(const CalculationState& s, char sep) {
   const bool mm = s.UnitMm;
   const std::string position =
-      mm ? FixedRight(XPmaxInMm(s), 5, 1, sep) + " mm)" : FixedRight(s.XPmax, 5, 2, sep) + " cm)";
+      (mm ? FixedRight(XPmaxInMm(s), 5, 1, sep) : FixedRight(s.XPmax, 5, 2, sep)) +
+      std::string(PositionClose(mm));
   return {
-      Summary(mm ? "Flow Rate Q (mm3/s.mm)" : "Flow Rate Q (cm3/s.cm)",
-              mm ? FormatFixed(Ext{s.Q} * 100, 10, 3, sep) : FormatFixed(s.Q, 10, 5, sep)),
-      Summary(mm ? "Coating Thickness of Product Hp (mm)" : "Coating Thickness of Product Hp (cm)",
-              mm ? FormatFixed(Ext{s.Hp} * 10, 7, 4, sep) : FormatFixed(s.Hp, 7, 5, sep)),
-      Summary("Coating Thickness Ratio Hp/H0", FormatFixed(s.HpRatio, 6, 3, sep)),
-      Summary("Maximum Pressure Pmax (Pa)", FormatExponent(s.Pmax, 3, 2, sep)) +
-          "  (at x = " + position,
+      SummaryLabel(0, mm) +
+          (mm ? FormatFixed(Ext{s.Q} * 100, 10, 3, sep) : FormatFixed(s.Q, 10, 5, sep)),
+      SummaryLabel(1, mm) +
+          (mm ? FormatFixed(Ext{s.Hp} * 10, 7, 4, sep) : FormatFixed(s.Hp, 7, 5, sep)),
+      SummaryLabel(2, mm) + FormatFixed(s.HpRatio, 6, 3, sep),
+      SummaryLabel(3, mm) + FormatExponent(s.Pmax, 3, 2, sep) + std::string(kPositionOpen) +
+          position,
   };
 }
 
@@ -160,7 +131,7 @@ StageResult WriteOperatingCondition(CalculationState& state, char decimalSeparat
 StageResult WriteResultHeader(const CalculationState& state) {
   auto file = TextFile::Open(state.FileName, OpenMode::kAppendExisting);
   if (!file) return StageResult::kNotOpened;
-  WriteAll(*file, state.UnitMm ? kHeadingMm : kHeadingCm);
+  WriteAll(*file, HeadingLines(state.UnitMm));
   return StageResult::kWritten;
 }
 

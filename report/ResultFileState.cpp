@@ -1,0 +1,49 @@
+#include "report/ResultReader.h"
+
+namespace orvane::report {
+
+namespace {
+
+// Printed millimetre values back to the internal centimetre units.
+struct Scale {
+  long double length;
+  long double gradient;  // Pa/mm to Pa/cm
+  long double flow;      // mm2/s to cm2/s
+};
+
+double Scaled(double value, long double factor) {
+  return static_cast<double>(value * factor);
+}
+
+}  // namespace
+
+solver::CalculationState StateFromResultFile(const ResultFileData& data) {
+  const Scale k = data.unitMm ? Scale{0.1L, 10.0L, 0.01L} : Scale{1.0L, 1.0L, 1.0L};
+  solver::CalculationState s;
+  s.UnitMm = data.unitMm;
+  double* const inputs[] = {&s.L, &s.H0, &s.R1, &s.R2, &s.U};
+  for (std::size_t i = 0; i < 5; ++i) *inputs[i] = Scaled(data.conditions[i], k.length);
+  s.Mu = data.conditions[5];
+  s.N = static_cast<std::int32_t>(data.table.size()) - 1;
+  if (s.N >= 0) s.GrowGrid(s.N);
+  for (std::size_t i = 0; i < data.table.size(); ++i) {
+    const ResultTableRow& row = data.table[i];
+    s.X[i] = Scaled(row.X, k.length);
+    s.P[static_cast<std::int32_t>(i)] = row.P;
+    s.PRatio[i] = row.PRatio;
+    s.DPdx[i] = Scaled(row.DPdx, k.gradient);
+    s.H[i] = Scaled(row.H, k.length);
+    for (std::size_t j = 0; j < row.V.size(); ++j) s.V[i][j] = Scaled(row.V[j], k.length);
+  }
+  if (data.summary) {
+    s.Q = Scaled(data.summary->Q, k.flow);
+    s.Hp = Scaled(data.summary->Hp, k.length);
+    s.HpRatio = data.summary->HpRatio;
+    s.Pmax = data.summary->Pmax;
+    s.XPmax = Scaled(data.summary->XPmax, k.length);
+    s.Done = true;
+  }
+  return s;
+}
+
+}  // namespace orvane::report

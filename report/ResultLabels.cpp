@@ -1,0 +1,69 @@
+#include "report/ResultLabels.h"
+
+namespace orvane::report {
+
+namespace {
+
+constexpr std::size_t kConditionEqualsColumn = 33;
+constexpr std::size_t kSummaryEqualsColumn = 38;
+
+struct UnitNames {
+  const char* mm;
+  const char* cm;
+};
+
+constexpr std::array<UnitNames, kConditionCount> kConditionNames = {{
+    {"Bead Width L (mm)", "Bead Width L (cm)"},
+    {"Minimum Gap H0 (mm)", "Minimum Gap H0 (cm)"},
+    {"Roll Radius R1 (mm)", "Roll Radius R1 (cm)"},
+    {"Coater Rod Radius R2 (mm)", "Coater Rod Radius R2 (cm)"},
+    {"Base Film Speed Uf (mm/s)", "Base Film Speed Uf (cm/s)"},
+    // The mu has always been written as these two Shift_JIS bytes.
+    {"Viscosity \x83\xCA(Pa.s)", "Viscosity \x83\xCA(Pa.s)"},
+}};
+
+constexpr std::array<UnitNames, kSummaryCount> kSummaryNames = {{
+    {"Flow Rate Q (mm3/s.mm)", "Flow Rate Q (cm3/s.cm)"},
+    {"Coating Thickness of Product Hp (mm)", "Coating Thickness of Product Hp (cm)"},
+    {"Coating Thickness Ratio Hp/H0", "Coating Thickness Ratio Hp/H0"},
+    {"Maximum Pressure Pmax (Pa)", "Maximum Pressure Pmax (Pa)"},
+}};
+
+constexpr std::array<std::string_view, 2> kHeadingMm = {
+    "   X      P       P/Pmax   dP/dx      H      V0    V1    V2    V3    V4    V5    V6    V7"
+    "    V8    V9   V10",
+    "  (mm)   (Pa)      (-)    (Pa/mm)    (mm)   <----------------------------(mm/s)----------"
+    "------------------> ",
+};
+constexpr std::array<std::string_view, 2> kHeadingCm = {
+    "   X       P     P/Pmax   dP/dx      H      V0    V1    V2    V3    V4    V5    V6    V7"
+    "    V8    V9   V10",
+    "  (cm)    (Pa)    (-)    (Pa/cm)    (cm)  <-----------------------------(cm/s)----------"
+    "------------------> ",
+};
+
+std::string PaddedLabel(std::string text, std::size_t equalsColumn, std::string_view after) {
+  text.resize(equalsColumn, ' ');
+  text += '=';
+  text += after;
+  return text;
+}
+
+}  // namespace
+
+std::string ConditionLabel(std::size_t field, bool unitMm) {
+  const UnitNames& names = kConditionNames.at(field);
+  return PaddedLabel(std::string("  ") + (unitMm ? names.mm : names.cm), kConditionEqualsColumn,
+                     " ");
+}
+
+std::array<std::string_view, 2> ColumnHeadings(bool unitMm) {
+  return unitMm ? kHeadingMm : kHeadingCm;
+}
+
+std::string SummaryLabel(std::size_t line, bool unitMm) {
+  const UnitNames& names = kSummaryNames.at(line);
+  return PaddedLabel(unitMm ? names.mm : names.cm, kSummaryEqualsColumn, "  ");
+}
+
+}  // namespace orvane::report

@@ -1,0 +1,249 @@
+#include "report/ResultReader.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <limits>
+
+#include "report/ResultLabels.h"
+
+namespace orvane::report {
+
+namespace {
+
+// Far above the widest bead's file (about 11 MB); anything larger is no result file.
+constexpr std::size_t kMaxFileBytes = 64u << 20;
+constexpr std::size_t kTableNumbers = 5 + solver::kProfilePoints;
+
+struct Damaged {
+  ReadError error;
+};
+
+std::vector<std::string_view> SplitLines(std::string_view bytes) {
+  std::vector<std::string_view> lines;
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    const std::size_t end = std::min(bytes.find('\n', start), bytes.size());
+    std::string_view line = bytes.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.push_back(line);
+    start = end + 1;
+  }
+  return lines;
+}
+
+// An editor that converted the file to UTF-8 turns the two Shift_JIS bytes of mu into the two
+// UTF-8 bytes of the same letter; both read.
+bool StartsWithLabel(std::string_view line, const std::string& label) {
+  if (line.substr(0, label.size()) == label) return true;
+  const auto mu = label.find("\x83\xCA");
+  if (mu == std::string::npos) return false;
+  std::string utf8 = label;
+  utf8.replace(mu, 2, "\xCE\xBC");
+  return line.substr(0, utf8.size()) == utf8;
+}
+
+// A label for a message, its mu shown in UTF-8.
+std::string Quoted(std::string_view text) {
+  std::string quoted = "\"" + std::string(text) + "\"";
+  if (const auto mu = quoted.find("\x83\xCA"); mu != std::string::npos) {
+    quoted.replace(mu, 2, "\xCE\xBC");
+  }
+  return quoted;
+}
+
+class Parser {
+ public:
+  explicit Parser(std::string_view bytes) : lines_(SplitLines(bytes)) {}
+
+  ResultFileData Run() {
+    ExpectLine("", "an empty line");
+    ExpectLine(kConditionTitle, Quoted(kConditionTitle));
+    ReadConditions();
+    ExpectLine("", "an empty line after the operating conditions");
+    if (AtEnd()) return data_;
+    ExpectLine(kResultsTitle, Quoted(kResultsTitle));
+    for (const auto heading : ColumnHeadings(data_.unitMm)) {
+      ExpectLine(heading, std::string("the column heading of a file in ") + UnitName());
+    }
+    if (AtEnd()) return data_;  // the run failed after the heading was written
+    while (!Current().empty()) ReadTableLine();
+    ++next_;
+    ReadSummary();
+    if (!AtEnd()) Fail("the end of the file after the maximum pressure");
+    return data_;
+  }
+
+ private:
+  const char* UnitName() const { return data_.unitMm ? "mm" : "cm"; }
+  bool AtEnd() const { return next_ >= lines_.size(); }
+
+  [[noreturn]] void Fail(std::string expected) const {
+    throw Damaged{ReadError{next_ + 1, std::move(expected)}};
+  }
+
+  std::string_view Current() const {
+    if (AtEnd()) Fail("more lines: the file ends early");
+    return lines_[next_];
+  }
+
+  void ExpectLine(std::string_view text, const std::string& what) {
+    if (Current() != text) Fail(what);
+    ++next_;
+  }
+
+  // A number as the report's forms print it: [-]digits[sep digits][E[+|-]digits], or INF,
+  // -INF, NAN. The first separator met decides which of '.' and ',' the whole file uses.
+  std::optional<double> Number(std::string_view text) {
+    if (text == "INF") return std::numeric_limits<double>::infinity();
+    if (text == "-INF") return -std::numeric_limits<double>::infinity();
+    if (text == "NAN") return std::numeric_limits<double>::quiet_NaN();
+    std::string plain(text);
+    std::size_t at = plain.starts_with('-') ? 1 : 0;
+    const auto digits = [&] {
+      const std::size_t from = at;
+      while (at < plain.size() && plain[at] >= '0' && plain[at] <= '9') ++at;
+      return at > from;
+    };
+    if (!digits()) return std::nullopt;
+    if (at < plain.size() && (plain[at] == '.' || plain[at] == ',')) {
+      if (separator_ && *separator_ != plain[at]) return std::nullopt;
+      separator_ = plain[at];
+      plain[at++] = '.';
+      if (!digits()) return std::nullopt;
+    }
+    if (at < plain.size() && plain[at] == 'E') {
+      ++at;
+      if (at < plain.size() && (plain[at] == '+' || plain[at] == '-')) ++at;
+      if (!digits()) return std::nullopt;
+    }
+    if (at != plain.size()) return std::nullopt;
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    if (error == std::errc::result_out_of_range) {
+      // Beyond the double range only by rounding of a printed huge or tiny value.
+      return plain.find("E-") != std::string::npos ? 0.0 : HUGE_VAL;
+    }
+    if (error != std::errc() || end != plain.data() + plain.size()) return std::nullopt;
+    return value;
+  }
+
+  double NumberOrFail(std::string_view text, const std::string& what) {
+    const auto value = Number(text);
+    if (!value) Fail(what);
+    return *value;
+  }
+
+  void ReadConditions() {
+    data_.unitMm = StartsWithLabel(Current(), ConditionLabel(0, true));
+    for (std::size_t field = 0; field < kConditionCount; ++field) {
+      const std::string label = ConditionLabel(field, data_.unitMm);
+      const std::string what = Quoted(label) + " and a number";
+      const std::string_view line = Current();
+      if (!StartsWithLabel(line, label)) Fail(what);
+      data_.conditions[field] = NumberOrFail(line.substr(label.size()), what);
+      ++next_;
+    }
+  }
+
+  void ReadTableLine() {
+    const std::string what = "a table line of " + std::to_string(kTableNumbers) +
+                             " numbers, or the empty line before the summary";
+    std::array<double, kTableNumbers> numbers{};
+    std::size_t count = 0;
+    const std::string_view line = Current();
+    for (std::size_t at = 0; at < line.size();) {
+      if (line[at] == ' ') {
+        ++at;
+        continue;
+      }
+      const std::size_t end = std::min(line.find(' ', at), line.size());
+      if (count == kTableNumbers) Fail(what);
+      numbers[count++] = NumberOrFail(line.substr(at, end - at), what);
+      at = end;
+    }
+    if (count != kTableNumbers) Fail(what);
+    ResultTableRow row{numbers[0], numbers[1], numbers[2], numbers[3], numbers[4], {}};
+    std::copy(numbers.begin() + 5, numbers.end(), row.V.begin());
+    data_.table.push_back(row);
+    ++next_;
+  }
+
+  double SummaryNumber(std::size_t line) {
+    const std::string label = SummaryLabel(line, data_.unitMm);
+    const std::string_view text = Current();
+    const std::string what = Quoted(label) + " and a number";
+    if (!StartsWithLabel(text, label)) Fail(what);
+    return NumberOrFail(text.substr(label.size()), what);
+  }
+
+  void ReadSummary() {
+    ResultSummary summary;
+    double* const values[] = {&summary.Q, &summary.Hp, &summary.HpRatio};
+    for (std::size_t line = 0; line < 3; ++line) {
+      *values[line] = SummaryNumber(line);
+      ++next_;
+    }
+    const std::string label = SummaryLabel(3, data_.unitMm);
+    const std::string what = Quoted(label) + ", a number and " + Quoted(kPositionOpen) +
+                             ", a number and " + Quoted(PositionClose(data_.unitMm));
+    std::string_view text = Current();
+    if (!StartsWithLabel(text, label)) Fail(what);
+    text.remove_prefix(label.size());
+    const auto open = text.find(kPositionOpen);
+    if (open == std::string_view::npos || !text.ends_with(PositionClose(data_.unitMm))) Fail(what);
+    summary.Pmax = NumberOrFail(text.substr(0, open), what);
+    std::string_view position = text.substr(open + kPositionOpen.size());
+    position.remove_suffix(PositionClose(data_.unitMm).size());
+    while (position.starts_with(' ')) position.remove_prefix(1);
+    summary.XPmax = NumberOrFail(position, what);
+    ++next_;
+    data_.summary = summary;
+  }
+
+  std::vector<std::string_view> lines_;
+  std::size_t next_ = 0;
+  std::optional<char> separator_;
+  ResultFileData data_;
+
+ public:
+  char Separator() const { return separator_.value_or('.'); }
+};
+
+}  // namespace
+
+std::string ReadError::Message() const {
+  if (line == 0) return expected;
+  return "line " + std::to_string(line) + ": expected " + expected;
+}
+
+std::variant<ResultFileData, ReadError> ParseResultFile(std::string_view bytes) {
+  Parser parser(bytes);
+  try {
+    ResultFileData data = parser.Run();
+    data.decimalSeparator = parser.Separator();
+    return data;
+  } catch (const Damaged& damaged) {
+    return damaged.error;
+  }
+}
+
+std::variant<ResultFileData, ReadError> ReadResultFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return ReadError{0, "cannot read " + path + ": " + std::strerror(errno)};
+  std::string bytes;
+  char chunk[65536];
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+    bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
+    if (bytes.size() > kMaxFileBytes) {
+      return ReadError{0, path + " is far too large for a result file"};
+    }
+  }
+  if (in.bad()) return ReadError{0, "cannot read " + path};
+  return ParseResultFile(bytes);
+}
+
+}  // namespace orvane::report

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "solver/CalculationState.h"
+
+// Reads a result file back: the values as printed, in the file's own unit.
+namespace orvane::report {
+
+struct ResultTableRow {
+  double X = 0.0;
+  double P = 0.0;
+  double PRatio = 0.0;
+  double DPdx = 0.0;
+  double H = 0.0;
+  solver::VelocityProfile V{};
+};
+
+struct ResultSummary {
+  double Q = 0.0;
+  double Hp = 0.0;
+  double HpRatio = 0.0;
+  double Pmax = 0.0;
+  double XPmax = 0.0;
+};
+
+struct ResultFileData {
+  bool unitMm = true;
+  char decimalSeparator = '.';
+  std::array<double, 6> conditions{};  // L, H0, R1, R2, U, Mu
+  std::vector<ResultTableRow> table;
+  // Empty for a file that a failed run left with its conditions and heading only.
+  std::optional<ResultSummary> summary;
+};
+
+// Where a file stops being a result file.
+struct ReadError {
+  std::size_t line = 0;  // counted from 1
+  std::string expected;  // what should have been there
+  std::string Message() const;
+};
+
+// Accepts CR LF or bare LF line ends and either decimal symbol ('.' or ','), used alike
+// throughout; never reads past `bytes`.
+std::variant<ResultFileData, ReadError> ParseResultFile(std::string_view bytes);
+
+// Reads the file at `path`; a file that cannot be read is an error at line 0.
+std::variant<ResultFileData, ReadError> ReadResultFile(const std::string& path);
+
+// The run the file describes, in internal units, as far as it printed it: N, X, P, PRatio,
+// DPdx, H, V and the summary; V is empty and N is -1 when the file holds no table.
+solver::CalculationState StateFromResultFile(const ResultFileData& data);
+
+}  // namespace orvane::report

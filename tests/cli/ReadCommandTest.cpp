@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cli/ReadCommand.h"
+#include "tests/cli/CliTestSupport.h"
+#include "tests/support/TestSupport.h"
+
+namespace orvane::cli::test {
+namespace {
+
+Outcome RunRead(const std::vector<std::string>& args) {
+  return Run(RunReadCommand, args);
+}
+
+TEST(ReadCommandTest, PrintsTheFilesSummaryAndConvertsItsTable) {
+  const orvane::test::TempDir dir;
+  const std::string file = dir.File("r.txt");
+  ASSERT_EQ(RunSingleCli({"--decimal-separator", ",", "--unit", "cm", "--L", "4", "--H0", "0,01",
+                          "--R1", "10", "--R2", "5", "--U", "0,4", "--mu", "50", "--out", file})
+                .status,
+            0);
+  const Outcome o = RunRead({file, "--csv", dir.File("grid.csv")});
+  ASSERT_EQ(o.status, 0) << o.err;
+  EXPECT_EQ(o.out,
+            "unit: cm, decimal symbol ',', 4001 grid points\n"
+            "Flow Rate Q (cm3/s.cm)                =  0,00266\n"
+            "Coating Thickness of Product Hp (cm)  =  0,00666\n"
+            "Coating Thickness Ratio Hp/H0         =  0,666\n"
+            "Maximum Pressure Pmax (Pa)            =  3,35E+04  (at x =  3,85 cm)\n");
+  const auto csv = Lines(orvane::test::ReadBytes(dir.File("grid.csv")));
+  ASSERT_EQ(csv.size(), 4002u);
+  // The nip: x = L = 4 cm, zero pressure, the gap H0 and the film speed at the film.
+  const auto nip = Fields(csv.back());
+  EXPECT_EQ(ReadBack(nip[0]), 4.0);
+  EXPECT_EQ(ReadBack(nip[1]), 0.0);
+  EXPECT_EQ(ReadBack(nip[4]), 0.01);
+  EXPECT_EQ(ReadBack(nip[5]), 0.4);
+}
+
+TEST(ReadCommandTest, RefusalsAndUsage) {
+  const orvane::test::TempDir dir;
+  orvane::test::WriteBytes(dir.File("bad.txt"), "\r\n[OPERATING CONDITION]\r\nnonsense\r\n");
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string err;
+  };
+  const std::vector<Case> cases = {
+      {{dir.File("bad.txt")},
+       2,
+       "orvane-cli: " + dir.File("bad.txt") + ": line 3: expected \"  Bead Width L (cm)"},
+      {{dir.File("none.txt")}, 2, "orvane-cli: " + dir.File("none.txt") + ": cannot read"},
+      {{}, 64, "orvane-cli: read needs a result file"},
+      {{"a", "b"}, 64, "orvane-cli: one result file at a time"},
+      {{"a", "--plot", "x.jpg"}, 64, "orvane-cli: --plot needs a file name ending in .svg"},
+      {{"a", "--csv"}, 64, "orvane-cli: --csv needs a file name"},
+      {{"a", "--frob"}, 64, "orvane-cli: unknown option --frob"},
+  };
+  for (const Case& c : cases) {
+    const Outcome o = RunRead(c.args);
+    EXPECT_EQ(o.status, c.status) << c.err;
+    EXPECT_EQ(o.err.rfind(c.err, 0), 0u) << o.err;
+    EXPECT_EQ(o.out, "");
+  }
+}
+
+}  // namespace
+}  // namespace orvane::cli::test
