@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <variant>
@@ -11,10 +12,13 @@ namespace orvane::cli {
 
 struct SingleRunOptions {
   app::WindowInputs inputs = app::StartUpInputs();
+  std::array<bool, 6> typed{};  // the inputs given on the line; the others take their defaults
   char decimalSeparator = '.';
   bool help = false;
-  std::string csvFile;   // the grid table, when wanted
+  std::string csvFile;   // the grid table, when wanted; "-" for standard output
   std::string plotFile;  // the profiles drawn, when wanted
+
+  bool UnitMm() const { return inputs.unitItemIndex == 0; }
 };
 
 // Exit statuses of the runner.

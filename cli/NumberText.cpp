@@ -27,4 +27,14 @@ std::string ShortestText(double value, char decimalSeparator) {
   return text;
 }
 
+std::optional<double> ReadProgramNumber(std::string text, char decimalSeparator) {
+  std::replace(text.begin(), text.end(), decimalSeparator, '.');
+  double value = 0.0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc{} || end != text.data() + text.size()) {
+    return std::nullopt;
+  }
+  return value;
+}
+
 }  // namespace orvane::cli

@@ -9,19 +9,29 @@
 
 namespace orvane::cli {
 
+// Which of the cases a machine runs: K, K + N, K + 2N, ... of the whole sweep (K from 1).
+struct Shard {
+  std::size_t index = 1;
+  std::size_t count = 1;
+  bool Whole() const { return count == 1; }
+};
+
 struct SweepOptions {
   SingleRunOptions base;            // unit, fixed inputs and decimal separator
   std::vector<VariedInput> varied;  // one or two
+  std::vector<std::string> varyTexts;
   unsigned threads = 1;
-  std::string csvFile;   // empty: the summary goes to standard output
+  std::string csvFile;   // empty or "-": the summary goes to standard output
   std::string filesDir;  // empty: no result files are kept
   std::string plotFile;  // empty: no plot
+  bool converged = false;
+  Shard shard;
 };
 
 inline constexpr unsigned kMaxThreads = 256;
 inline constexpr std::size_t kMaxCases = 1000000;
 
-std::variant<SweepOptions, UsageError> ParseSweep(std::vector<std::string> args,
+std::variant<SweepOptions, UsageError> ParseSweep(const std::vector<std::string>& args,
                                                   char defaultSeparator);
 
 std::string SweepHelp();

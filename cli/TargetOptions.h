@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -10,14 +11,17 @@
 namespace orvane::cli {
 
 struct TargetOptions {
-  SingleRunOptions base;  // unit, the fixed inputs and decimal separator; H0 is searched
-  double wantedHp = 0.0;  // in cm, read as the window reads an input
-  SearchLimits limits;    // gaps in the chosen unit
+  SingleRunOptions base;       // unit, the fixed inputs and decimal separator; H0 is searched
+  std::string hpText;          // as typed
+  double wantedHp = 0.0;       // in cm, read as the window reads an input
+  std::optional<double> from;  // gaps in the chosen unit
+  std::optional<double> to;
+  SearchLimits limits;  // gaps in the chosen unit
 };
 
 inline constexpr double kDefaultTolerance = 1e-9;
 
-std::variant<TargetOptions, UsageError> ParseTarget(std::vector<std::string> args,
+std::variant<TargetOptions, UsageError> ParseTarget(const std::vector<std::string>& args,
                                                     char defaultSeparator);
 
 std::string TargetHelp();

@@ -1,0 +1,91 @@
+#include "cli/InputOptions.h"
+
+#include <algorithm>
+
+#include "app/UnitSwitch.h"
+#include "cli/InputNames.h"
+
+namespace orvane::cli {
+
+namespace {
+
+constexpr std::array<const char*, 6> kInputMeaning = {"bead width",      "minimum gap",
+                                                      "roll radius",     "coater rod radius",
+                                                      "base film speed", "viscosity"};
+
+using Apply = std::function<std::optional<std::string>(SingleRunOptions&, const std::string&)>;
+
+std::optional<std::string> ApplyUnit(SingleRunOptions& options, const std::string& value) {
+  if (value != "mm" && value != "cm") return "--unit must be mm or cm";
+  options.inputs.unitItemIndex = value == "mm" ? 0 : 1;
+  return std::nullopt;
+}
+
+std::optional<std::string> ApplySeparator(SingleRunOptions& options, const std::string& value) {
+  // Other symbols would collide with the list and range separators of the studies.
+  if (value != "." && value != ",") return "--decimal-separator must be '.' or ','";
+  options.decimalSeparator = value[0];
+  return std::nullopt;
+}
+
+Apply ApplyInput(std::size_t field) {
+  return [field](SingleRunOptions& options, const std::string& value) {
+    options.inputs.fields[field] = value;
+    options.typed[field] = true;
+    return std::optional<std::string>();
+  };
+}
+
+std::string InputHelp(std::size_t field) {
+  std::string help = kInputMeaning[field];
+  if (field == 5) return help + " in Pa.s (default " + DefaultInputText(field, true) + ")";
+  return help + " (default " + DefaultInputText(field, true) + " " + InputUnit(field, true) + ", " +
+         DefaultInputText(field, false) + " " + InputUnit(field, false) + ")";
+}
+
+// The window's texts in either unit, with a full stop.
+std::array<std::string, 6> DefaultTexts(bool unitMm) {
+  const auto startUp = app::StartUpInputs('.').fields;
+  if (unitMm) return startUp;
+  app::UnitTexts lengths;
+  std::copy_n(startUp.begin(), lengths.size(), lengths.begin());
+  const auto switched = app::SwitchUnit(1, lengths, '.').texts;
+  std::array<std::string, 6> texts = startUp;
+  std::copy(switched.begin(), switched.end(), texts.begin());
+  return texts;
+}
+
+}  // namespace
+
+std::string DefaultInputText(std::size_t field, bool unitMm) {
+  return DefaultTexts(unitMm)[field];
+}
+
+OptionTable<SingleRunOptions> InputRows(std::optional<std::size_t> searched) {
+  OptionTable<SingleRunOptions> rows;
+  rows.push_back({"--unit", "mm|cm", "units of the inputs and the outputs (default mm)", ApplyUnit,
+                  OptionPass::kSetting});
+  for (std::size_t field = 0; field < kInputNames.size(); ++field) {
+    if (field == searched) continue;
+    rows.push_back(
+        {"--" + std::string(kInputNames[field]), "TEXT", InputHelp(field), ApplyInput(field)});
+  }
+  rows.push_back({"--decimal-separator", "C",
+                  "decimal symbol of the typed inputs and the result file, '.'\n"
+                  "or ',' (default: the locale's, '.' when none); CSV output\n"
+                  "always uses '.'",
+                  ApplySeparator, OptionPass::kSetting});
+  return rows;
+}
+
+void FillUntypedInputs(SingleRunOptions& options) {
+  const auto defaults = DefaultTexts(options.UnitMm());
+  for (std::size_t field = 0; field < defaults.size(); ++field) {
+    if (options.typed[field]) continue;
+    std::string text = defaults[field];
+    std::replace(text.begin(), text.end(), '.', options.decimalSeparator);
+    options.inputs.fields[field] = text;
+  }
+}
+
+}  // namespace orvane::cli

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "cli/CliOptions.h"
+#include "cli/OptionTable.h"
+
+namespace orvane::cli {
+
+// The options every command that runs the model shares: the unit, the six inputs (but
+// `searched`, which the command finds itself) and the decimal symbol.
+OptionTable<SingleRunOptions> InputRows(std::optional<std::size_t> searched = std::nullopt);
+
+// The same rows for a command whose options hold the single-run ones as `base`.
+template <typename Options>
+OptionTable<Options> InputRowsOf(std::optional<std::size_t> searched = std::nullopt) {
+  OptionTable<Options> rows;
+  for (auto row : InputRows(searched)) {
+    rows.push_back(
+        {row.name, row.valueName, row.help,
+         [apply = row.apply](Options& o, const std::string& v) { return apply(o.base, v); },
+         row.pass});
+  }
+  return rows;
+}
+
+// The --help row.
+template <typename Options>
+OptionRow<Options> HelpRow() {
+  return {"--help", "", "show this text", [](Options& o, const std::string&) {
+            o.base.help = true;
+            return std::optional<std::string>();
+          }};
+}
+
+// Gives the inputs not typed on the line their defaults: the window's start-up texts in
+// millimetres, or the texts the window shows after switching to centimetres, each written with
+// the chosen decimal symbol.
+void FillUntypedInputs(SingleRunOptions& options);
+
+// An input's default text in the given unit, with a full stop.
+std::string DefaultInputText(std::size_t field, bool unitMm);
+
+}  // namespace orvane::cli

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "cli/CliOptions.h"
+#include "cli/OptionSplit.h"
+
+namespace orvane::cli {
+
+// When an option is applied: settings that decide how other values read (the unit, the decimal
+// symbol) come first, whatever their place on the line.
+enum class OptionPass { kSetting, kValue };
+
+// One row of a command's options: parsing and the help text are both made from it.
+template <typename Options>
+struct OptionRow {
+  std::string name;       // "--unit"
+  std::string valueName;  // "mm|cm"; empty for a flag that takes no value
+  std::string help;       // one or more lines
+  std::function<std::optional<std::string>(Options&, const std::string&)> apply;
+  OptionPass pass = OptionPass::kValue;
+};
+
+template <typename Options>
+using OptionTable = std::vector<OptionRow<Options>>;
+
+namespace detail {
+
+template <typename Options>
+const OptionRow<Options>* FindRow(const OptionTable<Options>& table, const std::string& name) {
+  const std::string wanted = name == "-h" ? "--help" : name;
+  const auto row = std::find_if(table.begin(), table.end(),
+                                [&](const OptionRow<Options>& r) { return r.name == wanted; });
+  return row == table.end() ? nullptr : &*row;
+}
+
+std::string HelpLines(const std::string& left, const std::string& help);
+
+}  // namespace detail
+
+// Reads `args` into `options` by the table. An option may be written "--name value" or
+// "--name=value"; a later one overrides an earlier one. With --help the rest is not checked.
+template <typename Options>
+std::variant<Options, UsageError> ParseOptions(const OptionTable<Options>& table,
+                                               const std::vector<std::string>& args,
+                                               Options options) {
+  struct Given {
+    const OptionRow<Options>* row;
+    std::string value;
+  };
+  std::vector<Given> given;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    Option option = SplitOption(args[i]);
+    const auto* row = detail::FindRow(table, option.name);
+    if (row == nullptr) {
+      if (option.name.rfind("-", 0) != 0)
+        return UsageError{"unexpected argument '" + args[i] + "'"};
+      return UsageError{"unknown option " + option.name};
+    }
+    if (row->valueName.empty()) {
+      if (option.value) return UsageError{"option " + row->name + " takes no value"};
+      option.value = "";
+    } else if (!option.value) {
+      if (i + 1 >= args.size()) return UsageError{"option " + row->name + " needs a value"};
+      option.value = args[++i];
+    }
+    if (row->name == "--help") {
+      row->apply(options, "");
+      return options;
+    }
+    given.push_back({row, *option.value});
+  }
+  for (const auto pass : {OptionPass::kSetting, OptionPass::kValue}) {
+    for (const auto& g : given) {
+      if (g.row->pass != pass) continue;
+      if (auto error = g.row->apply(options, g.value)) return UsageError{*error};
+    }
+  }
+  return options;
+}
+
+// The option lines of a help text, one block per row in table order.
+template <typename Options>
+std::string OptionHelp(const OptionTable<Options>& table) {
+  std::string text;
+  for (const auto& row : table) {
+    text +=
+        detail::HelpLines(row.name + (row.valueName.empty() ? "" : " " + row.valueName), row.help);
+  }
+  return text;
+}
+
+}  // namespace orvane::cli
