@@ -1,6 +1,7 @@
 #include "cli/CaseRunner.h"
 
 #include "app/SilentPlatform.h"
+#include "cli/RunDiagnosis.h"
 #include "report/ResultFile.h"
 #include "solver/CalculationState.h"
 
@@ -13,7 +14,7 @@ CaseSummary RunCase(const app::WindowInputs& inputs, char decimalSeparator) {
   const app::RunResult result = app::RunCalculation(state, inputs, decimalSeparator, platform);
   CaseSummary summary;
   if (result.outcome != app::RunOutcome::kComplete) {
-    summary.status = result.message;
+    summary.status = ExplainedError(result, state);
     return summary;
   }
   if (result.someStageNotOpened) {
@@ -22,6 +23,7 @@ CaseSummary RunCase(const app::WindowInputs& inputs, char decimalSeparator) {
   }
   summary.ok = true;
   summary.status = kCaseOk;
+  summary.warnings = JoinWarnings(RunWarnings(state));
   summary.N = state.N;
   summary.Passes = state.Passes;
   summary.Q = state.Q;

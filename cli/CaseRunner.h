@@ -1,18 +1,28 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "app/RunSequence.h"
+#include "cli/Quantities.h"
 
 namespace orvane::cli {
 
 inline constexpr const char* kCaseOk = "ok";
 
+// A quantity's grid-converged value and the relative error of the run's value.
+struct ConvergedValue {
+  double value = 0.0;  // internal units
+  double error = 0.0;  // (run's value - converged) / converged
+};
+using ConvergedValues = std::array<ConvergedValue, kQuantityCount>;
+
 // What a study keeps of one run: the scalar results in internal units, not the grid.
 struct CaseSummary {
   bool ok = false;
-  std::string status;  // kCaseOk, or the message of the error that ended the run
+  std::string status;    // kCaseOk, or the error that ended the run with its reason
+  std::string warnings;  // why a finished run's answer is not to be trusted, "; " between
   std::int32_t N = 0;
   std::int64_t Passes = 0;
   double Q = 0.0;
@@ -20,6 +30,9 @@ struct CaseSummary {
   double HpRatio = 0.0;
   double Pmax = 0.0;
   double XPmax = 0.0;
+  std::optional<ConvergedValues> converged;  // when asked for
+
+  QuantityValues Values() const { return {Q, Hp, HpRatio, Pmax, XPmax}; }
 };
 
 // One whole run through the run sequence, with its own state, writing its result file to

@@ -4,7 +4,9 @@
 #include "cli/CliOptions.h"
 #include "cli/ConsolePlatform.h"
 #include "cli/GridCsv.h"
+#include "cli/RunDiagnosis.h"
 #include "cli/RunPlots.h"
+#include "cli/StudyCommand.h"
 #include "cli/StudyOutput.h"
 #include "report/ResultFile.h"
 
@@ -12,14 +14,17 @@ namespace orvane::cli {
 
 namespace {
 
+constexpr const char* kStandardOutput = "-";
+
 // The grid table and the plot of a finished run; the status to exit with.
-int WriteExtras(const solver::CalculationState& state, StudyOutput& csv, StudyOutput& plot,
-                std::ostream& err, int status) {
+int WriteExtras(const solver::CalculationState& state, const SingleRunOptions& options,
+                StudyOutput& csv, StudyOutput& plot, std::ostream& out, std::ostream& err,
+                int status) {
+  if (options.csvFile == kStandardOutput) out << GridCsv(state);
   auto error = csv.Wanted() ? csv.CommitText(GridCsv(state)) : std::nullopt;
   if (!error && plot.Wanted()) error = plot.CommitPlot(RunFigure(state));
   if (!error) return status;
-  err << "orvane-cli: " << *error << '\n';
-  return kExitFileNotOpened;
+  return StudyFailure(err, *error, kExitFileNotOpened);
 }
 
 }  // namespace
@@ -27,9 +32,7 @@ int WriteExtras(const solver::CalculationState& state, StudyOutput& csv, StudyOu
 int RunSingle(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const auto parsed = ParseSingleRun(args, app::UserDecimalSeparator());
   if (const auto* usage = std::get_if<UsageError>(&parsed)) {
-    err << "orvane-cli: " << usage->message << "\n"
-        << "Try 'orvane-cli --help'.\n";
-    return kExitUsage;
+    return StudyFailure(err, usage->message + " (see orvane-cli --help)", kExitUsage);
   }
   const auto& options = std::get<SingleRunOptions>(parsed);
   if (options.help) {
@@ -37,21 +40,31 @@ int RunSingle(const std::vector<std::string>& args, std::ostream& out, std::ostr
     return kExitComplete;
   }
   // Opened before the run, so that an output that cannot be written costs no calculation.
-  StudyOutput csv(options.csvFile);
+  StudyOutput csv(options.csvFile == kStandardOutput ? "" : options.csvFile);
   StudyOutput plot(options.plotFile);
   if (const auto error = csv.Error().has_value() ? csv.Error() : plot.Error()) {
-    err << "orvane-cli: " << *error << '\n';
-    return kExitFileNotOpened;
+    return StudyFailure(err, *error, kExitFileNotOpened);
   }
   solver::CalculationState state;
   ConsolePlatform platform(err);
   const app::RunResult result =
       app::RunCalculation(state, options.inputs, options.decimalSeparator, platform);
-  if (result.outcome != app::RunOutcome::kComplete) return ExitStatusFor(result);
-  for (const auto& line : report::SummaryLines(state, options.decimalSeparator)) {
-    out << line << '\n';
+  if (result.outcome != app::RunOutcome::kComplete) {
+    if (result.outcome != app::RunOutcome::kInputNotProper &&
+        result.outcome != app::RunOutcome::kInputRefused &&
+        result.outcome != app::RunOutcome::kFileNotOpened) {
+      StudyFailure(err, ExplainedError(result, state), 0);
+    }
+    return ExitStatusFor(result);
   }
-  return WriteExtras(state, csv, plot, err, ExitStatusFor(result));
+  for (const auto& warning : RunWarnings(state)) err << "orvane-cli: warning: " << warning << '\n';
+  // Standard output carries the grid table alone when it is asked for there.
+  if (options.csvFile != kStandardOutput) {
+    for (const auto& line : report::SummaryLines(state, options.decimalSeparator)) {
+      out << line << '\n';
+    }
+  }
+  return WriteExtras(state, options, csv, plot, out, err, ExitStatusFor(result));
 }
 
 }  // namespace orvane::cli

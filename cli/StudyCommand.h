@@ -8,11 +8,10 @@
 
 namespace orvane::cli {
 
-// Writes the one line of a study that cannot go on, "orvane-cli <command>: <message>", and
-// returns `status`.
-inline int StudyFailure(std::ostream& err, const std::string& command, const std::string& message,
-                        int status) {
-  err << "orvane-cli " << command << ": " << message << '\n';
+// Writes the one line of a command that cannot go on, "orvane-cli: <message>", and returns
+// `status`.
+inline int StudyFailure(std::ostream& err, const std::string& message, int status) {
+  err << "orvane-cli: " << message << '\n';
   return status;
 }
 
@@ -21,7 +20,7 @@ template <typename Options, typename Run>
 int RunStudy(const std::string& command, const std::variant<Options, UsageError>& parsed,
              const std::string& help, std::ostream& out, std::ostream& err, const Run& run) {
   if (const auto* usage = std::get_if<UsageError>(&parsed)) {
-    return StudyFailure(err, command, usage->message + " (see orvane-cli " + command + " --help)",
+    return StudyFailure(err, usage->message + " (see orvane-cli " + command + " --help)",
                         kExitUsage);
   }
   const auto& options = std::get<Options>(parsed);

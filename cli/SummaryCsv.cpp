@@ -1,5 +1,7 @@
 #include "cli/SummaryCsv.h"
 
+#include <algorithm>
+
 #include "cli/InputNames.h"
 #include "cli/NumberText.h"
 
@@ -7,22 +9,64 @@ namespace orvane::cli {
 
 namespace {
 
-std::string Header(bool unitMm) {
-  std::string header = "case";
-  for (std::size_t field = 0; field < kInputNames.size(); ++field) {
-    header += "," + std::string(kInputNames[field]) + " (" + InputUnit(field, unitMm) + ")";
+std::string Results(const CaseSummary& s, const SummaryForm& form) {
+  const std::size_t columns = 2 + kQuantityCount * (form.converged ? 3 : 1);
+  if (!s.ok) return std::string(columns, ',');
+  std::string text = "," + std::to_string(s.N) + "," + std::to_string(s.Passes);
+  const auto values = s.Values();
+  for (const auto& q : kQuantities) {
+    const auto at = static_cast<std::size_t>(q.quantity);
+    text += "," + ExactText(InChosenUnit(q, values[at], form.unitMm));
   }
-  return header + ",N,passes,Q (cm2/s),Hp (cm),Hp/H0,Pmax (Pa),XPmax (cm),status\n";
-}
-
-std::string Results(const CaseSummary& s) {
-  if (!s.ok) return ",,,,,,,";
-  return "," + std::to_string(s.N) + "," + std::to_string(s.Passes) + "," + ExactText(s.Q) + "," +
-         ExactText(s.Hp) + "," + ExactText(s.HpRatio) + "," + ExactText(s.Pmax) + "," +
-         ExactText(s.XPmax);
+  if (!form.converged) return text;
+  for (const auto& q : kQuantities) {
+    const auto at = static_cast<std::size_t>(q.quantity);
+    if (!s.converged) {
+      text += ",,";
+      continue;
+    }
+    const auto& c = (*s.converged)[at];
+    text += "," + ExactText(InChosenUnit(q, c.value, form.unitMm)) + "," +
+            ShortestText(c.error * 100.0, '.');
+  }
+  return text;
 }
 
 }  // namespace
+
+std::string SummaryHeader(const SummaryForm& form) {
+  std::string header = "case";
+  for (std::size_t field = 0; field < kInputNames.size(); ++field) {
+    header += "," + std::string(kInputNames[field]) + " (" + InputUnit(field, form.unitMm) + ")";
+  }
+  header += ",N,passes";
+  for (const auto& q : kQuantities) {
+    header += "," + std::string(q.name) + " (" + QuantityUnit(q, form.unitMm) + ")";
+  }
+  if (form.converged) {
+    for (const auto& q : kQuantities) {
+      header += "," + std::string(q.name) + " converged (" + QuantityUnit(q, form.unitMm) + ")," +
+                q.name + " error (%)";
+    }
+  }
+  return header + ",status,warnings\n";
+}
+
+std::string SummaryLine(std::size_t number, const CaseRow& row, const SummaryForm& form) {
+  std::string line = std::to_string(number);
+  for (std::string input : row.inputs) {
+    std::replace(input.begin(), input.end(), form.decimalSeparator, '.');
+    line += "," + CsvField(input);
+  }
+  return line + Results(row.summary, form) + "," + CsvField(row.summary.status) + "," +
+         CsvField(row.summary.warnings) + "\n";
+}
+
+std::string SummaryCsv(const std::vector<CaseRow>& rows, const SummaryForm& form) {
+  std::string csv = SummaryHeader(form);
+  for (std::size_t i = 0; i < rows.size(); ++i) csv += SummaryLine(i + 1, rows[i], form);
+  return csv;
+}
 
 std::string CsvField(const std::string& text) {
   if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
@@ -32,16 +76,6 @@ std::string CsvField(const std::string& text) {
     quoted += c;
   }
   return quoted + "\"";
-}
-
-std::string SummaryCsv(const std::vector<CaseRow>& rows, bool unitMm) {
-  std::string csv = Header(unitMm);
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    csv += std::to_string(i + 1);
-    for (const auto& input : rows[i].inputs) csv += "," + CsvField(input);
-    csv += Results(rows[i].summary) + "," + CsvField(rows[i].summary.status) + "\n";
-  }
-  return csv;
 }
 
 }  // namespace orvane::cli

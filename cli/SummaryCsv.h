@@ -13,9 +13,23 @@ struct CaseRow {
   CaseSummary summary;
 };
 
-// The sweep summary: a header naming the units, then one line per case in case order. The
-// results are in internal units with 17 significant digits, so they read back exactly.
-std::string SummaryCsv(const std::vector<CaseRow>& rows, bool unitMm);
+// How the summary is written: its unit, the decimal symbol the inputs were typed with, and
+// whether it has the converged columns.
+struct SummaryForm {
+  bool unitMm = true;
+  char decimalSeparator = '.';
+  bool converged = false;
+};
+
+// The header naming every column with its unit.
+std::string SummaryHeader(const SummaryForm& form);
+
+// The line of case `number` (from 1): the inputs as typed with '.' as decimal symbol, then the
+// results in the chosen unit with 17 significant digits, so that they read back exactly.
+std::string SummaryLine(std::size_t number, const CaseRow& row, const SummaryForm& form);
+
+// The whole summary: header and one line per case in case order.
+std::string SummaryCsv(const std::vector<CaseRow>& rows, const SummaryForm& form);
 
 // A CSV field, quoted when it holds a comma, a quote or a line break.
 std::string CsvField(const std::string& text);

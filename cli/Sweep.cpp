@@ -12,34 +12,14 @@
 #include "cli/StudyCommand.h"
 #include "cli/StudyOutput.h"
 #include "cli/SummaryCsv.h"
+#include "cli/SweepCases.h"
 #include "cli/SweepOptions.h"
+#include "cli/SweepPart.h"
 #include "cli/SweepPlots.h"
 
 namespace orvane::cli {
 
 namespace {
-
-std::string CaseFileName(std::size_t index, std::size_t count) {
-  std::string number = std::to_string(index + 1);
-  const std::size_t width = std::max<std::size_t>(4, std::to_string(count).size());
-  number.insert(0, width - number.size(), '0');
-  return "case-" + number + ".txt";
-}
-
-// The first varied input in the outer loop, the second in the inner one.
-std::vector<app::WindowInputs> BuildCases(const SweepOptions& options, const ScratchDir& scratch) {
-  const VariedInput& outer = options.varied.front();
-  const VariedInput* inner = options.varied.size() > 1 ? &options.varied[1] : nullptr;
-  const std::size_t innerCount = inner ? inner->texts.size() : 1;
-  const std::size_t count = outer.texts.size() * innerCount;
-  std::vector<app::WindowInputs> cases(count, options.base.inputs);
-  for (std::size_t i = 0; i < count; ++i) {
-    cases[i].fields[outer.field] = outer.texts[i / innerCount];
-    if (inner) cases[i].fields[inner->field] = inner->texts[i % innerCount];
-    cases[i].saveFileName = scratch.File(CaseFileName(i, count));
-  }
-  return cases;
-}
 
 // Moves a finished case's result file into the --files folder, or removes it at once: left
 // until the end, a large sweep's files would all be written back to disk for nothing. False
@@ -54,27 +34,34 @@ bool SettleResultFile(const std::string& file, bool keep, const std::string& dir
 }
 
 struct SweepRuns {
-  std::vector<CaseSummary> summaries;
+  std::vector<CaseRow> rows;             // in the shard's case order
   std::optional<std::string> fileError;  // the first result file that could not be kept
 };
 
-SweepRuns RunCases(const std::vector<app::WindowInputs>& cases, const SweepOptions& options,
+SweepRuns RunCases(const SweepCases& cases, const SweepOptions& options, const ScratchDir& scratch,
                    std::ostream* progress) {
-  SweepRuns runs{std::vector<CaseSummary>(cases.size()), std::nullopt};
-  std::vector<char> notKept(cases.size(), 0);
-  ProgressBar bar(progress, cases.size());
-  const auto run = [&](std::size_t i) {
-    runs.summaries[i] = RunCase(cases[i], options.base.decimalSeparator);
-    const bool keep = runs.summaries[i].ok && !options.filesDir.empty();
-    const std::string name = CaseFileName(i, cases.size());
-    notKept[i] = !SettleResultFile(cases[i].saveFileName, keep, options.filesDir, name);
+  const std::size_t count = cases.Count();
+  SweepRuns runs{std::vector<CaseRow>(count), std::nullopt};
+  std::vector<char> notKept(count, 0);
+  ProgressBar bar(progress, count);
+  const auto run = [&](std::size_t position) {
+    const std::size_t index = cases.Index(position);
+    app::WindowInputs inputs = cases.Inputs(index);
+    const std::string name = cases.FileName(index);
+    inputs.saveFileName = scratch.File(name);
+    CaseRow& row = runs.rows[position];
+    row.inputs = inputs.fields;
+    row.summary = RunCase(inputs, options.base.decimalSeparator);
+    const bool keep = row.summary.ok && !options.filesDir.empty();
+    notKept[position] = !SettleResultFile(inputs.saveFileName, keep, options.filesDir, name);
   };
-  ParallelFor(cases.size(), options.threads, run, [&](std::size_t done) { bar.Update(done); });
+  ParallelFor(count, options.threads, run, [&](std::size_t done) { bar.Update(done); });
   bar.Finish();
   const auto failed = std::find(notKept.begin(), notKept.end(), 1);
   if (failed != notKept.end()) {
-    const auto index = static_cast<std::size_t>(failed - notKept.begin());
-    runs.fileError = "cannot write " + options.filesDir + "/" + CaseFileName(index, cases.size());
+    const auto position = static_cast<std::size_t>(failed - notKept.begin());
+    runs.fileError =
+        "cannot write " + options.filesDir + "/" + cases.FileName(cases.Index(position));
   }
   return runs;
 }
@@ -87,19 +74,32 @@ std::optional<std::string> MakeFolder(const std::string& dir) {
   return std::nullopt;
 }
 
-std::vector<CaseRow> Rows(const std::vector<app::WindowInputs>& cases,
-                          const std::vector<CaseSummary>& summaries) {
-  std::vector<CaseRow> rows;
-  for (std::size_t i = 0; i < cases.size(); ++i) rows.push_back({cases[i].fields, summaries[i]});
-  return rows;
+// The summary as one machine writes it; a shard's part begins with the line that tells `merge`
+// which part it is.
+std::string Summary(const SweepCases& cases, const std::vector<CaseRow>& rows,
+                    const SweepOptions& options) {
+  const SummaryForm form{options.base.UnitMm(), options.base.decimalSeparator, options.converged};
+  const std::string header = SummaryHeader(form);
+  std::string text;
+  if (!options.shard.Whole()) {
+    text = PartLine({options.shard.index, options.shard.count, cases.Total(),
+                     cases.Fingerprint(header)}) +
+           "\n";
+  }
+  text += header;
+  for (std::size_t position = 0; position < rows.size(); ++position) {
+    text += SummaryLine(cases.Index(position) + 1, rows[position], form);
+  }
+  return text;
 }
 
 int Fail(std::ostream& err, const std::string& message, int status) {
-  return StudyFailure(err, "sweep", message, status);
+  return StudyFailure(err, message, status);
 }
 
 int Sweep(const SweepOptions& options, std::ostream& out, std::ostream& err, bool showProgress) {
-  StudyOutput csv(options.csvFile);
+  const bool toStdout = options.csvFile.empty() || options.csvFile == "-";
+  StudyOutput csv(toStdout ? "" : options.csvFile);
   StudyOutput plot(options.plotFile);
   if (const auto error = csv.Error().has_value() ? csv.Error() : plot.Error()) {
     return Fail(err, *error, kExitFileNotOpened);
@@ -108,17 +108,19 @@ int Sweep(const SweepOptions& options, std::ostream& out, std::ostream& err, boo
   const ScratchDir scratch(options.filesDir);
   if (!scratch.Ok()) return Fail(err, "cannot make a working folder", kExitFileNotOpened);
 
-  const auto cases = BuildCases(options, scratch);
-  const auto [summaries, fileError] = RunCases(cases, options, showProgress ? &err : nullptr);
+  const SweepCases cases(options);
+  const auto [rows, fileError] = RunCases(cases, options, scratch, showProgress ? &err : nullptr);
   if (fileError) return Fail(err, *fileError, kExitFileNotOpened);
-  const bool unitMm = options.base.inputs.unitItemIndex == 0;
-  const std::string table = SummaryCsv(Rows(cases, summaries), unitMm);
-  if (!csv.Wanted()) out << table;
+  const std::string table = Summary(cases, rows, options);
+  if (toStdout) out << table;
   if (const auto error = csv.Wanted() ? csv.CommitText(table) : std::nullopt) {
     return Fail(err, *error, kExitFileNotOpened);
   }
+  std::vector<CaseSummary> summaries;
+  for (const auto& row : rows) summaries.push_back(row.summary);
   if (plot.Wanted()) {
-    if (const auto error = plot.CommitPlot(SweepFigure(options.varied, summaries, unitMm))) {
+    if (const auto error =
+            plot.CommitPlot(SweepFigure(options.varied, summaries, options.base.UnitMm()))) {
       return Fail(err, *error, kExitFileNotOpened);
     }
   }

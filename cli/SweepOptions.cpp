@@ -125,6 +125,9 @@ std::variant<SweepOptions, UsageError> ParseSweep(const std::vector<std::string>
   if (options == nullptr || options->base.help) return parsed;
   FillUntypedInputs(options->base);
   if (auto error = ReadVaried(*options)) return UsageError{*error};
+  if (!options->shard.Whole() && !options->plotFile.empty()) {
+    return UsageError{"--plot needs the whole sweep, not one --shard"};
+  }
   return parsed;
 }
 

@@ -1,19 +1,26 @@
 #include "cli/TargetCommand.h"
 
+#include <cmath>
+#include <cstdio>
+
 #include "app/DecimalSeparator.h"
+#include "app/NumberInput.h"
+#include "app/SilentPlatform.h"
 #include "cli/CaseRunner.h"
 #include "cli/InputNames.h"
 #include "cli/NumberText.h"
+#include "cli/RunDiagnosis.h"
 #include "cli/ScratchDir.h"
 #include "cli/StudyCommand.h"
 #include "cli/TargetOptions.h"
+#include "solver/SolvePressure.h"
 
 namespace orvane::cli {
 
 namespace {
 
 int Fail(std::ostream& err, const std::string& message, int status) {
-  return StudyFailure(err, "target", message, status);
+  return StudyFailure(err, message, status);
 }
 
 // A gap as the user would type it, so that a single run with this text repeats the case.
@@ -21,30 +28,51 @@ std::string GapText(double gap, const TargetOptions& options) {
   return ShortestText(gap, options.base.decimalSeparator);
 }
 
-std::string HpText(double hpCm, const TargetOptions& options) {
-  const bool mm = options.base.inputs.unitItemIndex == 0;
-  return ShortestText(mm ? static_cast<double>(hpCm * 10.0L) : hpCm, options.base.decimalSeparator);
+// The significant digits that the search's relative tolerance justifies.
+int JustifiedDigits(const TargetOptions& options) {
+  const double digits = 1.0 + std::ceil(-std::log10(options.limits.relativeTolerance) - 1e-9);
+  return static_cast<int>(std::clamp(digits, 1.0, 17.0));
+}
+
+// `value` to `digits` significant digits, rounded up when `up` (a gap so rounded still gives
+// at least the wanted thickness), with the decimal symbol.
+std::string Rounded(double value, int digits, bool up, char separator) {
+  long double shown = value;
+  if (up && value > 0.0) {
+    const long double scale =
+        std::pow(10.0L, static_cast<long double>(digits - 1) - std::floor(std::log10(value)));
+    shown = std::ceil(value * scale - 1e-6L) / scale;
+  }
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*Lg", digits, shown);
+  std::string result(text);
+  std::replace(result.begin(), result.end(), '.', separator);
+  return result;
+}
+
+double InChosenLength(double cm, const TargetOptions& options) {
+  return options.base.UnitMm() ? static_cast<double>(cm * 10.0L) : cm;
 }
 
 int Report(const SearchResult& result, const TargetOptions& options, std::ostream& out,
            std::ostream& err) {
-  const std::string unit = InputUnit(kGapField, options.base.inputs.unitItemIndex == 0);
+  const std::string unit = InputUnit(kGapField, options.base.UnitMm());
+  const char separator = options.base.decimalSeparator;
   const std::string at = " at H0 = " + GapText(result.gap, options) + " " + unit;
+  const std::string hp = ShortestText(InChosenLength(result.hp, options), separator);
+  const int digits = JustifiedDigits(options);
   switch (result.end) {
     case SearchEnd::kFound:
-      out << "H0 (" << unit << ") = " << GapText(result.gap, options) << '\n'
-          << "Hp (" << unit << ") = " << HpText(result.hp, options) << '\n'
+      out << "H0 (" << unit << ") = " << Rounded(result.gap, digits, true, separator) << '\n'
+          << "Hp (" << unit
+          << ") = " << Rounded(InChosenLength(result.hp, options), digits, false, separator) << '\n'
           << "runs = " << result.runs << '\n';
       return kExitComplete;
     case SearchEnd::kThickerAtSmallestGap:
-      return Fail(err,
-                  "the wanted Hp is exceeded already: Hp = " + HpText(result.hp, options) + at +
-                      "; lower --H0-from",
+      return Fail(err, "the wanted Hp is exceeded already: Hp = " + hp + at + "; lower --H0-from",
                   kExitStudyIncomplete);
     case SearchEnd::kThinnerAtLargestGap:
-      return Fail(err,
-                  "the wanted Hp cannot be reached: Hp = " + HpText(result.hp, options) + at +
-                      "; raise --H0-to",
+      return Fail(err, "the wanted Hp cannot be reached: Hp = " + hp + at + "; raise --H0-to",
                   kExitStudyIncomplete);
     case SearchEnd::kRunFailed:
       break;
@@ -52,8 +80,29 @@ int Report(const SearchResult& result, const TargetOptions& options, std::ostrea
   return Fail(err, "the run" + at + " failed: " + result.error, kExitFloatingPoint);
 }
 
+// Why no gap of the range can run with the fixed inputs, found before the first run.
+std::optional<std::string> FixedInputsFault(const TargetOptions& options) {
+  auto fields = options.base.inputs.fields;
+  fields[kGapField] = GapText(options.limits.from, options);
+  for (std::size_t field = 0; field < fields.size(); ++field) {
+    if (!app::ParseNumber(fields[field], options.base.decimalSeparator)) {
+      return "--" + std::string(kInputNames[field]) + " '" + fields[field] + "' is not a number";
+    }
+  }
+  solver::CalculationState state;
+  state.UnitMm = options.base.UnitMm();
+  app::SilentPlatform platform;
+  app::ReadInputData(state, fields, options.base.decimalSeparator, platform);
+  if (!state.InputOk) return std::string(app::kInputNotProper);
+  if (auto refusal = solver::RefusalReason(state)) return refusal;
+  return InputFaultReason(state, state.UnitMm);
+}
+
 // Each run writes its result file into a private folder; the search keeps none of them.
 int SearchGap(const TargetOptions& options, std::ostream& out, std::ostream& err) {
+  if (const auto fault = FixedInputsFault(options)) {
+    return Fail(err, "no gap can run with these inputs: " + *fault, kExitInputRefused);
+  }
   const ScratchDir scratch;
   if (!scratch.Ok()) return Fail(err, "cannot make a working folder", kExitFileNotOpened);
   app::WindowInputs inputs = options.base.inputs;

@@ -107,7 +107,8 @@ std::string TargetHelp() {
          "radius, a zero speed or viscosity) are refused before the first run.\n"
          "\n"
          "Exit status: 0 found; 6 the wanted Hp is not reached in the range (or already\n"
-         "exceeded at its smallest gap); 4 a run failed; 64 bad usage.\n";
+         "exceeded at its smallest gap); 2 no gap can run with the other inputs; 4 a run\n"
+         "failed; 64 bad usage.\n";
 }
 
 }  // namespace orvane::cli

@@ -45,7 +45,7 @@ TEST(SingleRunTest, ExitStatusNamesTheOutcome) {
     std::string err;
   };
   const std::vector<Case> cases = {
-      {{"--L", "4,0"}, 2, "Input data is not proper, try again!\n"},
+      {{"--L", "4,0"}, 2, "orvane-cli: Input data is not proper, try again!\n"},
       {{"--decimal-separator", ",", "--L=40,0", "--H0=0,1", "--R1=100", "--R2=5E1", "--U=4",
         "--mu=50,0"},
        0,
@@ -54,8 +54,8 @@ TEST(SingleRunTest, ExitStatusNamesTheOutcome) {
        0,
        ""},
       {{"--L", "-10"}, 2, ""},
-      {{"--out", dir.File("no/such/dir")}, 3, "File can not open!\n"},
-      {{"--U", "0"}, 4, "Invalid floating point operation\n"},
+      {{"--out", dir.File("no/such/dir")}, 3, "orvane-cli: File can not open!\n"},
+      {{"--U", "0"}, 4, "orvane-cli: Invalid floating point operation: the film speed U is zero\n"},
       {{"--out", "/dev/full"}, 5, ""},
       {{"--unit", "inch"}, 64, ""},
       {{"--frobnicate", "1"}, 64, ""},

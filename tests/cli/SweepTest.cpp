@@ -28,7 +28,8 @@ enum Column : std::size_t {
   kRatio,
   kPmax,
   kXPmax,
-  kStatus
+  kStatus,
+  kWarnings
 };
 
 std::uint64_t Bits(double value) {
@@ -59,19 +60,21 @@ TEST(SweepTest, EachCaseGivesTheBitsAndTheResultFileOfASingleRun) {
       {"2", "0.05"}, {"2", " 0.2"}, {"4", "0.05"}, {"4", " 0.2"}, {"6", "0.05"}, {"6", " 0.2"}};
   for (std::size_t i = 0; i < order.size(); ++i) {
     const auto f = Fields(lines[i + 1]);
-    ASSERT_EQ(f.size(), 15u) << lines[i + 1];
+    ASSERT_EQ(f.size(), 16u) << lines[i + 1];
     EXPECT_EQ(f[kU], order[i].first);
     EXPECT_EQ(f[kH0], order[i].second);
     const std::array<std::string, 6> fields = {f[kL], f[kH0], f[3], f[4], f[kU], f[6]};
     const auto state = SingleRun(fields, dir.File("single.txt"));
     EXPECT_EQ(f[kN], std::to_string(state.N));
     EXPECT_EQ(f[kPasses], std::to_string(state.Passes));
-    EXPECT_EQ(Bits(ReadBack(f[kQ])), Bits(state.Q));
-    EXPECT_EQ(Bits(ReadBack(f[kHp])), Bits(state.Hp));
+    // In millimetres, each scaled once from the run's value.
+    EXPECT_EQ(Bits(ReadBack(f[kQ])), Bits(static_cast<double>(state.Q * 100.0L)));
+    EXPECT_EQ(Bits(ReadBack(f[kHp])), Bits(static_cast<double>(state.Hp * 10.0L)));
     EXPECT_EQ(Bits(ReadBack(f[kRatio])), Bits(state.HpRatio));
     EXPECT_EQ(Bits(ReadBack(f[kPmax])), Bits(state.Pmax));
-    EXPECT_EQ(Bits(ReadBack(f[kXPmax])), Bits(state.XPmax));
+    EXPECT_EQ(Bits(ReadBack(f[kXPmax])), Bits(static_cast<double>(state.XPmax * 10.0L)));
     EXPECT_EQ(f[kStatus], "ok");
+    EXPECT_EQ(f[kWarnings], "");
     const std::string name = "case-000" + std::to_string(i + 1) + ".txt";
     EXPECT_EQ(orvane::test::ReadBytes(files + "/" + name),
               orvane::test::ReadBytes(dir.File("single.txt")))
@@ -106,11 +109,12 @@ TEST(SweepTest, OutputIsTheSameWhateverTheThreadCountAndFailedCasesDoNotStopTheO
   const auto lines = Lines(one.csv);
   ASSERT_EQ(lines.size(), 11u);
   EXPECT_EQ(lines[0],
-            "case,L (mm),H0 (mm),R1 (mm),R2 (mm),U (mm/s),mu (Pa.s),N,passes,Q (cm2/s),Hp (cm),"
-            "Hp/H0,Pmax (Pa),XPmax (cm),status");
+            "case,L (mm),H0 (mm),R1 (mm),R2 (mm),U (mm/s),mu (Pa.s),N,passes,Q (mm2/s),Hp (mm),"
+            "Hp/H0 (-),Pmax (Pa),x(Pmax) (mm),status,warnings");
   // U = 0 divides zero by zero: those two cases fail, the eight after them still run.
-  EXPECT_EQ(lines[1], "1,40,0.1,100.0,50.0,0,50.0,,,,,,,,Invalid floating point operation");
-  EXPECT_EQ(lines[2], "2,30.5,0.1,100.0,50.0,0,50.0,,,,,,,,Invalid floating point operation");
+  const std::string zeroSpeed = "Invalid floating point operation: the film speed U is zero,";
+  EXPECT_EQ(lines[1], "1,40,0.1,100.0,50.0,0,50.0,,,,,,,," + zeroSpeed);
+  EXPECT_EQ(lines[2], "2,30.5,0.1,100.0,50.0,0,50.0,,,,,,,," + zeroSpeed);
   for (std::size_t i = 3; i < lines.size(); ++i) EXPECT_EQ(Fields(lines[i])[kStatus], "ok");
   ASSERT_EQ(one.files.size(), 8u);
   EXPECT_EQ(one.files.front().substr(0, 14), "case-0003.txt\n");
