@@ -7,8 +7,8 @@
 #include "report/ResultFile.h"
 #include "report/TextFile.h"
 #include "solver/DeriveProfiles.h"
-#include "solver/FloatingPoint.h"
 #include "solver/SolvePressure.h"
+#include "solver/SolverErrors.h"
 
 namespace orvane::app {
 

@@ -21,6 +21,19 @@ class PressureArray {
 };
 
 inline constexpr int kProfilePoints = 11;
+
+// How finely a solve resolves the bead and when its iteration ends. The defaults are the model
+// whose results the result file holds; studies of the grid error change them.
+struct SolverSettings {
+  // The grid step is 0.001 cm divided by this (1 to kMaxRefinement); powers of two halve the
+  // extended step exactly.
+  std::int32_t refinement = 1;
+  // 0 ends the iteration as the result file's model does: once the end pressure changes sign
+  // inside the first grid cell, which leaves an error of up to a cell in the meniscus position.
+  // A positive value ends it instead once |P[0]| <= tolerance * max |P| of the pass, so that
+  // the answer carries the grid error alone; 1e-10 is well above rounding noise.
+  double endPressureTolerance = 0.0;
+};
 using VelocityProfile = std::array<double, kProfilePoints>;
 
 // Everything one calculation reads and produces, in internal units (cm, cm/s, Pa.s, Pa, Pa/cm,
@@ -40,6 +53,7 @@ struct CalculationState {
   std::string FileName;
   bool InputOk = false;
   bool FileOk = false;
+  SolverSettings Settings;  // read by the solver stages; the defaults for every file run
 
   // Grid.
   std::int32_t N = 0;

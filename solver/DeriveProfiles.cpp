@@ -2,7 +2,7 @@
 
 #include "solver/BeadRelations.h"
 #include "solver/FloatingPoint.h"
-#include "solver/GridConstants.h"
+#include "solver/Grid.h"
 
 namespace orvane::solver {
 
@@ -11,12 +11,13 @@ namespace {
 // The first of several equal largest pressures wins. The position comes from the index, not
 // from X, so it is measured from grid index 0.
 void FindMaximumPressure(CalculationState& s) {
+  const long double spacing = GridSpacing(s.Settings);
   s.Pmax = s.P[0];
   s.XPmax = 0.0;
   for (std::int32_t k = 1; k <= s.N; ++k) {
     if (s.P[k] > s.Pmax) {
       s.Pmax = s.P[k];
-      s.XPmax = Store(static_cast<long double>(k) * kGridStep);
+      s.XPmax = Store(static_cast<long double>(k) * spacing);
     }
   }
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cmath>
-#include <stdexcept>
-#include <string>
+
+#include "solver/SolverErrors.h"
 
 // Extended-precision arithmetic with the faults a run must stop on. The checks sit where a
 // value is divided, square-rooted or stored, because GCC does not honour FENV_ACCESS and may
@@ -10,25 +10,6 @@
 // From double operands the few operations of each relation never leave the extended range, so
 // overflow can only happen where a result is rounded to double.
 namespace orvane::solver {
-
-enum class FloatingPointFault { InvalidOperation, DivisionByZero, Overflow };
-
-class FloatingPointError : public std::runtime_error {
- public:
-  explicit FloatingPointError(FloatingPointFault fault);
-  FloatingPointFault Fault() const { return fault_; }
-
- private:
-  FloatingPointFault fault_;
-};
-
-// A run that the solver refuses to continue for a reason other than a floating-point fault.
-class SolverError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-std::string FaultMessage(FloatingPointFault fault);
 
 // The quotient in extended precision: 0/0 is an invalid operation, x/0 a division by zero.
 inline long double Divide(long double numerator, long double denominator) {

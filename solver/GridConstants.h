@@ -10,11 +10,17 @@ inline constexpr long double kGridStep = 0.001L;
 
 // Integration step of a pass, toward the meniscus: the double nearest to -0.001.
 inline constexpr double kIntegrationStep = -0.001;
+static_assert(static_cast<double>(-kGridStep) == kIntegrationStep,
+              "a refined grid derives its integration step from the grid step the same way");
 
-// Largest grid index a run accepts. It bounds the bead width at about 100 cm (1000 mm) and
-// keeps the grid arrays (about 16 MB) and the result file (about 11 MB) reasonable; a run at
-// this width takes about half a second.
+// Largest grid index a run accepts on the standard grid. It bounds the bead width at about
+// 100 cm (1000 mm) and keeps the grid arrays (about 16 MB) and the result file (about 11 MB)
+// reasonable; a run at this width takes about half a second.
 inline constexpr std::int32_t kMaxGridIndex = 100000;
+
+// Finest grid a solve accepts, as a divisor of kGridStep. Grid studies halve the step a few
+// times; memory grows with the divisor (about 13 MB per 100,000 points).
+inline constexpr std::int32_t kMaxRefinement = 64;
 
 // Safety net on the stepping phase. For Mu*U > 0 and positive gaps the stepping phase ends
 // once 100 * (2*Hp/H0 - 1) passes have run, where 2*Hp is an H^-3 weighted mean of the grid

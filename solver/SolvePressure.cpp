@@ -1,10 +1,11 @@
 #include "solver/SolvePressure.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "solver/BeadRelations.h"
 #include "solver/FloatingPoint.h"
-#include "solver/GridConstants.h"
+#include "solver/Grid.h"
 #include "solver/RungeKuttaGill.h"
 
 namespace orvane::solver {
@@ -42,13 +43,13 @@ struct StepSlope {
 
 // X and H do not depend on the nip gradient: the first pass computes them (and stops at a gap
 // fault there), later passes reuse the same values.
-void IntegratePass(CalculationState& s, bool gridReady) {
+void IntegratePass(CalculationState& s, bool gridReady, long double spacing, double h) {
   s.P[s.N] = 0.0;
   for (std::int32_t t = 0; t <= s.N; ++t) {
     const std::int32_t i = s.N - t;
     const auto u = static_cast<std::size_t>(i);
     if (!gridReady) {
-      s.X[u] = Store(Ext{s.L} - static_cast<Ext>(t) * kGridStep);
+      s.X[u] = Store(Ext{s.L} - static_cast<Ext>(t) * spacing);
       s.H[u] = GapHeight(s.L, s.H0, s.R1, s.R2, s.X[u]);
     }
     s.Hcur = s.H[u];
@@ -56,7 +57,7 @@ void IntegratePass(CalculationState& s, bool gridReady) {
     PressureGradient(s, &slope, nullptr, s.X[u]);
     StepSlope derivative{slope};
     double y[1] = {s.P[i]};
-    gill::Step(derivative, 1, y, s.X[u], kIntegrationStep);
+    gill::Step(derivative, 1, y, s.X[u], h);
     s.P[i - 1] = y[0];
   }
 }
@@ -70,11 +71,39 @@ void StepGradient(CalculationState& s, Bracket& b, double delta) {
   g = Store(Ext{g} + delta);
 }
 
+// The end pressure is within the tolerance of zero, measured against the largest pressure of
+// the pass.
+bool WithinTolerance(const CalculationState& s, double tolerance) {
+  Ext largest = 0.0L;
+  for (std::int32_t i = 0; i <= s.N; ++i) largest = std::max(largest, std::fabs(Ext{s.P[i]}));
+  return std::fabs(Ext{s.P[0]}) <= Ext{tolerance} * largest;
+}
+
+// The end of the iteration that the settings ask for, ahead of the decision table: the sign
+// change inside the first cell, or an end pressure within the tolerance.
+bool Converged(const CalculationState& s) {
+  const double tolerance = s.Settings.endPressureTolerance;
+  if (tolerance > 0.0) return WithinTolerance(s, tolerance);
+  return s.P[0] <= 0.0 && s.P[1] > 0.0;
+}
+
+// A secant update that ends the iteration by the limit leaves the standard model's answer; with
+// a tolerance it means the tolerance was not reached.
+void CountSecant(CalculationState& s, std::int32_t& secants) {
+  s.Done = ++secants > kSecantLimit;
+  if (s.Done && s.Settings.endPressureTolerance > 0.0) {
+    throw SolverError(
+        "The pressure iteration did not bring the end pressure within the tolerance "
+        "in " +
+        std::to_string(kSecantLimit) + " secant updates");
+  }
+}
+
 // Applies the decision table to the end pressure of the pass just integrated.
 void Decide(CalculationState& s, Bracket& b) {
   double& g = s.DPdx[static_cast<std::size_t>(s.N)];
   const double p0 = s.P[0];
-  if (p0 <= 0.0 && s.P[1] > 0.0) {
+  if (Converged(s)) {
     s.Done = true;
   } else if (p0 > 0.0) {
     b.pPos = p0;
@@ -83,7 +112,7 @@ void Decide(CalculationState& s, Bracket& b) {
       StepGradient(s, b, s.GStep);
     } else {
       g = SecantZero(b);
-      s.Done = ++b.posSecants > kSecantLimit;
+      CountSecant(s, b.posSecants);
     }
   } else if (p0 == 0.0) {
     s.Done = true;
@@ -94,22 +123,25 @@ void Decide(CalculationState& s, Bracket& b) {
       StepGradient(s, b, -s.GStep);
     } else {
       g = SecantZero(b);
-      s.Done = ++b.negSecants > kSecantLimit;
+      CountSecant(s, b.negSecants);
     }
+  }
+}
+
+void CheckSettings(const SolverSettings& settings) {
+  if (settings.refinement < 1 || settings.refinement > kMaxRefinement) {
+    throw SolverError("The grid refinement must lie between 1 and " +
+                      std::to_string(kMaxRefinement));
+  }
+  if (!(settings.endPressureTolerance >= 0.0 && settings.endPressureTolerance < 1.0)) {
+    throw SolverError("The end-pressure tolerance must lie in [0, 1)");
   }
 }
 
 }  // namespace
 
-std::optional<std::int32_t> GridLastIndex(double l) {
-  const Ext ratio = std::nearbyint(Ext{l} / kGridStep);
-  if (!(ratio >= -2147483648.0L && ratio <= 2147483647.0L)) return std::nullopt;
-  return static_cast<std::int32_t>(ratio);
-}
-
 std::optional<std::string> RefusalReason(const CalculationState& state) {
-  const auto n = GridLastIndex(state.L);
-  if (!n || *n < 0 || *n > kMaxGridIndex) {
+  if (!FittingGridIndex(state.L, state.Settings)) {
     return "Bead width is out of range: it must lie between 0 and 100 cm (1000 mm).";
   }
   if (Ext{state.Mu} * state.U < 0.0L) {
@@ -120,10 +152,11 @@ std::optional<std::string> RefusalReason(const CalculationState& state) {
 }
 
 void SolvePressure(CalculationState& s, const PassObserver& observer) {
-  const auto n = GridLastIndex(s.L);
-  if (!n || *n < 0 || *n > kMaxGridIndex) {
-    throw SolverError("The bead width does not fit the grid");
-  }
+  CheckSettings(s.Settings);
+  const auto n = FittingGridIndex(s.L, s.Settings);
+  if (!n) throw SolverError("The bead width does not fit the grid");
+  const long double spacing = GridSpacing(s.Settings);
+  const double h = IntegrationStep(s.Settings);
   s.N = *n;
   s.GrowGrid(s.N);
   s.GStep = ShootingStep(s);
@@ -133,7 +166,7 @@ void SolvePressure(CalculationState& s, const PassObserver& observer) {
   Bracket bracket;
   while (!s.Done) {
     SetFlowFromNipGradient(s, s.DPdx[static_cast<std::size_t>(s.N)]);
-    IntegratePass(s, s.Passes > 0);
+    IntegratePass(s, s.Passes > 0, spacing, h);
     ++s.Passes;
     if (observer) observer(s);
     Decide(s, bracket);

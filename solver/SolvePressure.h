@@ -1,25 +1,24 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "solver/CalculationState.h"
+#include "solver/Grid.h"
+#include "solver/SolverErrors.h"
 
 namespace orvane::solver {
-
-// Index of the last grid point for bead width l: l / grid step in extended precision, rounded
-// to nearest with ties to even. Empty when the quotient does not fit a 32-bit integer.
-std::optional<std::int32_t> GridLastIndex(double l);
 
 // Why the inputs in `state` cannot be run to the end (a grid that does not fit, or a stepping
 // phase that would never end), or empty when they can.
 std::optional<std::string> RefusalReason(const CalculationState& state);
 
-// Shooting iteration on the nip pressure gradient: sets N, GStep, the grid, P and the flow
-// results of the last integrated pass. Throws FloatingPointError at the first fault and
-// SolverError when the stepping phase runs past its safety limit.
+// Shooting iteration on the nip pressure gradient, on the grid and with the end that
+// state.Settings asks for: sets N, GStep, the grid, P and the flow results of the last
+// integrated pass. Throws FloatingPointError at the first fault and SolverError for settings
+// out of range, a grid that does not fit, a stepping phase past its safety limit, or an end
+// pressure that does not come within the tolerance.
 // The observer, when given, sees the state after every integrated pass, before the decision.
 using PassObserver = std::function<void(const CalculationState&)>;
 void SolvePressure(CalculationState& state, const PassObserver& observer = {});

@@ -1,0 +1,23 @@
+#include "solver/GridSolution.h"
+
+#include "solver/DeriveProfiles.h"
+#include "solver/Grid.h"
+#include "solver/SolvePressure.h"
+
+namespace orvane::solver {
+
+GridSolution SolveOnGrid(const CalculationState& inputs, const SolverSettings& settings) {
+  CalculationState s;
+  s.L = inputs.L;
+  s.H0 = inputs.H0;
+  s.R1 = inputs.R1;
+  s.R2 = inputs.R2;
+  s.U = inputs.U;
+  s.Mu = inputs.Mu;
+  s.Settings = settings;
+  SolvePressure(s);
+  DeriveProfiles(s);
+  return {s.N, s.Passes, GridSpacing(settings), s.Q, s.Hp, s.HpRatio, s.Pmax, s.XPmax};
+}
+
+}  // namespace orvane::solver

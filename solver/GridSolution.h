@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+#include "solver/CalculationState.h"
+
+namespace orvane::solver {
+
+// The scalar answers of one solve, in internal units, for studies of the grid error.
+struct GridSolution {
+  std::int32_t N = 0;
+  std::int64_t passes = 0;
+  long double step = 0.0L;  // the grid step in cm
+  double Q = 0.0;
+  double Hp = 0.0;
+  double HpRatio = 0.0;
+  double Pmax = 0.0;
+  double XPmax = 0.0;
+};
+
+// Solves the six inputs of `inputs` (L, H0, R1, R2, U, Mu) with `settings`, profiles included,
+// on a state of its own. Throws FloatingPointError or SolverError as the solver stages do.
+// With default settings the answers are bit for bit those of the result file.
+GridSolution SolveOnGrid(const CalculationState& inputs, const SolverSettings& settings);
+
+}  // namespace orvane::solver
