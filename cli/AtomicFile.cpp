@@ -34,8 +34,11 @@ AtomicFile::AtomicFile(std::string target) : target_(std::move(target)) {
     return;
   }
   const std::filesystem::path path(target_);
-  std::string pattern =
-      (path.parent_path() / ("." + path.filename().string() + ".tmp-XXXXXX")).string();
+  // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "." + name.
+  std::string name = path.filename().string();
+  name.insert(0, 1, '.');
+  name.append(".tmp-XXXXXX");
+  std::string pattern = (path.parent_path() / name).string();
   const int descriptor = mkstemp(pattern.data());
   if (descriptor < 0) {
     error_ = CannotWrite(target_, errno);

@@ -20,11 +20,17 @@ std::string GridCsv(const solver::CalculationState& state) {
   std::string csv = Header();
   for (std::int32_t i = 0; i <= state.N; ++i) {
     const auto at = static_cast<std::size_t>(i);
-    csv += ExactText(state.X[at]) + "," + ExactText(state.P[i]) + "," +
-           ExactText(state.PRatio[at]) + "," + ExactText(state.DPdx[at]) + "," +
-           ExactText(state.H[at]);
-    for (const double v : state.V[at]) csv += "," + ExactText(v);
-    csv += "\n";
+    csv += ExactText(state.X[at]);
+    // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "," + text.
+    for (const double value : {state.P[i], state.PRatio[at], state.DPdx[at], state.H[at]}) {
+      csv += ',';
+      csv += ExactText(value);
+    }
+    for (const double v : state.V[at]) {
+      csv += ',';
+      csv += ExactText(v);
+    }
+    csv += '\n';
   }
   return csv;
 }

@@ -104,6 +104,10 @@ void Draw(QGraphicsScene& scene, QPaintDevice& device, const QRectF& area) {
 
 }  // namespace
 
+bool PlotsAvailable() {
+  return true;
+}
+
 std::optional<std::string> RenderFigure(const Figure& figure, const std::string& path,
                                         ImageFormat format) {
   const auto application = EnsureApplication();

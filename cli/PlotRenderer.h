@@ -12,4 +12,14 @@ namespace orvane::cli {
 std::optional<std::string> RenderFigure(const Figure& figure, const std::string& path,
                                         ImageFormat format);
 
+// False in a build without Qt Charts (-DORVANE_PLOTS=OFF).
+bool PlotsAvailable();
+
+// Why a wanted plot cannot be drawn by this build; empty when none is wanted or it can be.
+// Checked before any run, so that a long study never ends in a refused plot.
+inline std::optional<std::string> PlotRefusal(const std::string& plotFile) {
+  if (plotFile.empty() || PlotsAvailable()) return std::nullopt;
+  return "--plot is not available: this orvane-cli was built without plots (Qt Charts)";
+}
+
 }  // namespace orvane::cli

@@ -7,4 +7,8 @@ std::optional<std::string> RenderFigure(const Figure&, const std::string&, Image
   return "this build of orvane-cli cannot draw plots (built without Qt Charts)";
 }
 
+bool PlotsAvailable() {
+  return false;
+}
+
 }  // namespace orvane::cli

@@ -4,6 +4,7 @@
 #include "cli/CliOptions.h"
 #include "cli/ConsolePlatform.h"
 #include "cli/GridCsv.h"
+#include "cli/PlotRenderer.h"
 #include "cli/RunDiagnosis.h"
 #include "cli/RunPlots.h"
 #include "cli/StudyCommand.h"
@@ -30,7 +31,10 @@ int WriteExtras(const solver::CalculationState& state, const SingleRunOptions& o
 }  // namespace
 
 int RunSingle(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  const auto parsed = ParseSingleRun(args, app::UserDecimalSeparator());
+  auto parsed = ParseSingleRun(args, app::UserDecimalSeparator());
+  if (const auto* options = std::get_if<SingleRunOptions>(&parsed); options && !options->help) {
+    if (auto refusal = PlotRefusal(options->plotFile)) parsed = UsageError{*refusal};
+  }
   if (const auto* usage = std::get_if<UsageError>(&parsed)) {
     return StudyFailure(err, usage->message + " (see orvane-cli --help)", kExitUsage);
   }

@@ -7,6 +7,7 @@
 #include "app/DecimalSeparator.h"
 #include "cli/CaseRunner.h"
 #include "cli/ParallelFor.h"
+#include "cli/PlotRenderer.h"
 #include "cli/ProgressBar.h"
 #include "cli/ScratchDir.h"
 #include "cli/StudyCommand.h"
@@ -133,9 +134,13 @@ int Sweep(const SweepOptions& options, std::ostream& out, std::ostream& err, boo
 
 int RunSweepCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                     bool showProgress) {
-  return RunStudy(
-      "sweep", ParseSweep(args, app::UserDecimalSeparator()), SweepHelp(), out, err,
-      [&](const SweepOptions& options) { return Sweep(options, out, err, showProgress); });
+  auto parsed = ParseSweep(args, app::UserDecimalSeparator());
+  if (const auto* options = std::get_if<SweepOptions>(&parsed); options && !options->base.help) {
+    if (auto refusal = PlotRefusal(options->plotFile)) parsed = UsageError{*refusal};
+  }
+  return RunStudy("sweep", parsed, SweepHelp(), out, err, [&](const SweepOptions& options) {
+    return Sweep(options, out, err, showProgress);
+  });
 }
 
 }  // namespace orvane::cli

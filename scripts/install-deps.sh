@@ -3,12 +3,16 @@
 # are already there.
 set -euo pipefail
 
+# Real package names, not the virtual ones (libqt6charts6-dev), which dpkg never lists as
+# installed. Qt Charts needs libqt6opengl6-dev, which qt6-base-dev only recommends.
 packages=(
   cmake make g++ pkg-config
   googletest libgtest-dev libbenchmark-dev
-  qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libqt6charts6-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins
   clang-14 libclang-rt-14-dev
   fonts-dejavu-core locales
+  dpkg-dev file  # the package's library dependencies (cpack) and a packager's build flags
+  xvfb xauth     # a virtual display for smoke tests of the desktop programs
 )
 
 missing=()
