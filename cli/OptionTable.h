@@ -29,6 +29,10 @@ struct OptionRow {
 template <typename Options>
 using OptionTable = std::vector<OptionRow<Options>>;
 
+// What a command does with an argument that is no option; empty for commands that take none.
+template <typename Options>
+using Operand = std::function<std::optional<std::string>(Options&, const std::string&)>;
+
 namespace detail {
 
 template <typename Options>
@@ -48,18 +52,25 @@ std::string HelpLines(const std::string& left, const std::string& help);
 template <typename Options>
 std::variant<Options, UsageError> ParseOptions(const OptionTable<Options>& table,
                                                const std::vector<std::string>& args,
-                                               Options options) {
+                                               Options options,
+                                               const Operand<Options>& operand = {}) {
   struct Given {
     const OptionRow<Options>* row;
     std::string value;
   };
   std::vector<Given> given;
+  std::vector<std::string> operands;
   for (std::size_t i = 0; i < args.size(); ++i) {
     Option option = SplitOption(args[i]);
     const auto* row = detail::FindRow(table, option.name);
+    // "-" alone names standard input or output, not an option.
+    const bool looksLikeOption = option.name.size() > 1 && option.name.front() == '-';
+    if (row == nullptr && !looksLikeOption && operand) {
+      operands.push_back(args[i]);
+      continue;
+    }
     if (row == nullptr) {
-      if (option.name.rfind("-", 0) != 0)
-        return UsageError{"unexpected argument '" + args[i] + "'"};
+      if (!looksLikeOption) return UsageError{"unexpected argument '" + args[i] + "'"};
       return UsageError{"unknown option " + option.name};
     }
     if (row->valueName.empty()) {
@@ -80,6 +91,9 @@ std::variant<Options, UsageError> ParseOptions(const OptionTable<Options>& table
       if (g.row->pass != pass) continue;
       if (auto error = g.row->apply(options, g.value)) return UsageError{*error};
     }
+  }
+  for (const auto& text : operands) {
+    if (auto error = operand(options, text)) return UsageError{*error};
   }
   return options;
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "cli/MergeCommand.h"
 #include "cli/SingleRun.h"
 #include "cli/Sweep.h"
 #include "cli/TargetCommand.h"
@@ -29,6 +30,10 @@ Outcome RunTarget(const std::vector<std::string>& args) {
 
 Outcome RunSingleCli(const std::vector<std::string>& args) {
   return Run(RunSingle, args);
+}
+
+Outcome RunMerge(const std::vector<std::string>& args) {
+  return Run(RunMergeCommand, args);
 }
 
 std::vector<std::string> Lines(const std::string& text) {

@@ -1,0 +1,203 @@
+#include "cli/MergeCommand.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "cli/OptionTable.h"
+#include "cli/StudyCommand.h"
+#include "cli/StudyOutput.h"
+#include "cli/SweepPart.h"
+
+namespace orvane::cli {
+
+namespace {
+
+struct MergeOptions {
+  struct {
+    bool help = false;
+  } base;
+  std::vector<std::string> parts;
+  std::string csvFile;  // empty or "-": standard output
+};
+
+OptionTable<MergeOptions> MergeTable() {
+  return {
+      {"--csv", "FILE", "the joined summary (default, or '-': standard output)",
+       [](MergeOptions& o, const std::string& v) -> std::optional<std::string> {
+         o.csvFile = v;
+         return std::nullopt;
+       }},
+      {"--help", "", "show this text",
+       [](MergeOptions& o, const std::string&) -> std::optional<std::string> {
+         o.base.help = true;
+         return std::nullopt;
+       }},
+  };
+}
+
+std::string MergeHelp() {
+  return "Usage: orvane-cli merge PART.csv... [--csv FILE]\n"
+         "Joins the summaries that 'orvane-cli sweep --shard K/N' wrote, one per K, into the\n"
+         "summary the whole sweep writes on one machine, byte for byte.\n"
+         "\n" +
+         OptionHelp(MergeTable()) +
+         "\n"
+         "The parts may be given in any order. A missing or repeated part, a part of another\n"
+         "sweep (other inputs, unit, decimal symbol or columns) and a part that lacks cases\n"
+         "are refused, and nothing is written.\n"
+         "\n"
+         "Exit status: 0 joined; 2 the parts do not make one sweep; 3 a part cannot be read or\n"
+         "the output cannot be written; 64 bad usage.\n";
+}
+
+// The records of a CSV text, each with its line end; a quoted field may hold a line break.
+std::vector<std::string> Records(const std::string& text) {
+  std::vector<std::string> records;
+  bool quoted = false;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '"') quoted = !quoted;
+    if (text[i] == '\n' && !quoted) {
+      records.push_back(text.substr(start, i + 1 - start));
+      start = i + 1;
+    }
+  }
+  if (start < text.size()) records.push_back(text.substr(start));
+  return records;
+}
+
+struct Part {
+  std::string file;
+  PartInfo info;
+  std::string header;
+  std::vector<std::string> rows;
+};
+
+struct Refusal {
+  std::string message;
+  int status;
+};
+
+std::variant<Part, Refusal> ReadPart(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return Refusal{"cannot read " + file + ": " + std::strerror(errno), kExitFileNotOpened};
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  if (in.bad()) return Refusal{"cannot read " + file, kExitFileNotOpened};
+  auto records = Records(bytes.str());
+  const auto info = records.empty() || records[0].back() != '\n'
+                        ? std::nullopt
+                        : ReadPartLine(records[0].substr(0, records[0].size() - 1));
+  if (!info || records.size() < 2) {
+    return Refusal{file + " is not a part of a sweep (made by sweep --shard K/N)",
+                   kExitInputRefused};
+  }
+  Part part{file, *info, records[1], {records.begin() + 2, records.end()}};
+  return part;
+}
+
+// The case number a row begins with.
+std::string CaseNumber(const std::string& row) {
+  return row.substr(0, row.find(','));
+}
+
+std::optional<std::string> CheckPart(const Part& part, const Part& first) {
+  if (part.info.count != first.info.count || part.info.total != first.info.total ||
+      part.info.fingerprint != first.info.fingerprint || part.header != first.header) {
+    return part.file + " is a part of another sweep than " + first.file;
+  }
+  const std::size_t k = part.info.index;
+  const std::size_t n = part.info.count;
+  const std::size_t expected = k > part.info.total ? 0 : (part.info.total - k) / n + 1;
+  for (std::size_t j = 0; j < part.rows.size() && j < expected; ++j) {
+    const auto& row = part.rows[j];
+    if (row.back() != '\n' || CaseNumber(row) != std::to_string(k + j * n)) {
+      return part.file + ": the line of case " + std::to_string(k + j * n) +
+             " is missing or damaged";
+    }
+  }
+  if (part.rows.size() != expected) {
+    return part.file + " holds " + std::to_string(part.rows.size()) + " cases, not " +
+           std::to_string(expected) + " (an unfinished or damaged part)";
+  }
+  return std::nullopt;
+}
+
+// The parts in the order of K, or why they do not make one sweep.
+std::variant<std::vector<Part>, Refusal> Gather(const std::vector<std::string>& files) {
+  std::map<std::size_t, Part> byIndex;
+  for (const auto& file : files) {
+    auto read = ReadPart(file);
+    if (auto* refusal = std::get_if<Refusal>(&read)) return *refusal;
+    auto& part = std::get<Part>(read);
+    if (!byIndex.empty()) {
+      if (auto error = CheckPart(part, byIndex.begin()->second)) {
+        return Refusal{*error, kExitInputRefused};
+      }
+    } else if (auto error = CheckPart(part, part)) {
+      return Refusal{*error, kExitInputRefused};
+    }
+    const std::size_t k = part.info.index;
+    if (byIndex.count(k) > 0) {
+      return Refusal{"part " + std::to_string(k) + "/" + std::to_string(part.info.count) +
+                         " is given twice: " + byIndex.at(k).file + " and " + file,
+                     kExitInputRefused};
+    }
+    byIndex.emplace(k, std::move(part));
+  }
+  const std::size_t count = byIndex.begin()->second.info.count;
+  for (std::size_t k = 1; k <= count; ++k) {
+    if (byIndex.count(k) == 0) {
+      return Refusal{"part " + std::to_string(k) + "/" + std::to_string(count) + " is missing",
+                     kExitInputRefused};
+    }
+  }
+  std::vector<Part> parts;
+  for (auto& [k, part] : byIndex) parts.push_back(std::move(part));
+  return parts;
+}
+
+std::string Join(const std::vector<Part>& parts) {
+  std::string text = parts.front().header;
+  const std::size_t total = parts.front().info.total;
+  for (std::size_t c = 0; c < total; ++c) text += parts[c % parts.size()].rows[c / parts.size()];
+  return text;
+}
+
+int Merge(const MergeOptions& options, std::ostream& out, std::ostream& err) {
+  const bool toStdout = options.csvFile.empty() || options.csvFile == "-";
+  StudyOutput csv(toStdout ? "" : options.csvFile);
+  if (const auto error = csv.Error()) return StudyFailure(err, *error, kExitFileNotOpened);
+  const auto gathered = Gather(options.parts);
+  if (const auto* refusal = std::get_if<Refusal>(&gathered)) {
+    return StudyFailure(err, refusal->message, refusal->status);
+  }
+  const std::string text = Join(std::get<std::vector<Part>>(gathered));
+  if (toStdout) {
+    out << text;
+    return kExitComplete;
+  }
+  if (const auto error = csv.CommitText(text)) return StudyFailure(err, *error, kExitFileNotOpened);
+  return kExitComplete;
+}
+
+}  // namespace
+
+int RunMergeCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  auto parsed = ParseOptions(MergeTable(), args, MergeOptions{},
+                             Operand<MergeOptions>([](MergeOptions& o, const std::string& file) {
+                               o.parts.push_back(file);
+                               return std::optional<std::string>();
+                             }));
+  if (auto* options = std::get_if<MergeOptions>(&parsed);
+      options && !options->base.help && options->parts.empty()) {
+    parsed = UsageError{"merge needs the parts to join"};
+  }
+  return RunStudy("merge", parsed, MergeHelp(), out, err,
+                  [&](const MergeOptions& options) { return Merge(options, out, err); });
+}
+
+}  // namespace orvane::cli
