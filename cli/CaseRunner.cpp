@@ -1,13 +1,38 @@
 #include "cli/CaseRunner.h"
 
+#include <stdexcept>
+
 #include "app/SilentPlatform.h"
+#include "cli/GridConvergence.h"
 #include "cli/RunDiagnosis.h"
 #include "report/ResultFile.h"
 #include "solver/CalculationState.h"
 
 namespace orvane::cli {
 
-CaseSummary RunCase(const app::WindowInputs& inputs, char decimalSeparator) {
+namespace {
+
+// The converged values and the warnings they call for; a study that fails says so among the
+// warnings and leaves the columns empty.
+void Converge(const solver::CalculationState& state, CaseSummary& summary) {
+  std::vector<std::string> warnings;
+  try {
+    const GridConvergence grids = ConvergeOnGrids(state);
+    const auto errors = grids.FileErrors();
+    ConvergedValues values;
+    for (std::size_t q = 0; q < kQuantityCount; ++q) values[q] = {grids.converged[q], errors[q]};
+    summary.converged = values;
+    warnings = RunWarnings(state, errors[static_cast<std::size_t>(Quantity::kHp)]);
+  } catch (const std::runtime_error& error) {
+    warnings = RunWarnings(state);
+    warnings.push_back(std::string("no converged values: ") + error.what());
+  }
+  summary.warnings = JoinWarnings(warnings);
+}
+
+}  // namespace
+
+CaseSummary RunCase(const app::WindowInputs& inputs, char decimalSeparator, bool converged) {
   solver::CalculationState state;
   // A study reports each case in its summary; nothing is shown while it runs.
   app::SilentPlatform platform;
@@ -31,6 +56,7 @@ CaseSummary RunCase(const app::WindowInputs& inputs, char decimalSeparator) {
   summary.HpRatio = state.HpRatio;
   summary.Pmax = state.Pmax;
   summary.XPmax = state.XPmax;
+  if (converged) Converge(state, summary);
   return summary;
 }
 

@@ -36,7 +36,8 @@ struct CaseSummary {
 };
 
 // One whole run through the run sequence, with its own state, writing its result file to
-// inputs.saveFileName; shows nothing.
-CaseSummary RunCase(const app::WindowInputs& inputs, char decimalSeparator);
+// inputs.saveFileName; shows nothing. With `converged`, a finished run is also solved on finer
+// grids (see GridConvergence), and its warnings use that error estimate.
+CaseSummary RunCase(const app::WindowInputs& inputs, char decimalSeparator, bool converged = false);
 
 }  // namespace orvane::cli

@@ -52,7 +52,7 @@ SweepRuns RunCases(const SweepCases& cases, const SweepOptions& options, const S
     inputs.saveFileName = scratch.File(name);
     CaseRow& row = runs.rows[position];
     row.inputs = inputs.fields;
-    row.summary = RunCase(inputs, options.base.decimalSeparator);
+    row.summary = RunCase(inputs, options.base.decimalSeparator, options.converged);
     const bool keep = row.summary.ok && !options.filesDir.empty();
     notKept[position] = !SettleResultFile(inputs.saveFileName, keep, options.filesDir, name);
   };

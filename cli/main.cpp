@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/ConvergeCommand.h"
 #include "cli/MergeCommand.h"
 #include "cli/ReadCommand.h"
 #include "cli/SingleRun.h"
@@ -27,6 +28,7 @@ const std::map<std::string, Command>& Commands() {
       {"target", [](const auto& args) { return RunTargetCommand(args, std::cout, std::cerr); }},
       {"read", [](const auto& args) { return RunReadCommand(args, std::cout, std::cerr); }},
       {"merge", [](const auto& args) { return RunMergeCommand(args, std::cout, std::cerr); }},
+      {"converge", [](const auto& args) { return RunConvergeCommand(args, std::cout, std::cerr); }},
   };
   return commands;
 }

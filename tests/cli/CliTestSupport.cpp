@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "cli/ConvergeCommand.h"
 #include "cli/MergeCommand.h"
 #include "cli/SingleRun.h"
 #include "cli/Sweep.h"
@@ -34,6 +35,10 @@ Outcome RunSingleCli(const std::vector<std::string>& args) {
 
 Outcome RunMerge(const std::vector<std::string>& args) {
   return Run(RunMergeCommand, args);
+}
+
+Outcome RunConverge(const std::vector<std::string>& args) {
+  return Run(RunConvergeCommand, args);
 }
 
 std::vector<std::string> Lines(const std::string& text) {

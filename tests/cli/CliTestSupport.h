@@ -20,6 +20,7 @@ Outcome RunSweep(const std::vector<std::string>& args);
 Outcome RunTarget(const std::vector<std::string>& args);
 Outcome RunSingleCli(const std::vector<std::string>& args);
 Outcome RunMerge(const std::vector<std::string>& args);
+Outcome RunConverge(const std::vector<std::string>& args);
 
 // Lines split on LF, and one line split on commas (the tests' CSV has no quoted fields).
 std::vector<std::string> Lines(const std::string& text);

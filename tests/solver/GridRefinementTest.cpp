@@ -9,53 +9,15 @@
 #include "solver/DeriveProfiles.h"
 #include "solver/GridSolution.h"
 #include "solver/SolvePressure.h"
+#include "tests/support/ContinuousModel.h"
 #include "tests/support/StartUpState.h"
 
 namespace orvane::solver {
 namespace {
 
+using test::ContinuousHp;
+using test::Real;
 using test::StartUpState;
-using Real = long double;
-
-Real AdaptiveSimpson(const std::function<Real(Real)>& f, Real a, Real b, Real fa, Real fm, Real fb,
-                     Real whole, Real tolerance, int depth) {
-  const Real m = (a + b) / 2;
-  const Real lm = (a + m) / 2;
-  const Real rm = (m + b) / 2;
-  const Real flm = f(lm);
-  const Real frm = f(rm);
-  const Real left = (m - a) / 6 * (fa + 4 * flm + fm);
-  const Real right = (b - m) / 6 * (fm + 4 * frm + fb);
-  if (depth <= 0 || std::fabs(left + right - whole) <= 15 * tolerance) {
-    return left + right + (left + right - whole) / 15;
-  }
-  return AdaptiveSimpson(f, a, m, fa, flm, fm, left, tolerance / 2, depth - 1) +
-         AdaptiveSimpson(f, m, b, fm, frm, fb, right, tolerance / 2, depth - 1);
-}
-
-// Relative accuracy about 1e-13, far below the grid errors measured against it.
-Real Integrate(const std::function<Real(Real)>& f, Real a, Real b) {
-  const Real fa = f(a);
-  const Real fm = f((a + b) / 2);
-  const Real fb = f(b);
-  const Real rough = (b - a) / 6 * (fa + 4 * fm + fb);
-  const Real scale = (b - a) * std::max({fa, fm, fb});
-  return AdaptiveSimpson(f, a, b, fa, fm, fb, rough, 1e-14L * scale, 40);
-}
-
-// The continuous model: with P = 0 at both ends of the bead, the integral of the gradient
-// 6 Mu U (H - 2 Hp) / H^3 over the bead vanishes, so Hp = int H^-2 / (2 int H^-3).
-Real ContinuousHp(const CalculationState& s) {
-  const auto gap = [&s](Real x) {
-    const Real d = Real{s.L} - x;
-    return Real{s.H0} + s.R1 - std::sqrt(Real{s.R1} * s.R1 - d * d) + s.R2 -
-           std::sqrt(Real{s.R2} * s.R2 - d * d);
-  };
-  const Real inverseSquare = Integrate([&](Real x) { return 1 / (gap(x) * gap(x)); }, 0, s.L);
-  const Real inverseCube =
-      Integrate([&](Real x) { return 1 / (gap(x) * gap(x) * gap(x)); }, 0, s.L);
-  return inverseSquare / (2 * inverseCube);
-}
 
 CalculationState Solved(CalculationState s, std::int32_t refinement, double tolerance) {
   s.Settings = {refinement, tolerance};

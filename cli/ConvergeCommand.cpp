@@ -1,0 +1,125 @@
+#include "cli/ConvergeCommand.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "app/DecimalSeparator.h"
+#include "app/SilentPlatform.h"
+#include "cli/GridConvergence.h"
+#include "cli/InputOptions.h"
+#include "cli/RunDiagnosis.h"
+#include "cli/StudyCommand.h"
+#include "solver/SolvePressure.h"
+
+namespace orvane::cli {
+
+namespace {
+
+struct ConvergeOptions {
+  SingleRunOptions base;
+};
+
+OptionTable<ConvergeOptions> ConvergeTable() {
+  auto table = InputRowsOf<ConvergeOptions>();
+  table.push_back(HelpRow<ConvergeOptions>());
+  return table;
+}
+
+std::string ConvergeHelp() {
+  return "Usage: orvane-cli converge [options]\n"
+         "Solves a single run's inputs on the standard grid (0.01 mm) and on grids 2, 4, 8\n"
+         "(and, while the answer still moves, up to 64) times finer, and extrapolates to a\n"
+         "vanishing step by Richardson's method. Prints for Q, Hp, Hp/H0, Pmax and x(Pmax)\n"
+         "the converged value, the result file's value and that value's relative error.\n"
+         "\n" +
+         OptionHelp(ConvergeTable()) +
+         "\n"
+         "The model and its iteration are those of a run; the fine grids end the iteration\n"
+         "once the meniscus pressure is within 1e-10 of the largest pressure, so that only the\n"
+         "grid error remains. Pmax and its position are read from the parabola through the\n"
+         "largest grid pressure and its neighbours. The converged values are shown to the\n"
+         "digits their last extrapolation step leaves unchanged.\n"
+         "\n"
+         "Exit status: 0 done; 2 input not proper or refused; 4 a solve failed; 64 bad usage.\n";
+}
+
+std::string Number(double value, int digits, char separator) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*g", digits, value);
+  std::string result(text);
+  std::replace(result.begin(), result.end(), '.', separator);
+  return result;
+}
+
+// As many digits as the uncertainty leaves standing.
+int Digits(double value, double uncertainty) {
+  if (!(uncertainty > 0.0) || value == 0.0) return 12;
+  const double digits = std::floor(std::log10(std::fabs(value) / uncertainty)) + 1.0;
+  return static_cast<int>(std::clamp(digits, 4.0, 12.0));
+}
+
+std::string Percent(double relative, char separator) {
+  const double percent = relative * 100.0;
+  char text[64];
+  std::snprintf(text, sizeof text, std::fabs(percent) >= 0.001 ? "%.3f" : "%.1e", percent);
+  std::string result(text);
+  std::replace(result.begin(), result.end(), '.', separator);
+  return result + " %";
+}
+
+std::string Report(const GridConvergence& c, bool unitMm, char separator) {
+  std::string text;
+  const auto errors = c.FileErrors();
+  for (const auto& q : kQuantities) {
+    const auto at = static_cast<std::size_t>(q.quantity);
+    const std::string unit = QuantityUnit(q, unitMm);
+    const double converged = InChosenUnit(q, c.converged[at], unitMm);
+    const double uncertainty = InChosenUnit(q, c.uncertainty[at], unitMm);
+    text += std::string(q.name) + (q.dimensionless ? "" : " (" + unit + ")") + " = " +
+            Number(converged, Digits(converged, uncertainty), separator) + "  (file " +
+            Number(InChosenUnit(q, c.file[at], unitMm), 6, separator) + ", error " +
+            Percent(errors[at], separator) + ")\n";
+  }
+  text += "grids: 1";
+  for (std::size_t i = 1; i < c.refinements.size(); ++i) {
+    text += ", " + std::to_string(c.refinements[i]);
+  }
+  return text + " times finer than the standard 0" + std::string(1, separator) +
+         (unitMm ? "01 mm\n" : "001 cm\n");
+}
+
+int Converge(const ConvergeOptions& options, std::ostream& out, std::ostream& err) {
+  solver::CalculationState state;
+  state.UnitMm = options.base.UnitMm();
+  app::SilentPlatform platform;
+  app::ReadInputData(state, options.base.inputs.fields, options.base.decimalSeparator, platform);
+  if (!state.InputOk) return StudyFailure(err, app::kInputNotProper, kExitInputRefused);
+  if (const auto refusal = solver::RefusalReason(state)) {
+    return StudyFailure(err, *refusal, kExitInputRefused);
+  }
+  try {
+    out << Report(ConvergeOnGrids(state), state.UnitMm, options.base.decimalSeparator);
+    return kExitComplete;
+  } catch (const solver::FloatingPointError& error) {
+    const app::RunResult result{app::RunOutcome::kFloatingPointError, false, error.what()};
+    return StudyFailure(err, ExplainedError(result, state), kExitFloatingPoint);
+  } catch (const solver::SolverError& error) {
+    const app::RunResult result{app::RunOutcome::kSolverError, false, error.what()};
+    return StudyFailure(err, ExplainedError(result, state), kExitFloatingPoint);
+  }
+}
+
+}  // namespace
+
+int RunConvergeCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  ConvergeOptions start;
+  const char separator = app::UserDecimalSeparator();
+  start.base.decimalSeparator = separator == ',' ? ',' : '.';
+  auto parsed = ParseOptions(ConvergeTable(), args, start);
+  if (auto* options = std::get_if<ConvergeOptions>(&parsed)) FillUntypedInputs(options->base);
+  return RunStudy("converge", parsed, ConvergeHelp(), out, err,
+                  [&](const ConvergeOptions& options) { return Converge(options, out, err); });
+}
+
+}  // namespace orvane::cli

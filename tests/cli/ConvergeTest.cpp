@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/RunSequence.h"
+#include "cli/GridConvergence.h"
+#include "cli/RunDiagnosis.h"
+#include "solver/SolvePressure.h"
+#include "tests/cli/CliTestSupport.h"
+#include "tests/support/ContinuousModel.h"
+#include "tests/support/StartUpState.h"
+#include "tests/support/TestSupport.h"
+
+namespace orvane::cli::test {
+namespace {
+
+using orvane::test::ContinuousHp;
+using orvane::test::ContinuousPeak;
+using orvane::test::Real;
+
+struct Inputs {
+  const char* name;
+  solver::CalculationState state;
+};
+
+std::vector<Inputs> Cases() {
+  solver::CalculationState smallGap = orvane::test::StartUpState();
+  smallGap.H0 = 0.0001;  // 0.001 mm: a nip a few grid steps long
+  solver::CalculationState wideBead = orvane::test::StartUpState();
+  wideBead.L = 6.0;
+  wideBead.R2 = 10.0;
+  wideBead.H0 = 0.02;
+  return {
+      {"start-up", orvane::test::StartUpState()}, {"small gap", smallGap}, {"wide bead", wideBead}};
+}
+
+Real Relative(Real value, Real exact) {
+  return (value - exact) / exact;
+}
+
+// The continuous model integrated by quadrature is the answer a vanishing grid step tends to;
+// the converged values must meet it far closer than the file's values do.
+TEST(ConvergeTest, ConvergedValuesMeetTheContinuousModel) {
+  for (const auto& c : Cases()) {
+    const Real hp = ContinuousHp(c.state);
+    const auto peak = ContinuousPeak(c.state);
+    const GridConvergence g = ConvergeOnGrids(c.state);
+    const auto errors = g.FileErrors();
+    EXPECT_NEAR(Relative(g.converged[1], hp), 0.0L, 1e-7L) << c.name;
+    EXPECT_NEAR(Relative(g.converged[2], hp / c.state.H0), 0.0L, 1e-7L) << c.name;
+    EXPECT_NEAR(Relative(g.converged[0], hp * c.state.U), 0.0L, 1e-7L) << c.name;
+    EXPECT_NEAR(Relative(g.converged[3], peak.pmax), 0.0L, 1e-6L) << c.name;
+    EXPECT_NEAR(g.converged[4], peak.x, 1e-6L * c.state.L) << c.name;
+    // The file's error, measured against quadrature, is what converge reports.
+    EXPECT_NEAR(errors[1], Relative(g.file[1], hp), 1e-7L) << c.name;
+    EXPECT_NEAR(errors[3], Relative(g.file[3], peak.pmax), 1e-6L) << c.name;
+    EXPECT_GT(std::fabs(errors[1]), 4e-4) << c.name;  // a real grid error, not noise
+
+    // The warning's cheap estimate from the run's own grid tells the same error.
+    solver::CalculationState run = c.state;
+    solver::SolvePressure(run);
+    const auto estimate = HpGridError(run);
+    ASSERT_TRUE(estimate.has_value()) << c.name;
+    EXPECT_NEAR(*estimate, Relative(g.file[1], hp), 0.1L * std::fabs(Relative(g.file[1], hp)))
+        << c.name;
+  }
+}
+
+TEST(ConvergeTest, PrintsEachQuantityWithTheFileValueAndItsError) {
+  const Outcome o = RunConverge({"--decimal-separator", "."});
+  ASSERT_EQ(o.status, 0) << o.err;
+  const auto lines = Lines(o.out);
+  ASSERT_EQ(lines.size(), 6u) << o.out;
+  // The error of the file's Hp/H0 (0.665761...) against quadrature, to three decimals.
+  const auto s = orvane::test::StartUpState();
+  const Real exact = ContinuousHp(s) / s.H0;
+  char error[32];
+  std::snprintf(error, sizeof error, "%.3f %%)",
+                static_cast<double>(Relative(0.66576105777360817L, exact) * 100));
+  EXPECT_EQ(lines[2].substr(0, 15), "Hp/H0 = 0.66630");
+  EXPECT_EQ(lines[2].substr(lines[2].find("  (file")),
+            std::string("  (file 0.665761, error ") + error);
+  const std::vector<std::string> names = {
+      "Q (mm2/s) = ", "Hp (mm) = ", "Hp/H0 = ", "Pmax (Pa) = ", "x(Pmax) (mm) = "};
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    EXPECT_EQ(lines[i].substr(0, names[i].size()), names[i]);
+  }
+  EXPECT_EQ(lines[5], "grids: 1, 2, 4, 8 times finer than the standard 0.01 mm");
+
+  const Outcome cm = RunConverge({"--decimal-separator", ".", "--unit", "cm"});
+  EXPECT_EQ(Lines(cm.out)[1].substr(0, 10), "Hp (cm) = ");
+  const Outcome failed = RunConverge({"--decimal-separator", ".", "--U", "0"});
+  EXPECT_EQ(failed.status, 4);
+  EXPECT_EQ(failed.err, "orvane-cli: Invalid floating point operation: the film speed U is zero\n");
+}
+
+TEST(ConvergeTest, ASweepAddsTheConvergedColumnsAndWarnsByThem) {
+  const Outcome o = RunSweep({"--decimal-separator", ".", "--vary", "H0=0.1,0.001", "--converged"});
+  ASSERT_EQ(o.status, 0) << o.err;
+  const auto lines = Lines(o.out);
+  ASSERT_EQ(lines.size(), 3u);
+  const auto header = Fields(lines[0]);
+  ASSERT_EQ(header.size(), 26u);
+  EXPECT_EQ(header[16], "Hp converged (mm)");
+  EXPECT_EQ(header[17], "Hp error (%)");
+  for (std::size_t i = 1; i < 3; ++i) {
+    const auto f = Fields(lines[i]);
+    ASSERT_EQ(f.size(), 26u) << lines[i];
+    auto s = orvane::test::StartUpState();
+    s.H0 = ReadBack(f[2]) / 10.0;
+    const Real hp = ContinuousHp(s);
+    EXPECT_NEAR(Relative(ReadBack(f[16]) / 10.0, hp), 0.0L, 1e-7L) << lines[i];
+    EXPECT_NEAR(ReadBack(f[17]) / 100.0, Relative(ReadBack(f[10]) / 10.0, hp), 1e-6L);
+  }
+  // The small gap's error (about -0.8 %) passes the threshold; the start-up one does not.
+  EXPECT_EQ(Fields(lines[1])[25], "");
+  EXPECT_EQ(Fields(lines[2])[25].substr(0, 60),
+            "the grid is too coarse for the nip: Hp is off by about -0.79");
+}
+
+}  // namespace
+}  // namespace orvane::cli::test
