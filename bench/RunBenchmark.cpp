@@ -5,16 +5,23 @@
 
 #include "app/RunSequence.h"
 #include "app/SilentPlatform.h"
+#include "solver/DeriveProfiles.h"
+#include "solver/SolvePressure.h"
 
 namespace {
 
-// One whole run (read, solve, derive, write the file) for the given bead width and rod radius
-// in mm; the rest are the start-up inputs.
-void WholeRun(benchmark::State& bench, const char* beadWidthMm, const char* rodRadiusMm) {
+// The start-up inputs with the given bead width and rod radius in mm.
+orvane::app::WindowInputs Inputs(const char* beadWidthMm, const char* rodRadiusMm) {
   auto inputs = orvane::app::StartUpInputs();
   inputs.fields[0] = beadWidthMm;
   inputs.fields[3] = rodRadiusMm;
   inputs.saveFileName = (std::filesystem::temp_directory_path() / "orvane-bench.txt").string();
+  return inputs;
+}
+
+// One whole run: read, solve, derive, write the file.
+void WholeRun(benchmark::State& bench, const char* beadWidthMm, const char* rodRadiusMm) {
+  const auto inputs = Inputs(beadWidthMm, rodRadiusMm);
   orvane::app::SilentPlatform platform;
   for (auto _ : bench) {
     orvane::solver::CalculationState state;
@@ -24,16 +31,36 @@ void WholeRun(benchmark::State& bench, const char* beadWidthMm, const char* rodR
   }
 }
 
+// The two solver stages alone, on a state that has seen the inputs once, as a study's run does.
+void SolveAlone(benchmark::State& bench, const char* beadWidthMm, const char* rodRadiusMm) {
+  orvane::solver::CalculationState state;
+  orvane::app::SilentPlatform platform;
+  orvane::app::RunCalculation(state, Inputs(beadWidthMm, rodRadiusMm), '.', platform);
+  for (auto _ : bench) {
+    orvane::solver::SolvePressure(state);
+    orvane::solver::DeriveProfiles(state);
+    benchmark::DoNotOptimize(state.Q);
+  }
+}
+
+// A 60 mm bead does not fit under the 50 mm start-up rod, so that case uses a 100 mm rod.
 void BM_StartUpRun(benchmark::State& bench) {
   WholeRun(bench, "40.0", "50.0");
 }
-// A 60 mm bead does not fit under the 50 mm start-up rod, so this case uses a 100 mm rod.
 void BM_Width60mmRun(benchmark::State& bench) {
   WholeRun(bench, "60.0", "100.0");
+}
+void BM_StartUpSolve(benchmark::State& bench) {
+  SolveAlone(bench, "40.0", "50.0");
+}
+void BM_Width60mmSolve(benchmark::State& bench) {
+  SolveAlone(bench, "60.0", "100.0");
 }
 
 BENCHMARK(BM_StartUpRun)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Width60mmRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpSolve)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Width60mmSolve)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -33,13 +33,22 @@ void PressureGradient(const CalculationState& state, double* f, const double* /*
   f[0] = Gradient(state, state.Hcur);
 }
 
-void SetFlowFromNipGradient(CalculationState& state, double g) {
+Flow FlowFromNipGradient(const CalculationState& state, double g) {
   const Ext h0 = state.H0;
   const Ext couette = (h0 * state.U) / Ext{2};
   const Ext poiseuille = Divide(((h0 * h0) * h0) * g, Ext{12} * state.Mu);
-  state.Q = Store(couette - poiseuille);
-  state.Hp = Store(Divide(state.Q, state.U));
-  state.HpRatio = Store(Divide(state.Hp, state.H0));
+  Flow flow;
+  flow.Q = Store(couette - poiseuille);
+  flow.Hp = Store(Divide(flow.Q, state.U));
+  flow.HpRatio = Store(Divide(flow.Hp, state.H0));
+  return flow;
+}
+
+void SetFlowFromNipGradient(CalculationState& state, double g) {
+  const Flow flow = FlowFromNipGradient(state, g);
+  state.Q = flow.Q;
+  state.Hp = flow.Hp;
+  state.HpRatio = flow.HpRatio;
 }
 
 double ShootingStep(const CalculationState& state) {

@@ -13,7 +13,14 @@ double GapHeight(double l, double h0, double r1, double r2, double x);
 // the gap state.Hcur for the coating thickness state.Hp. Reads neither y nor x.
 void PressureGradient(const CalculationState& state, double* f, const double* y, double x);
 
+struct Flow {
+  double Q = 0.0;
+  double Hp = 0.0;
+  double HpRatio = 0.0;
+};
+
 // Q, Hp and HpRatio from the nip pressure gradient g.
+Flow FlowFromNipGradient(const CalculationState& state, double g);
 void SetFlowFromNipGradient(CalculationState& state, double g);
 
 // One hundredth of the pressure-gradient scale 6*Mu*U/H0^2.

@@ -4,9 +4,10 @@
 #include <cmath>
 
 #include "solver/BeadRelations.h"
+#include "solver/EndPressureForecast.h"
 #include "solver/FloatingPoint.h"
 #include "solver/Grid.h"
-#include "solver/RungeKuttaGill.h"
+#include "solver/PassIntegration.h"
 
 namespace orvane::solver {
 
@@ -23,6 +24,14 @@ struct Bracket {
   std::int32_t posSecants = 0;
   std::int32_t negSecants = 0;
   std::int64_t steppingPasses = 0;
+
+  // +1 while every end pressure so far was positive, -1 while every one was negative, 0 before
+  // the first pass and once both signs have been seen.
+  int SteppingSide() const {
+    if (pPos > 0.0 && pNeg > 0.0) return 1;
+    if (pPos < 0.0 && pNeg < 0.0) return -1;
+    return 0;
+  }
 };
 
 constexpr std::int32_t kSecantLimit = 10;
@@ -31,35 +40,6 @@ double SecantZero(const Bracket& b) {
   const double slope = Store(Divide(Ext{b.pNeg} - b.pPos, Ext{b.gNeg} - b.gPos));
   const double intercept = Store(Ext{b.pNeg} - Ext{slope} * b.gNeg);
   return Store(Divide(-Ext{intercept}, slope));
-}
-
-// The lubrication gradient depends only on Hcur and Hp, which a step does not change, so all
-// four stages of a step see the value of its first stage; evaluating it once gives the same
-// bits as evaluating it four times.
-struct StepSlope {
-  double value;
-  void operator()(double* f, const double* /*y*/, double /*x*/) const { f[0] = value; }
-};
-
-// X and H do not depend on the nip gradient: the first pass computes them (and stops at a gap
-// fault there), later passes reuse the same values.
-void IntegratePass(CalculationState& s, bool gridReady, long double spacing, double h) {
-  s.P[s.N] = 0.0;
-  for (std::int32_t t = 0; t <= s.N; ++t) {
-    const std::int32_t i = s.N - t;
-    const auto u = static_cast<std::size_t>(i);
-    if (!gridReady) {
-      s.X[u] = Store(Ext{s.L} - static_cast<Ext>(t) * spacing);
-      s.H[u] = GapHeight(s.L, s.H0, s.R1, s.R2, s.X[u]);
-    }
-    s.Hcur = s.H[u];
-    double slope = 0.0;
-    PressureGradient(s, &slope, nullptr, s.X[u]);
-    StepSlope derivative{slope};
-    double y[1] = {s.P[i]};
-    gill::Step(derivative, 1, y, s.X[u], h);
-    s.P[i - 1] = y[0];
-  }
 }
 
 void StepGradient(CalculationState& s, Bracket& b, double delta) {
@@ -151,26 +131,102 @@ std::optional<std::string> RefusalReason(const CalculationState& state) {
   return std::nullopt;
 }
 
+namespace {
+
+// A stepping pass whose end pressure only decides the direction of the next step, and whose
+// successor steps the same way, leaves nothing that anyone reads: the next pass overwrites
+// its bracket end and its grid values. Such a pass is not integrated when the forecast of both
+// passes is certain of the sign, beyond the rounding of a pass, and of the pass not ending the
+// iteration; the bound keeps every value of the pass far from overflow.
+class Iteration {
+ public:
+  Iteration(CalculationState& s, const PassObserver& observer)
+      : s_(s),
+        observer_(observer),
+        spacing_(GridSpacing(s.Settings)),
+        h_(IntegrationStep(s.Settings)) {}
+
+  void Run() {
+    while (!s_.Done) {
+      SetFlowFromNipGradient(s_, Gradient());
+      const int side = observer_ ? 0 : SkippableSide();
+      if (side != 0) {
+        ++s_.Passes;
+        StepWithoutIntegrating(side);
+        continue;
+      }
+      IntegratePass(s_, s_.Passes > 0, spacing_, h_);
+      if (!forecast_) forecast_.emplace(s_, h_);
+      ++s_.Passes;
+      if (observer_) observer_(s_);
+      Decide(s_, bracket_);
+    }
+  }
+
+ private:
+  double& Gradient() { return s_.DPdx[static_cast<std::size_t>(s_.N)]; }
+
+  bool CertainSide(const EndPressures& e, int side) const {
+    return side > 0 ? e.p0 > e.margin : e.p0 < -e.margin;
+  }
+
+  // The pass cannot end the iteration by the settings' convergence rule or by an end pressure
+  // of exactly 0 (given that the sign of P[0] is certain).
+  bool CertainlyGoesOn(const EndPressures& e, int side) const {
+    const long double tolerance = s_.Settings.endPressureTolerance;
+    if (tolerance > 0.0L) return std::fabs(e.p0) - e.margin > tolerance * e.bound;
+    return side > 0 || e.p1 < -e.margin;
+  }
+
+  static constexpr long double kSafeBound = 1e290L;
+
+  int SkippableSide() const {
+    const int side = bracket_.SteppingSide();
+    if (side == 0 || !forecast_ || bracket_.steppingPasses >= kMaxSteppingPasses) return 0;
+    const EndPressures now = forecast_->At(s_.Hp);
+    if (!(now.bound < kSafeBound) || !CertainSide(now, side) || !CertainlyGoesOn(now, side)) {
+      return 0;
+    }
+    try {
+      const double next = Store(Ext{s_.DPdx[static_cast<std::size_t>(s_.N)]} + Delta(side));
+      return CertainSide(forecast_->At(FlowFromNipGradient(s_, next).Hp), side) ? side : 0;
+    } catch (const FloatingPointError&) {
+      return 0;  // the next pass faults: this one runs in full, so that the fault comes in order
+    }
+  }
+
+  double Delta(int side) const { return side > 0 ? s_.GStep : -s_.GStep; }
+
+  // The decision the pass would take: record its side of the bracket and step on.
+  void StepWithoutIntegrating(int side) {
+    const double g = Gradient();
+    const double sidePressure = side;  // overwritten by the next pass before it is read
+    (side > 0 ? bracket_.pPos : bracket_.pNeg) = sidePressure;
+    (side > 0 ? bracket_.gPos : bracket_.gNeg) = g;
+    StepGradient(s_, bracket_, Delta(side));
+  }
+
+  CalculationState& s_;
+  const PassObserver& observer_;
+  long double spacing_;
+  double h_;
+  Bracket bracket_;
+  std::optional<EndPressureForecast> forecast_;
+};
+
+}  // namespace
+
 void SolvePressure(CalculationState& s, const PassObserver& observer) {
   CheckSettings(s.Settings);
   const auto n = FittingGridIndex(s.L, s.Settings);
   if (!n) throw SolverError("The bead width does not fit the grid");
-  const long double spacing = GridSpacing(s.Settings);
-  const double h = IntegrationStep(s.Settings);
   s.N = *n;
   s.GrowGrid(s.N);
   s.GStep = ShootingStep(s);
   s.DPdx[static_cast<std::size_t>(s.N)] = 0.0;
   s.Done = false;
   s.Passes = 0;
-  Bracket bracket;
-  while (!s.Done) {
-    SetFlowFromNipGradient(s, s.DPdx[static_cast<std::size_t>(s.N)]);
-    IntegratePass(s, s.Passes > 0, spacing, h);
-    ++s.Passes;
-    if (observer) observer(s);
-    Decide(s, bracket);
-  }
+  Iteration(s, observer).Run();
 }
 
 }  // namespace orvane::solver
