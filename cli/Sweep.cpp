@@ -35,14 +35,16 @@ bool SettleResultFile(const std::string& file, bool keep, const std::string& dir
 }
 
 struct SweepRuns {
-  std::vector<CaseRow> rows;             // in the shard's case order
+  // In the shard's case order; the inputs are made again for the summary, so that a large
+  // sweep holds no more than the results.
+  std::vector<CaseSummary> summaries;
   std::optional<std::string> fileError;  // the first result file that could not be kept
 };
 
 SweepRuns RunCases(const SweepCases& cases, const SweepOptions& options, const ScratchDir& scratch,
                    std::ostream* progress) {
   const std::size_t count = cases.Count();
-  SweepRuns runs{std::vector<CaseRow>(count), std::nullopt};
+  SweepRuns runs{std::vector<CaseSummary>(count), std::nullopt};
   std::vector<char> notKept(count, 0);
   ProgressBar bar(progress, count);
   const auto run = [&](std::size_t position) {
@@ -50,10 +52,9 @@ SweepRuns RunCases(const SweepCases& cases, const SweepOptions& options, const S
     app::WindowInputs inputs = cases.Inputs(index);
     const std::string name = cases.FileName(index);
     inputs.saveFileName = scratch.File(name);
-    CaseRow& row = runs.rows[position];
-    row.inputs = inputs.fields;
-    row.summary = RunCase(inputs, options.base.decimalSeparator, options.converged);
-    const bool keep = row.summary.ok && !options.filesDir.empty();
+    CaseSummary& summary = runs.summaries[position];
+    summary = RunCase(inputs, options.base.decimalSeparator, options.converged);
+    const bool keep = summary.ok && !options.filesDir.empty();
     notKept[position] = !SettleResultFile(inputs.saveFileName, keep, options.filesDir, name);
   };
   ParallelFor(count, options.threads, run, [&](std::size_t done) { bar.Update(done); });
@@ -77,7 +78,7 @@ std::optional<std::string> MakeFolder(const std::string& dir) {
 
 // The summary as one machine writes it; a shard's part begins with the line that tells `merge`
 // which part it is.
-std::string Summary(const SweepCases& cases, const std::vector<CaseRow>& rows,
+std::string Summary(const SweepCases& cases, const std::vector<CaseSummary>& summaries,
                     const SweepOptions& options) {
   const SummaryForm form{options.base.UnitMm(), options.base.decimalSeparator, options.converged};
   const std::string header = SummaryHeader(form);
@@ -88,8 +89,9 @@ std::string Summary(const SweepCases& cases, const std::vector<CaseRow>& rows,
            "\n";
   }
   text += header;
-  for (std::size_t position = 0; position < rows.size(); ++position) {
-    text += SummaryLine(cases.Index(position) + 1, rows[position], form);
+  for (std::size_t position = 0; position < summaries.size(); ++position) {
+    const std::size_t index = cases.Index(position);
+    text += SummaryLine(index + 1, {cases.Inputs(index).fields, summaries[position]}, form);
   }
   return text;
 }
@@ -110,15 +112,14 @@ int Sweep(const SweepOptions& options, std::ostream& out, std::ostream& err, boo
   if (!scratch.Ok()) return Fail(err, "cannot make a working folder", kExitFileNotOpened);
 
   const SweepCases cases(options);
-  const auto [rows, fileError] = RunCases(cases, options, scratch, showProgress ? &err : nullptr);
+  const auto [summaries, fileError] =
+      RunCases(cases, options, scratch, showProgress ? &err : nullptr);
   if (fileError) return Fail(err, *fileError, kExitFileNotOpened);
-  const std::string table = Summary(cases, rows, options);
+  const std::string table = Summary(cases, summaries, options);
   if (toStdout) out << table;
   if (const auto error = csv.Wanted() ? csv.CommitText(table) : std::nullopt) {
     return Fail(err, *error, kExitFileNotOpened);
   }
-  std::vector<CaseSummary> summaries;
-  for (const auto& row : rows) summaries.push_back(row.summary);
   if (plot.Wanted()) {
     if (const auto error =
             plot.CommitPlot(SweepFigure(options.varied, summaries, options.base.UnitMm()))) {

@@ -21,6 +21,8 @@ std::optional<std::int32_t> GridLastIndex(double l, long double step) {
 }
 
 std::optional<std::int32_t> FittingGridIndex(double l, const SolverSettings& settings) {
+  // A negative width is refused even when it rounds to the empty grid (down to -0.0005 cm).
+  if (std::signbit(l)) return std::nullopt;
   const auto n = GridLastIndex(l, GridSpacing(settings));
   const std::int64_t limit = std::int64_t{kMaxGridIndex} * settings.refinement;
   if (!n || *n < 0 || *n > limit) return std::nullopt;

@@ -54,6 +54,11 @@ TEST(SingleRunTest, ExitStatusNamesTheOutcome) {
        0,
        ""},
       {{"--L", "-10"}, 2, ""},
+      // Negative widths that round to an empty grid are negative widths all the same.
+      {{"--L", "-0.0049"},
+       2,
+       "orvane-cli: Bead width is out of range: it must lie between 0 and 100 cm (1000 mm).\n"},
+      {{"--L", "-0"}, 2, ""},
       {{"--out", dir.File("no/such/dir")}, 3, "orvane-cli: File can not open!\n"},
       {{"--U", "0"}, 4, "orvane-cli: Invalid floating point operation: the film speed U is zero\n"},
       {{"--out", "/dev/full"}, 5, ""},

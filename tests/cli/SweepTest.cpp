@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/RunSequence.h"
+#include "cli/ProgressBar.h"
 #include "cli/Sweep.h"
 #include "solver/CalculationState.h"
 #include "tests/cli/CliTestSupport.h"
@@ -134,8 +135,18 @@ TEST(SweepTest, AProgressBarIsDrawnOnlyWhenAsked) {
                                      out, err, true);
   EXPECT_EQ(status, 0);
   EXPECT_EQ(err.str().front(), '\r');
-  EXPECT_NE(err.str().find("] 3/3\n"), std::string::npos) << err.str();
+  // All done: nothing left to wait for.
+  EXPECT_NE(err.str().find("] 3/3, 0:00 left  \n"), std::string::npos) << err.str();
   EXPECT_EQ(Lines(out.str()).size(), 4u);
+}
+
+TEST(SweepTest, TheTimeLeftReadsAsAClock) {
+  const std::vector<std::pair<long long, std::string>> cases = {{0, "0:00 left"},
+                                                                {59, "0:59 left"},
+                                                                {65, "1:05 left"},
+                                                                {3599, "59:59 left"},
+                                                                {7390, "2:03:10 left"}};
+  for (const auto& [seconds, text] : cases) EXPECT_EQ(TimeLeftText(seconds), text);
 }
 
 }  // namespace

@@ -176,7 +176,8 @@ TEST(RefusalTest, GridThatDoesNotFitAndEndlessSteppingAreRefused) {
     bool refused;
   };
   const Case cases[] = {
-      {4.0, 50.0, 0.4, false},   {100.0, 50.0, 0.4, false},  {-0.0004, 50.0, 0.4, false},
+      // A negative width is refused even where it rounds to the empty grid.
+      {4.0, 50.0, 0.4, false},   {100.0, 50.0, 0.4, false},  {-0.0004, 50.0, 0.4, true},
       {-0.001, 50.0, 0.4, true}, {100.001, 50.0, 0.4, true}, {1e300, 50.0, 0.4, true},
       {4.0, -50.0, 0.4, true},   {4.0, 50.0, -0.4, true},    {4.0, -50.0, -0.4, false},
       {4.0, 0.0, 0.4, false},
