@@ -2,7 +2,7 @@
 
 #include "cli/InputOptions.h"
 #include "cli/OptionTable.h"
-#include "cli/PlotData.h"
+#include "charts/ChartData.h"
 
 namespace orvane::cli {
 
@@ -27,7 +27,7 @@ OptionTable<SingleRunOptions> SingleRunTable() {
            [](SingleRunOptions& o, const std::string& v) { return Set(o.csvFile, v); }},
           {"--plot", "FILE.svg|.png", "also draw pressure, gap and velocity across the gap",
            [](SingleRunOptions& o, const std::string& v) -> std::optional<std::string> {
-             if (!ImageFormatFor(v)) return "--plot needs a file name ending in .svg or .png";
+             if (!charts::ImageFormatFor(v)) return "--plot needs a file name ending in .svg or .png";
              return Set(o.plotFile, v);
            }},
           {"--help", "", "show this text",

@@ -2,9 +2,10 @@
 
 #include <variant>
 
+#include "charts/RunCharts.h"
+#include "charts/FigureRenderer.h"
 #include "cli/CliOptions.h"
 #include "cli/GridCsv.h"
-#include "cli/RunPlots.h"
 #include "cli/StudyOutput.h"
 #include "report/ResultFile.h"
 #include "report/ResultReader.h"
@@ -47,9 +48,10 @@ std::variant<ReadOptions, UsageError> Parse(const std::vector<std::string>& args
     }
   }
   if (!options.help && options.file.empty()) return UsageError{"read needs a result file"};
-  if (!options.plotFile.empty() && !ImageFormatFor(options.plotFile)) {
+  if (!options.plotFile.empty() && !charts::ImageFormatFor(options.plotFile)) {
     return UsageError{"--plot needs a file name ending in .svg or .png"};
   }
+  if (auto refusal = charts::PlotRefusal(options.plotFile)) return UsageError{*refusal};
   return options;
 }
 
@@ -96,7 +98,7 @@ int RunReadCommand(const std::vector<std::string>& args, std::ostream& out, std:
   }
   Describe(data, state, out);
   auto error = csv.Wanted() ? csv.CommitText(GridCsv(state)) : std::nullopt;
-  if (!error && plot.Wanted()) error = plot.CommitPlot(RunFigure(state));
+  if (!error && plot.Wanted()) error = plot.CommitPlot(charts::RunFigure(state));
   if (!error) return kExitComplete;
   err << "orvane-cli: " << *error << '\n';
   return kExitFileNotOpened;

@@ -4,9 +4,9 @@
 #include "cli/CliOptions.h"
 #include "cli/ConsolePlatform.h"
 #include "cli/GridCsv.h"
-#include "cli/PlotRenderer.h"
+#include "charts/FigureRenderer.h"
 #include "cli/RunDiagnosis.h"
-#include "cli/RunPlots.h"
+#include "charts/RunCharts.h"
 #include "cli/StudyCommand.h"
 #include "cli/StudyOutput.h"
 #include "report/ResultFile.h"
@@ -23,7 +23,7 @@ int WriteExtras(const solver::CalculationState& state, const SingleRunOptions& o
                 int status) {
   if (options.csvFile == kStandardOutput) out << GridCsv(state);
   auto error = csv.Wanted() ? csv.CommitText(GridCsv(state)) : std::nullopt;
-  if (!error && plot.Wanted()) error = plot.CommitPlot(RunFigure(state));
+  if (!error && plot.Wanted()) error = plot.CommitPlot(charts::RunFigure(state));
   if (!error) return status;
   return StudyFailure(err, *error, kExitFileNotOpened);
 }
@@ -33,7 +33,7 @@ int WriteExtras(const solver::CalculationState& state, const SingleRunOptions& o
 int RunSingle(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   auto parsed = ParseSingleRun(args, app::UserDecimalSeparator());
   if (const auto* options = std::get_if<SingleRunOptions>(&parsed); options && !options->help) {
-    if (auto refusal = PlotRefusal(options->plotFile)) parsed = UsageError{*refusal};
+    if (auto refusal = charts::PlotRefusal(options->plotFile)) parsed = UsageError{*refusal};
   }
   if (const auto* usage = std::get_if<UsageError>(&parsed)) {
     return StudyFailure(err, usage->message + " (see orvane-cli --help)", kExitUsage);

@@ -1,6 +1,6 @@
 #include "cli/StudyOutput.h"
 
-#include "cli/PlotRenderer.h"
+#include "charts/FigureRenderer.h"
 
 namespace orvane::cli {
 
@@ -9,9 +9,9 @@ std::optional<std::string> StudyOutput::CommitText(const std::string& text) {
   return std::nullopt;
 }
 
-std::optional<std::string> StudyOutput::CommitPlot(const Figure& figure) {
-  const auto format = ImageFormatFor(file_->Target()).value_or(ImageFormat::kPng);
-  if (auto error = RenderFigure(figure, file_->TemporaryPath(), format)) return error;
+std::optional<std::string> StudyOutput::CommitPlot(const charts::Figure& figure) {
+  const auto format = charts::ImageFormatFor(file_->Target()).value_or(charts::ImageFormat::kPng);
+  if (auto error = charts::RenderFigure(figure, file_->TemporaryPath(), format)) return error;
   if (!file_->Commit()) return file_->Error();
   return std::nullopt;
 }

@@ -4,8 +4,8 @@
 #include <ostream>
 #include <string>
 
+#include "charts/ChartData.h"
 #include "cli/AtomicFile.h"
-#include "cli/PlotData.h"
 
 namespace orvane::cli {
 
@@ -20,7 +20,7 @@ class StudyOutput {
   std::optional<std::string> Error() const { return file_ ? file_->Error() : std::nullopt; }
   // Writes and renames into place; the reason when that fails.
   std::optional<std::string> CommitText(const std::string& text);
-  std::optional<std::string> CommitPlot(const Figure& figure);
+  std::optional<std::string> CommitPlot(const charts::Figure& figure);
 
  private:
   std::optional<AtomicFile> file_;

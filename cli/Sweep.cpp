@@ -7,7 +7,7 @@
 #include "app/DecimalSeparator.h"
 #include "cli/CaseRunner.h"
 #include "cli/ParallelFor.h"
-#include "cli/PlotRenderer.h"
+#include "charts/FigureRenderer.h"
 #include "cli/ProgressBar.h"
 #include "cli/ScratchDir.h"
 #include "cli/StudyCommand.h"
@@ -137,7 +137,7 @@ int RunSweepCommand(const std::vector<std::string>& args, std::ostream& out, std
                     bool showProgress) {
   auto parsed = ParseSweep(args, app::UserDecimalSeparator());
   if (const auto* options = std::get_if<SweepOptions>(&parsed); options && !options->base.help) {
-    if (auto refusal = PlotRefusal(options->plotFile)) parsed = UsageError{*refusal};
+    if (auto refusal = charts::PlotRefusal(options->plotFile)) parsed = UsageError{*refusal};
   }
   return RunStudy("sweep", parsed, SweepHelp(), out, err, [&](const SweepOptions& options) {
     return Sweep(options, out, err, showProgress);

@@ -4,7 +4,7 @@
 
 #include "cli/InputOptions.h"
 #include "cli/ParallelFor.h"
-#include "cli/PlotData.h"
+#include "charts/ChartData.h"
 
 namespace orvane::cli {
 
@@ -71,7 +71,7 @@ OptionTable<SweepOptions> SweepTable() {
                     "each summary value against the first varied input, one\n"
                     "curve per value of the second",
                     [](SweepOptions& o, const std::string& v) -> Error {
-                      if (!ImageFormatFor(v))
+                      if (!charts::ImageFormatFor(v))
                         return "--plot needs a file name ending in .svg or .png";
                       o.plotFile = v;
                       return std::nullopt;

@@ -53,7 +53,7 @@ TEST(PlotTest, ASingleRunDrawsPngAndSvg) {
     ASSERT_EQ(o.status, 0) << o.err;
   }
   ExpectPng(dir.File("run.png"));
-  ExpectSvg(dir.File("run.SVG"), "Velocity across the gap at x (mm)");
+  ExpectSvg(dir.File("run.SVG"), "Velocity across the gap");
 }
 
 TEST(PlotTest, ASweepDrawsOneCurvePerValueOfTheSecondInput) {
@@ -64,7 +64,7 @@ TEST(PlotTest, ASweepDrawsOneCurvePerValueOfTheSecondInput) {
     ASSERT_EQ(o.status, 0) << o.err;
   }
   ExpectPng(dir.File("sweep.png"));
-  ExpectSvg(dir.File("sweep.svg"), "H0 = 0.2");
+  ExpectSvg(dir.File("sweep.svg"), "H0 = 0.2 mm");
 }
 
 }  // namespace

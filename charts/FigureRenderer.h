@@ -3,12 +3,13 @@
 #include <optional>
 #include <string>
 
-#include "cli/PlotData.h"
+#include "charts/ChartData.h"
 
-namespace orvane::cli {
+namespace orvane::charts {
 
 // Draws the figure's panels in a grid into `path` as PNG or SVG. Empty on success, otherwise
-// the one-line reason. Needs no display: without one it draws offscreen.
+// the one-line reason. Needs no display: without a running application it makes one that
+// draws offscreen.
 std::optional<std::string> RenderFigure(const Figure& figure, const std::string& path,
                                         ImageFormat format);
 
@@ -22,4 +23,4 @@ inline std::optional<std::string> PlotRefusal(const std::string& plotFile) {
   return "--plot is not available: this orvane-cli was built without plots (Qt Charts)";
 }
 
-}  // namespace orvane::cli
+}  // namespace orvane::charts

@@ -1,9 +1,9 @@
-#include "cli/PlotData.h"
+#include "charts/ChartData.h"
 
 #include <algorithm>
 #include <cctype>
 
-namespace orvane::cli {
+namespace orvane::charts {
 
 std::optional<ImageFormat> ImageFormatFor(const std::string& fileName) {
   const auto dot = fileName.rfind('.');
@@ -16,4 +16,4 @@ std::optional<ImageFormat> ImageFormatFor(const std::string& fileName) {
   return std::nullopt;
 }
 
-}  // namespace orvane::cli
+}  // namespace orvane::charts

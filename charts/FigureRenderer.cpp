@@ -1,19 +1,18 @@
-#include "cli/PlotRenderer.h"
+#include "charts/FigureRenderer.h"
 
 #include <QApplication>
 #include <QChart>
 #include <QGraphicsScene>
 #include <QImage>
-#include <QLineSeries>
 #include <QPainter>
 #include <QSvgGenerator>
-#include <QValueAxis>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 
-namespace orvane::cli {
+#include "charts/ChartBuilder.h"
+
+namespace orvane::charts {
 
 namespace {
 
@@ -34,66 +33,10 @@ std::unique_ptr<QApplication> EnsureApplication() {
   if (QCoreApplication::instance() != nullptr) return nullptr;
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   static int argc = 1;
-  static char name[] = "orvane-cli";
+  static char name[] = "orvane";
   static char* argv[] = {name, nullptr};
   qInstallMessageHandler(QuietHandler);
   return std::make_unique<QApplication>(argc, argv);
-}
-
-QValueAxis* AddAxis(QChart& chart, const std::string& title, Qt::Alignment where) {
-  auto* axis = new QValueAxis;  // the chart takes ownership
-  axis->setTitleText(QString::fromStdString(title));
-  chart.addAxis(axis, where);
-  return axis;
-}
-
-// Widens an empty or one-point range so the axis can show it.
-void SetRange(QValueAxis& axis, double low, double high) {
-  if (!(low < high)) {
-    const double pad = low == 0.0 ? 1.0 : std::fabs(low) * 0.05;
-    low -= pad;
-    high += pad;
-  }
-  axis.setRange(low, high);
-  axis.applyNiceNumbers();
-}
-
-struct Bounds {
-  double low = INFINITY;
-  double high = -INFINITY;
-  void Take(double v) {
-    if (!std::isfinite(v)) return;
-    low = std::min(low, v);
-    high = std::max(high, v);
-  }
-  bool Empty() const { return low > high; }
-};
-
-QChart* MakeChart(const Panel& panel) {
-  auto* chart = new QChart;  // the scene takes ownership
-  chart->setTitle(QString::fromStdString(panel.title));
-  auto* xAxis = AddAxis(*chart, panel.xLabel, Qt::AlignBottom);
-  auto* yAxis = AddAxis(*chart, panel.yLabel, Qt::AlignLeft);
-  Bounds xs;
-  Bounds ys;
-  for (const auto& curve : panel.curves) {
-    auto* series = new QLineSeries;
-    series->setName(QString::fromStdString(curve.name));
-    for (std::size_t i = 0; i < curve.x.size(); ++i) {
-      if (!std::isfinite(curve.x[i]) || !std::isfinite(curve.y[i])) continue;
-      series->append(curve.x[i], curve.y[i]);
-      xs.Take(curve.x[i]);
-      ys.Take(curve.y[i]);
-    }
-    chart->addSeries(series);
-    series->attachAxis(xAxis);
-    series->attachAxis(yAxis);
-  }
-  SetRange(*xAxis, xs.Empty() ? 0.0 : xs.low, xs.Empty() ? 1.0 : xs.high);
-  SetRange(*yAxis, ys.Empty() ? 0.0 : ys.low, ys.Empty() ? 1.0 : ys.high);
-  chart->legend()->setVisible(panel.curves.size() > 1);
-  chart->legend()->setAlignment(Qt::AlignBottom);
-  return chart;
 }
 
 void Draw(QGraphicsScene& scene, QPaintDevice& device, const QRectF& area) {
@@ -117,7 +60,7 @@ std::optional<std::string> RenderFigure(const Figure& figure, const std::string&
   QGraphicsScene scene(area);
   scene.setBackgroundBrush(Qt::white);
   for (std::size_t p = 0; p < figure.panels.size(); ++p) {
-    QChart* chart = MakeChart(figure.panels[p]);
+    QChart* chart = BuildChart(figure.panels[p]);
     scene.addItem(chart);
     const int at = static_cast<int>(p);
     chart->setGeometry((at % columns) * kPanelWidth, (at / columns) * kPanelHeight, kPanelWidth,
@@ -131,7 +74,7 @@ std::optional<std::string> RenderFigure(const Figure& figure, const std::string&
     svg.setFileName(file);
     svg.setSize(area.size().toSize());
     svg.setViewBox(area);
-    svg.setTitle("orvane-cli");
+    svg.setTitle("Orvane Coater Analysis");
     Draw(scene, svg, area);
     return std::nullopt;
   }
@@ -142,4 +85,4 @@ std::optional<std::string> RenderFigure(const Figure& figure, const std::string&
   return std::nullopt;
 }
 
-}  // namespace orvane::cli
+}  // namespace orvane::charts

@@ -1,0 +1,171 @@
+#include "charts/ChartBuilder.h"
+
+#include <QChart>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QLogValueAxis>
+#include <QScatterSeries>
+#include <QValueAxis>
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace orvane::charts {
+
+namespace {
+
+// Okabe and Ito's eight colours (yellow last, as it is faint on white) with two of Tol's.
+constexpr std::array<QRgb, 10> kPalette = {0x0072B2, 0xD55E00, 0x009E73, 0xCC79A7, 0xE69F00,
+                                           0x56B4E9, 0x000000, 0x882255, 0x999933, 0xF0E442};
+constexpr QRgb kWallGrey = 0x707070;
+// Series with at most this many points show them: a one-point line is otherwise invisible.
+constexpr std::size_t kMarkedPoints = 30;
+// A value this small against the largest of its axis is a rounding remainder of zero.
+constexpr double kRemainder = 1e-9;
+
+struct Bounds {
+  double low = INFINITY;
+  double high = -INFINITY;
+  void Take(double v) {
+    if (!std::isfinite(v)) return;
+    low = std::min(low, v);
+    high = std::max(high, v);
+  }
+  bool Empty() const { return low > high; }
+};
+
+QPen PenFor(const Curve& curve, int slot) {
+  if (curve.style == CurveStyle::kBoundary) return QPen(QColor(kWallGrey), 1.5);
+  const int index = curve.colour >= 0 ? curve.colour : slot;
+  QPen pen(QColor(kPalette[static_cast<std::size_t>(index) % kPalette.size()]),
+           curve.emphasised ? 3.0 : 2.0);
+  if (index >= static_cast<int>(kPalette.size())) pen.setStyle(Qt::DashLine);
+  return pen;
+}
+
+// Decimals that the tick step needs and no more: 0 for a step of 5000, 2 for 0.05.
+QString LabelFormat(double low, double high, int ticks) {
+  const double step = (high - low) / std::max(1, ticks - 1);
+  const double largest = std::max(std::fabs(low), std::fabs(high));
+  if (!(step > 0) || largest >= 1e6 || largest < 1e-3) return "%.3g";
+  const int decimals = std::max(0, static_cast<int>(std::ceil(-std::log10(step) - 1e-9)));
+  return QString("%.%1f").arg(decimals);
+}
+
+void FitValueAxis(QValueAxis& axis, Bounds b) {
+  if (b.Empty()) b = {0.0, 1.0};
+  const double largest = std::max(std::fabs(b.low), std::fabs(b.high));
+  if (std::fabs(b.low) < kRemainder * largest) b.low = 0.0;
+  if (std::fabs(b.high) < kRemainder * largest) b.high = 0.0;
+  if (!(b.low < b.high)) {
+    const double pad = b.low == 0.0 ? 1.0 : std::fabs(b.low) * 0.05;
+    b.low -= pad;
+    b.high += pad;
+  }
+  axis.setRange(b.low, b.high);
+  axis.applyNiceNumbers();
+  axis.setLabelFormat(LabelFormat(axis.min(), axis.max(), axis.tickCount()));
+}
+
+void FitLogAxis(QLogValueAxis& axis, Bounds b) {
+  if (b.Empty() || b.low <= 0) b = {1.0, 10.0};
+  // Just outside the decades, so that the ticks at their ends are drawn and labelled.
+  axis.setRange(std::pow(10.0, std::floor(std::log10(b.low))) * 0.999,
+                std::pow(10.0, std::ceil(std::log10(b.high))) * 1.001);
+  axis.setLabelFormat("%g");
+  axis.setMinorTickCount(8);
+}
+
+QAbstractAxis* AddAxis(QChart& chart, const std::string& title, Qt::Alignment where, bool log) {
+  QAbstractAxis* axis = log ? static_cast<QAbstractAxis*>(new QLogValueAxis)
+                            : static_cast<QAbstractAxis*>(new QValueAxis);
+  axis->setTitleText(QString::fromStdString(title));
+  chart.addAxis(axis, where);  // the chart owns it
+  return axis;
+}
+
+// One series per piece of the curve; only the first piece has a legend entry.
+std::vector<QXYSeries*> SeriesFor(const Curve& curve, bool logY, Bounds& xs, Bounds& ys) {
+  std::vector<QXYSeries*> pieces;
+  std::vector<std::size_t> starts = {0};
+  starts.insert(starts.end(), curve.breaks.begin(), curve.breaks.end());
+  const std::size_t n = std::min(curve.x.size(), curve.y.size());
+  for (std::size_t p = 0; p < starts.size(); ++p) {
+    const std::size_t end = p + 1 < starts.size() ? std::min(starts[p + 1], n) : n;
+    QXYSeries* series = curve.style == CurveStyle::kPoints
+                            ? static_cast<QXYSeries*>(new QScatterSeries)
+                            : static_cast<QXYSeries*>(new QLineSeries);
+    for (std::size_t i = starts[p]; i < end; ++i) {
+      if (!std::isfinite(curve.x[i]) || !std::isfinite(curve.y[i])) continue;
+      if (logY && curve.y[i] <= 0) continue;
+      series->append(curve.x[i], curve.y[i]);
+      xs.Take(curve.x[i]);
+      ys.Take(curve.y[i]);
+    }
+    pieces.push_back(series);
+  }
+  return pieces;
+}
+
+void Style(QXYSeries& series, const Curve& curve, const QPen& pen) {
+  series.setName(QString::fromStdString(curve.name));
+  if (auto* scatter = qobject_cast<QScatterSeries*>(&series)) {
+    scatter->setColor(pen.color());
+    scatter->setBorderColor(Qt::white);
+    scatter->setMarkerSize(11);
+    if (!curve.pointLabel.empty()) {
+      scatter->setPointLabelsFormat(QString::fromStdString(curve.pointLabel));
+      scatter->setPointLabelsVisible(true);
+      scatter->setPointLabelsClipping(false);
+    }
+    return;
+  }
+  series.setPen(pen);
+  series.setPointsVisible(curve.style == CurveStyle::kLine &&
+                          static_cast<std::size_t>(series.count()) <= kMarkedPoints);
+}
+
+QString Title(const Panel& panel) {
+  const QString title = QString::fromStdString(panel.title).toHtmlEscaped();
+  if (panel.note.empty()) return title;
+  return title + "<br><small>" + QString::fromStdString(panel.note).toHtmlEscaped() + "</small>";
+}
+
+}  // namespace
+
+QChart* BuildChart(const Panel& panel) {
+  auto* chart = new QChart;
+  chart->setTitle(Title(panel));
+  QAbstractAxis* xAxis = AddAxis(*chart, panel.xLabel, Qt::AlignBottom, false);
+  QAbstractAxis* yAxis = AddAxis(*chart, panel.yLabel, Qt::AlignLeft, panel.logY);
+  Bounds xs;
+  Bounds ys;
+  int slot = 0;
+  bool anyNamed = false;
+  for (const Curve& curve : panel.curves) {
+    const QPen pen = PenFor(curve, slot);
+    if (curve.colour < 0 && curve.style != CurveStyle::kBoundary) ++slot;
+    bool first = true;
+    for (QXYSeries* series : SeriesFor(curve, panel.logY, xs, ys)) {
+      Style(*series, curve, pen);
+      chart->addSeries(series);
+      series->attachAxis(xAxis);
+      series->attachAxis(yAxis);
+      const bool inLegend = first && !curve.name.empty() && curve.style != CurveStyle::kBoundary;
+      for (QLegendMarker* marker : chart->legend()->markers(series)) marker->setVisible(inLegend);
+      anyNamed = anyNamed || inLegend;
+      first = false;
+    }
+  }
+  FitValueAxis(*static_cast<QValueAxis*>(xAxis), xs);
+  if (panel.logY) {
+    FitLogAxis(*static_cast<QLogValueAxis*>(yAxis), ys);
+  } else {
+    FitValueAxis(*static_cast<QValueAxis*>(yAxis), ys);
+  }
+  chart->legend()->setVisible(anyNamed);
+  chart->legend()->setAlignment(Qt::AlignBottom);
+  return chart;
+}
+
+}  // namespace orvane::charts

@@ -1,0 +1,14 @@
+#include "charts/FigureRenderer.h"
+
+namespace orvane::charts {
+
+// Built without Qt Charts: everything else of the programs works, charts are refused.
+std::optional<std::string> RenderFigure(const Figure&, const std::string&, ImageFormat) {
+  return "this build cannot draw plots (built without Qt Charts)";
+}
+
+bool PlotsAvailable() {
+  return false;
+}
+
+}  // namespace orvane::charts

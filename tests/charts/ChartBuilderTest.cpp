@@ -1,0 +1,130 @@
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QLogValueAxis>
+#include <QScatterSeries>
+#include <QSet>
+#include <QValueAxis>
+#include <QtTest>
+#include <memory>
+
+#include "charts/ChartBuilder.h"
+
+namespace orvane::charts {
+
+namespace {
+
+Curve Line(std::string name, std::vector<double> x, std::vector<double> y) {
+  Curve curve;
+  curve.name = std::move(name);
+  curve.x = std::move(x);
+  curve.y = std::move(y);
+  return curve;
+}
+
+QValueAxis* Axis(QChart& chart, Qt::Orientation orientation) {
+  return qobject_cast<QValueAxis*>(chart.axes(orientation).value(0));
+}
+
+}  // namespace
+
+class ChartBuilderTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void AxesFitTheDataWithRoundTicks_data() {
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<double>("axisMin");
+    QTest::addColumn<QString>("format");
+    // A pressure that ends in a rounding remainder below zero still starts its axis at zero.
+    QTest::newRow("pressure with residual") << -8e-13 << 33492.0 << 0.0 << "%.0f";
+    QTest::newRow("thickness in mm") << 0.033 << 0.133 << 0.02 << "%.2f";
+    QTest::newRow("flat line") << 0.666 << 0.666 << 0.62 << "%.2f";
+  }
+  void AxesFitTheDataWithRoundTicks() {
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(double, axisMin);
+    QFETCH(QString, format);
+    Panel panel{"t", "x (mm)", "y (Pa)", {Line("a", {0, 1, 2}, {low, high, high})}, false, ""};
+    std::unique_ptr<QChart> chart(BuildChart(panel));
+    QValueAxis* y = Axis(*chart, Qt::Vertical);
+    QVERIFY(y != nullptr);
+    QCOMPARE(y->min(), axisMin);
+    QVERIFY(y->max() >= high);
+    QCOMPARE(y->labelFormat(), format);
+  }
+
+  void ShortSeriesShowTheirPoints() {
+    std::vector<double> many(200);
+    for (std::size_t i = 0; i < many.size(); ++i) many[i] = static_cast<double>(i);
+    Panel panel{"t", "x", "y", {Line("one", {3}, {4}), Line("many", many, many)}, false, ""};
+    std::unique_ptr<QChart> chart(BuildChart(panel));
+    const auto series = chart->series();
+    QCOMPARE(series.size(), 2);
+    QVERIFY(qobject_cast<QLineSeries*>(series[0])->pointsVisible());
+    QVERIFY(!qobject_cast<QLineSeries*>(series[1])->pointsVisible());
+  }
+
+  void TenDistinctColoursThenDashes() {
+    Panel panel{"t", "x", "y", {}, false, ""};
+    for (int i = 0; i < 11; ++i) {
+      const double level = i;
+      panel.curves.push_back(Line(std::to_string(i), {0, 1}, {level, level}));
+    }
+    std::unique_ptr<QChart> chart(BuildChart(panel));
+    QSet<QRgb> colours;
+    for (QAbstractSeries* s : chart->series()) {
+      colours.insert(qobject_cast<QLineSeries*>(s)->pen().color().rgb());
+    }
+    QCOMPARE(colours.size(), 10);
+    QCOMPARE(qobject_cast<QLineSeries*>(chart->series()[10])->pen().style(), Qt::DashLine);
+    QCOMPARE(qobject_cast<QLineSeries*>(chart->series()[9])->pen().style(), Qt::SolidLine);
+  }
+
+  void AGapSplitsTheLineUnderOneLegendEntry() {
+    Curve curve = Line("H0 = 0.1 mm", {1, 2, 5}, {1, 2, 5});
+    curve.breaks = {2};
+    Panel panel{"t", "x", "y", {curve}, false, "1 case failed"};
+    QChart* chart = BuildChart(panel);
+    QChartView view(chart);  // legend markers count as visible only on a shown chart
+    view.show();
+    const auto series = chart->series();
+    QCOMPARE(series.size(), 2);
+    QCOMPARE(qobject_cast<QLineSeries*>(series[0])->count(), 2);
+    QCOMPARE(qobject_cast<QLineSeries*>(series[1])->count(), 1);
+    QVERIFY(chart->legend()->markers(series[0]).value(0)->isVisible());
+    QVERIFY(!chart->legend()->markers(series[1]).value(0)->isVisible());
+    QVERIFY(chart->title().contains("1 case failed"));
+  }
+
+  void MarkedPointsAndLogAxis() {
+    Curve mark = Line("nip: H0 = 0.1 mm", {40}, {0.1});
+    mark.style = CurveStyle::kPoints;
+    mark.pointLabel = "H0";
+    Panel panel{"t", "x (mm)", "H (mm)", {Line("H (mm)", {0, 40}, {28.4, 0.1}), mark}, true, ""};
+    std::unique_ptr<QChart> chart(BuildChart(panel));
+    auto* log = qobject_cast<QLogValueAxis*>(chart->axes(Qt::Vertical).value(0));
+    QVERIFY(log != nullptr);
+    QVERIFY(log->min() <= 0.1 && log->min() > 0.09);
+    QVERIFY(log->max() >= 28.4 && log->max() <= 101);
+    auto* scatter = qobject_cast<QScatterSeries*>(chart->series()[1]);
+    QVERIFY(scatter != nullptr);
+    QVERIFY(scatter->pointLabelsVisible());
+    QCOMPARE(scatter->pointLabelsFormat(), QString("H0"));
+  }
+};
+
+}  // namespace orvane::charts
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  orvane::charts::ChartBuilderTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "ChartBuilderTest.moc"

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "charts/RunCharts.h"
+#include "charts/Streamlines.h"
+#include "charts/SweepCharts.h"
+#include "solver/DeriveProfiles.h"
+#include "solver/SolvePressure.h"
+#include "tests/support/StartUpState.h"
+
+namespace orvane::charts {
+namespace {
+
+solver::CalculationState SolvedStartUp(bool unitMm) {
+  solver::CalculationState s = test::StartUpState();
+  s.UnitMm = unitMm;
+  solver::SolvePressure(s);
+  solver::DeriveProfiles(s);
+  return s;
+}
+
+const Curve* Named(const Panel& panel, const std::string& prefix) {
+  for (const Curve& c : panel.curves) {
+    if (c.name.rfind(prefix, 0) == 0) return &c;
+  }
+  return nullptr;
+}
+
+// The start-up run's maximum lies at grid index 3851, 0.149 cm before the nip.
+TEST(RunChartsTest, PressureMarksPmaxAndGapMarksTheNipInTheRunsUnit) {
+  for (const bool mm : {true, false}) {
+    const solver::CalculationState s = SolvedStartUp(mm);
+    const Panel pressure = PressurePanel(s);
+    EXPECT_EQ(pressure.xLabel, mm ? "x from the meniscus (mm)" : "x from the meniscus (cm)");
+    EXPECT_EQ(pressure.yLabel, "p (Pa)");
+    const Curve* mark = Named(pressure, "Pmax");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->style, CurveStyle::kPoints);
+    EXPECT_EQ(mark->name,
+              mm ? "Pmax = 3.35E+04 Pa at x = 38.51 mm" : "Pmax = 3.35E+04 Pa at x = 3.851 cm");
+    EXPECT_DOUBLE_EQ(mark->x.at(0), mm ? 38.51 : 3.851);
+
+    const Panel gap = GapPanel(s);
+    EXPECT_TRUE(gap.logY);
+    const Curve* nip = Named(gap, "nip");
+    ASSERT_NE(nip, nullptr);
+    EXPECT_EQ(nip->name, mm ? "nip: H0 = 0.1 mm" : "nip: H0 = 0.01 cm");
+    // 15.01 - 3 - sqrt(84) cm at the meniscus.
+    EXPECT_NEAR(gap.curves[0].y.front(), (12.01 - std::sqrt(84.0)) * (mm ? 10 : 1), 1e-9);
+  }
+}
+
+TEST(RunChartsTest, SeriesAreThinnedButKeepBothEndsOfTheBead) {
+  const solver::CalculationState s = SolvedStartUp(true);
+  const Curve& p = PressurePanel(s).curves[0];
+  EXPECT_LE(p.x.size(), 1001u);
+  EXPECT_NEAR(p.x.front(), 0.0, 1e-12);
+  EXPECT_EQ(p.x.back(), 40.0);
+  EXPECT_EQ(p.y.back(), 0.0);
+}
+
+TEST(RunChartsTest, VelocityAcrossTheGapAtChosenPlaces) {
+  const solver::CalculationState s = SolvedStartUp(true);
+  const Panel panel = VelocityAcrossGapPanel(s, {0, 4000, 99999});
+  ASSERT_EQ(panel.curves.size(), 3u);
+  EXPECT_EQ(panel.curves[0].name, "x = 0 mm");
+  EXPECT_EQ(panel.curves[1].name, "x = 40 mm");
+  EXPECT_EQ(panel.curves[2].name, "x = 40 mm");  // clamped to the nip
+  // Backflow near the rod at the meniscus: V[0][4] is about -0.04665 cm/s.
+  EXPECT_NEAR(panel.curves[0].x[4], -0.4665, 1e-3);
+  EXPECT_EQ(panel.curves[0].x[0], 4.0);  // the film speed, 4 mm/s
+  EXPECT_EQ(panel.curves[0].y[10], 1.0);
+}
+
+// The stream function is the profile integrated across the gap, so it ends at the flow rate
+// on the rod at every column; where the profile turns, it rises above Q inside the gap.
+TEST(StreamlinesTest, StreamFunctionClosesOnTheFlowRateAndShowsTheTurningLiquid) {
+  const solver::CalculationState s = SolvedStartUp(true);
+  for (const std::int32_t i : {0, 1000, 3851, 4000}) {
+    const StreamColumn c = ColumnAt(s, i);
+    EXPECT_NEAR(c.Psi(1.0), s.Q, 1e-9 * s.Q) << i;
+    EXPECT_EQ(c.Psi(0.0), 0.0);
+  }
+  const StreamColumn meniscus = ColumnAt(s, 0);
+  EXPECT_LT(meniscus.TurningEta(), 0.4);  // V[0][4] < 0
+  EXPECT_GT(meniscus.Psi(meniscus.TurningEta()), s.Q);
+  EXPECT_EQ(ColumnAt(s, 4000).TurningEta(), 1.0);
+  const double eta = EtaOfLevel(meniscus, s.Q, 0.0, meniscus.TurningEta());
+  EXPECT_NEAR(meniscus.Psi(eta), s.Q, 1e-12);
+
+  const Panel panel = StreamlinePanel(s);
+  const Curve* dividing = Named(panel, "dividing streamline");
+  ASSERT_NE(dividing, nullptr);
+  EXPECT_TRUE(dividing->emphasised);
+  // Off the rod at the meniscus, on it at the nip.
+  const StreamColumn nip = ColumnAt(s, 4000);
+  EXPECT_LT(dividing->y.front(), (meniscus.yFilm + 0.4 * meniscus.h) * 10);
+  EXPECT_NEAR(dividing->y.back(), (nip.yFilm + nip.h) * 10, 1e-6);
+  EXPECT_NE(Named(panel, "recirculation"), nullptr);
+  EXPECT_TRUE(panel.note.empty());
+}
+
+TEST(StreamlinesTest, NoLinesWithoutAPositiveFilmSpeed) {
+  solver::CalculationState s = SolvedStartUp(true);
+  s.U = -s.U;
+  s.Mu = -s.Mu;
+  const Panel panel = StreamlinePanel(s);
+  EXPECT_TRUE(panel.curves.empty());
+  EXPECT_FALSE(panel.note.empty());
+}
+
+SweepCase Ok(double hp) {
+  return {true, 0.0, hp, 0.0, 0.0, 0.0, 7};
+}
+
+TEST(SweepChartsTest, PointsInInputOrderFailuresAsGapsPassesOnRequest) {
+  SweepLayout layout;
+  layout.varied = {{"U", "mm/s", {5, 1, 3, 2}, {"5", "1", "3", "2"}},
+                   {"H0", "mm", {0.1, 0.2}, {"0.1", "0.2"}}};
+  // Case k * 2 + c: U = values[k], H0 = values[c]; U = 3 with H0 = 0.1 failed.
+  const std::vector<SweepCase> cases = {Ok(0.5), Ok(0.05), Ok(0.1), Ok(0.01),
+                                        {},      Ok(0.03), Ok(0.2), Ok(0.02)};
+  const Figure figure = SweepFigure(layout, cases);
+  ASSERT_EQ(figure.panels.size(), 5u);
+  const Panel& hp = figure.panels[1];
+  EXPECT_EQ(hp.xLabel, "U (mm/s)");
+  EXPECT_EQ(hp.yLabel, "Coating thickness Hp (mm)");
+  EXPECT_EQ(hp.note, "1 case failed and left gaps (see the status column)");
+  ASSERT_EQ(hp.curves.size(), 2u);
+  EXPECT_EQ(hp.curves[0].name, "H0 = 0.1 mm");
+  EXPECT_EQ(hp.curves[0].x, (std::vector<double>{1, 2, 5}));
+  EXPECT_EQ(hp.curves[0].y, (std::vector<double>{1.0, 2.0, 5.0}));  // cm to mm
+  EXPECT_EQ(hp.curves[0].breaks, (std::vector<std::size_t>{2}));    // the gap at U = 3
+  EXPECT_EQ(hp.curves[1].x, (std::vector<double>{1, 2, 3, 5}));
+  EXPECT_TRUE(hp.curves[1].breaks.empty());
+
+  layout.withPasses = true;
+  const Figure withPasses = SweepFigure(layout, cases);
+  ASSERT_EQ(withPasses.panels.size(), 6u);
+  EXPECT_EQ(withPasses.panels[5].title, "Shooting passes");
+}
+
+}  // namespace
+}  // namespace orvane::charts
