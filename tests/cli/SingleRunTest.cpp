@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -89,6 +90,18 @@ TEST(SingleRunTest, DefaultInputsFollowTheDecimalSeparator) {
   // A typed text is read as typed.
   EXPECT_EQ(RunCli({"--out", dir.File("r.txt"), "--decimal-separator", ",", "--L", "40.0"}).status,
             2);
+}
+
+TEST(SingleRunTest, GridTableOnStandardOutputStandsAlone) {
+  const test::TempDir dir;
+  const Outcome o = RunCli({"--out", dir.File("r.txt"), "--decimal-separator", ",", "--csv", "-"});
+  EXPECT_EQ(o.status, 0);
+  // The header and the 4001 grid points, '.' in every number, no summary lines.
+  EXPECT_EQ(std::count(o.out.begin(), o.out.end(), '\n'), 4002);
+  EXPECT_EQ(o.out.substr(0, 14), "x (cm),P (Pa),");
+  EXPECT_EQ(o.out.find("Flow Rate"), std::string::npos);
+  // The nip, x = 4 cm, written with a full stop whatever the decimal symbol.
+  EXPECT_EQ(o.out.substr(o.out.rfind('\n', o.out.size() - 2) + 1, 23), "4.0000000000000000e+00,");
 }
 
 TEST(SingleRunTest, HelpListsTheOptions) {
