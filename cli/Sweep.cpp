@@ -83,7 +83,7 @@ std::string Summary(const SweepCases& cases, const std::vector<CaseSummary>& sum
   const SummaryForm form{options.base.UnitMm(), options.base.decimalSeparator, options.converged};
   const std::string header = SummaryHeader(form);
   std::string text;
-  if (!options.shard.Whole()) {
+  if (options.shard.asked) {
     text = PartLine({options.shard.index, options.shard.count, cases.Total(),
                      cases.Fingerprint(header)}) +
            "\n";

@@ -37,7 +37,7 @@ Error ApplyShard(SweepOptions& options, const std::string& text) {
   if (!index || !count || *index < 1 || *index > *count || *count > kMaxCases) {
     return "--shard must be K/N with 1 <= K <= N, such as 3/10";
   }
-  options.shard = {*index, *count};
+  options.shard = {*index, *count, true};
   return std::nullopt;
 }
 
@@ -125,7 +125,7 @@ std::variant<SweepOptions, UsageError> ParseSweep(const std::vector<std::string>
   if (options == nullptr || options->base.help) return parsed;
   FillUntypedInputs(options->base);
   if (auto error = ReadVaried(*options)) return UsageError{*error};
-  if (!options->shard.Whole() && !options->plotFile.empty()) {
+  if (options->shard.asked && !options->plotFile.empty()) {
     return UsageError{"--plot needs the whole sweep, not one --shard"};
   }
   return parsed;

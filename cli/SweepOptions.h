@@ -13,7 +13,7 @@ namespace orvane::cli {
 struct Shard {
   std::size_t index = 1;
   std::size_t count = 1;
-  bool Whole() const { return count == 1; }
+  bool asked = false;  // --shard given: the summary is a part for `merge`, even as 1/1
 };
 
 struct SweepOptions {

@@ -32,8 +32,8 @@ TEST(ShardTest, MergedShardsAreTheBytesOfTheWholeSweep) {
   ASSERT_EQ(RunSweep(whole).status, 6);
   const std::string wholeCsv = orvane::test::ReadBytes(dir.File("whole.csv"));
 
-  // 30 cases in 4 parts (the last ones shorter) and in 30 parts of one case each.
-  for (const std::string n : {"4", "30"}) {
+  // 30 cases in 4 parts (the last ones shorter), in 30 parts of one case each, and in one.
+  for (const std::string n : {"4", "30", "1"}) {
     std::vector<std::string> parts;
     for (int k = std::stoi(n); k >= 1; --k) parts.push_back(Shard(dir, std::to_string(k), n));
     const std::string merged = dir.File("merged" + n + ".csv");
