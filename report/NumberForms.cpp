@@ -11,25 +11,14 @@
 #include <optional>
 #include <string_view>
 
+#include "report/DecimalDigits.h"
+
 namespace orvane::report {
 namespace {
 
-constexpr int kMaxDigits = 18;
 constexpr int kMinPrecision = 2;
 // Exponent-digit requests above this count as no request at all.
 constexpr int kMaxExponentDigits = 4;
-
-using DigitArray = std::array<char, kMaxDigits>;
-
-// The digits a form writes: magnitude 0.D x 10^exponent, D without leading or trailing zeros.
-// A value that counts as zero has no digits, exponent 0 and no sign. Straight from the
-// conversion, D holds all 18 rounded digits, trailing zeros included.
-struct DecimalDigits {
-  DigitArray digits{};
-  int count = 0;
-  int exponent = 0;
-  bool negative = false;
-};
 
 int ClampPrecision(int precision) {
   return std::clamp(precision, kMinPrecision, kMaxDigits);
@@ -39,108 +28,6 @@ std::optional<std::string_view> NonFiniteText(long double value) {
   if (std::isnan(value)) return "NAN";  // never signed, whatever the sign bit says
   if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
   return std::nullopt;
-}
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
-// Reads the exponent after the 'e' at `at`: an optional sign, then decimal digits.
-int ParseExponent(std::string_view text, std::size_t at) {
-  ++at;  // the 'e'
-  const bool negative = at < text.size() && text[at] == '-';
-  if (at < text.size() && !IsDigit(text[at])) ++at;
-  int exponent = 0;
-  for (; at < text.size() && IsDigit(text[at]); ++at) exponent = exponent * 10 + (text[at] - '0');
-  return negative ? -exponent : exponent;
-}
-
-// Reads "d<point>ddd...e<sign>xx" from printf. Anything that is not a digit before the 'e' is
-// skipped, because printf writes the decimal point of the C library's current locale, which
-// the GUI may switch to a comma (or to a multi-byte point).
-DecimalDigits ParsePrintfScientific(std::string_view text) {
-  DecimalDigits result;
-  result.digits.fill('0');
-  result.count = kMaxDigits;
-  std::size_t at = 0;
-  for (int count = 0; at < text.size() && text[at] != 'e'; ++at) {
-    if (IsDigit(text[at]) && count < kMaxDigits) result.digits[count++] = text[at];
-  }
-  result.exponent = ParseExponent(text, at) + 1;
-  return result;
-}
-
-// to_chars always writes "d.ddddddddddddddddde<sign>xx", so the digits sit at fixed places.
-DecimalDigits ParseToCharsScientific(std::string_view text) {
-  constexpr std::size_t kExponentAt = kMaxDigits + 1;
-  DecimalDigits result;
-  result.count = kMaxDigits;
-  result.digits[0] = text[0];
-  std::copy_n(text.begin() + 2, kMaxDigits - 1, result.digits.begin() + 1);
-  result.exponent = ParseExponent(text, kExponentAt) + 1;
-  return result;
-}
-
-bool IsDouble(long double magnitude) {
-  // The range check comes first so that narrowing never overflows.
-  return magnitude <= DBL_MAX &&
-         static_cast<long double>(static_cast<double>(magnitude)) == magnitude;
-}
-
-// Exact conversion rounded to 18 significant digits, ties to even. Both library routes are
-// exact and give the same digits; to_chars is several times faster and locale-free but only
-// takes doubles, which are nearly all the values the report writes.
-DecimalDigits RoundTo18Digits(long double magnitude) {
-  std::array<char, 64> buffer{};
-  if (IsDouble(magnitude)) {
-    const char* const end =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), static_cast<double>(magnitude),
-                      std::chars_format::scientific, kMaxDigits - 1)
-            .ptr;
-    return ParseToCharsScientific(std::string_view(buffer.data(), end));
-  }
-  const int length = std::snprintf(buffer.data(), buffer.size(), "%.17Le", magnitude);
-  const int used = std::clamp(length, 0, static_cast<int>(buffer.size()) - 1);
-  return ParsePrintfScientific(std::string_view(buffer.data(), static_cast<std::size_t>(used)));
-}
-
-// Keeps `keep` of the 18 digits, rounding half up on the first digit cut off. Deciding on the
-// 18-digit string rather than on the exact value is what turns 2.675L (just below 2.675) into
-// 2.68.
-void KeepDigits(DecimalDigits& d, long long keep) {
-  if (keep < 0) {
-    d = {};
-    return;
-  }
-  const int kept = static_cast<int>(std::min<long long>(keep, kMaxDigits));
-  const bool roundUp = kept < kMaxDigits && d.digits[kept] >= '5';
-  d.count = kept;
-  if (roundUp) {
-    int i = kept - 1;
-    for (; i >= 0 && d.digits[i] == '9'; --i) d.digits[i] = '0';
-    if (i >= 0) {
-      ++d.digits[i];
-    } else {
-      d.digits[0] = '1';
-      d.count = 1;
-      ++d.exponent;
-    }
-  }
-  while (d.count > 0 && d.digits[d.count - 1] == '0') --d.count;
-  if (d.count == 0) d = {};
-}
-
-// `decimals` limits the digits after the point (fixed form); without it `precision` digits stay.
-DecimalDigits ToDecimalDigits(long double value, int precision, std::optional<int> decimals) {
-  if (value == 0) return {};
-  DecimalDigits result = RoundTo18Digits(std::fabs(value));
-  // value is neither zero nor NaN here, so a comparison gives the sign (and is cheaper than
-  // signbit, which on the x87 stalls on its status word).
-  result.negative = value < 0;
-  long long keep = precision;
-  if (decimals) keep = std::min(static_cast<long long>(result.exponent) + *decimals, keep);
-  KeepDigits(result, keep);
-  return result;
 }
 
 // The texts below are sized first and prefilled with '0', so every filling zero comes for free
