@@ -11,13 +11,33 @@
 #include "app/Glyphs.h"
 #include "app/RunSequence.h"
 #include "app/UiFont.h"
+#include "app/UnitItems.h"
 #include "app/UnitSwitch.h"
-#include "app/WindowPlatform.h"
 
 namespace orvane::gui {
 
-TForm1::TForm1(DialogHost& dialogs, char decimalSeparator, QWidget* parent)
-    : QWidget(parent), dialogs_(&dialogs), decimalSeparator_(decimalSeparator) {
+namespace {
+
+// A run's notifier in the window: boxes go to the window's notifier, and a completed run
+// re-reads the window's own file list.
+class WindowRunNotifier : public app::Notifier {
+ public:
+  WindowRunNotifier(app::Notifier& boxes, TForm1& window) : boxes_(boxes), window_(window) {}
+  void ShowMessage(const std::string& text) override { boxes_.ShowMessage(text); }
+  void ShowError(const std::string& text) override { boxes_.ShowError(text); }
+  void ShowCompletion() override { boxes_.ShowCompletion(); }
+  void RefreshFileList() override { window_.RefreshFileList(); }
+  void StageFinished(app::RunStage stage) override { boxes_.StageFinished(stage); }
+
+ private:
+  app::Notifier& boxes_;
+  TForm1& window_;
+};
+
+}  // namespace
+
+TForm1::TForm1(app::Notifier& notifier, char decimalSeparator, QWidget* parent)
+    : QWidget(parent), notifier_(&notifier), decimalSeparator_(decimalSeparator) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Orvane Coater Analysis"));
   setWindowIcon(ProgramIcon());
@@ -37,12 +57,12 @@ void TForm1::FormCreate() {
 
 void TForm1::BitBtn1Click() {
   app::WindowInputs inputs;
-  inputs.unitItemIndex = unitGroup_->checkedId();
+  inputs.unit = app::RunUnit(unitGroup_->checkedId());
   for (std::size_t i = 0; i < edits_.size(); ++i)
     inputs.fields[i] = edits_[i]->text().toStdString();
   inputs.saveFileName = saveFileName_->text().toStdString();
-  WindowPlatform platform(*dialogs_, [this] { RefreshFileList(); });
-  app::RunCalculation(state_, inputs, decimalSeparator_, platform);
+  WindowRunNotifier notifier(*notifier_, *this);
+  app::RunCalculation(state_, inputs, decimalSeparator_, notifier);
 }
 
 void TForm1::BitBtn4Click() {
@@ -53,7 +73,7 @@ void TForm1::RadioGroup1Click() {
   app::UnitTexts texts;
   for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = edits_[i]->text().toStdString();
   const app::UnitSwitchResult result =
-      app::SwitchUnit(unitGroup_->checkedId(), texts, decimalSeparator_);
+      app::SwitchUnit(app::SwitchTarget(unitGroup_->checkedId()), texts, decimalSeparator_);
   for (std::size_t i = 0; i < texts.size(); ++i) {
     unitLabels_[i]->setText(QString::fromStdString(result.captions[i]));
     unitLabels_[i]->adjustSize();
@@ -71,7 +91,7 @@ void TForm1::RefreshFileList() {
 }
 
 void TForm1::HandleError(const std::string& message) {
-  dialogs_->ShowErrorBox(message);
+  notifier_->ShowError(message);
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {

@@ -5,8 +5,9 @@
 #include <string>
 
 #include "app/DecimalSeparator.h"
-#include "app/DialogHost.h"
+#include "app/Notifier.h"
 #include "solver/CalculationState.h"
+#include "solver/Inputs.h"
 
 class QButtonGroup;
 class QLabel;
@@ -24,9 +25,9 @@ class TForm1 : public QWidget {
   Q_OBJECT
 
  public:
-  // `dialogs` shows every modal box of the window and must outlive it. Numbers are read and
+  // `notifier` shows every modal box of the window and must outlive it. Numbers are read and
   // written with `decimalSeparator`, the user's by default.
-  explicit TForm1(DialogHost& dialogs, char decimalSeparator = app::UserDecimalSeparator(),
+  explicit TForm1(app::Notifier& notifier, char decimalSeparator = app::UserDecimalSeparator(),
                   QWidget* parent = nullptr);
 
   void FormCreate();
@@ -52,16 +53,16 @@ class TForm1 : public QWidget {
   void SetTabOrder();
   void KeepSelectedUnitTabStop();
 
-  DialogHost* dialogs_;
+  app::Notifier* notifier_;
   char decimalSeparator_;
   solver::CalculationState state_;
 
-  std::array<QLineEdit*, 6> edits_{};    // Edit1 to Edit6
-  std::array<QLabel*, 5> unitLabels_{};  // Label4, Label5, Label7, Label6, Label9
-  QLineEdit* saveFileName_ = nullptr;    // Edit17
-  QButtonGroup* unitGroup_ = nullptr;    // the items of RadioGroup1
-  QPushButton* okButton_ = nullptr;      // BitBtn1
-  QPushButton* closeButton_ = nullptr;   // BitBtn4
+  std::array<QLineEdit*, solver::kInputCount> edits_{};    // Edit1 to Edit6
+  std::array<QLabel*, solver::kUnitInputs> unitLabels_{};  // Label4, Label5, Label7, Label6, Label9
+  QLineEdit* saveFileName_ = nullptr;                      // Edit17
+  QButtonGroup* unitGroup_ = nullptr;                      // the items of RadioGroup1
+  QPushButton* okButton_ = nullptr;                        // BitBtn1
+  QPushButton* closeButton_ = nullptr;                     // BitBtn4
   DirectoryListBox* dirList_ = nullptr;
   FileListBox* fileList_ = nullptr;
 };

@@ -24,7 +24,6 @@ namespace {
 
 struct LabelLayout {
   const char* name;
-  const char* caption;
   int left;
   int top;
 };
@@ -35,21 +34,19 @@ struct EditLayout {
   bool enabled;
 };
 
-// Labels in the order of the fields they describe; the viscosity label comes last.
+// Labels in the order of the inputs they describe, whose start-up captions they show.
 constexpr LabelLayout kLabels[] = {
-    {"Label4", "Bead Width L (mm) ", 12, 16},
-    {"Label5", "Minimum Gap H0 (mm) ", 11, 34},
-    {"Label7", "Roll Radius R1 (mm) ", 11, 53},
-    {"Label6", "Coater Rod Radius R2 (mm) ", 11, 75},
-    {"Label9", "Base Film Speed U (mm/s) ", 11, 96},
-    {"Label1", "Viscosity \u03bc(Pa.s) ", 11, 117},
+    {"Label4", 12, 16}, {"Label5", 11, 34}, {"Label7", 11, 53},
+    {"Label6", 11, 75}, {"Label9", 11, 96}, {"Label1", 11, 117},
 };
+static_assert(std::size(kLabels) == solver::kInputCount);
 
-// In the order of the input fields; their start-up texts come from the run's StartUpInputs.
+// In the order of the inputs; their start-up texts come from the run's StartUpInputs.
 constexpr EditLayout kEdits[] = {
     {"Edit1", 16, true}, {"Edit2", 34, false}, {"Edit3", 52, true},
     {"Edit4", 73, true}, {"Edit5", 90, true},  {"Edit6", 110, false},
 };
+static_assert(std::size(kEdits) == solver::kInputCount);
 
 void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
   QPalette palette = widget->palette();
@@ -104,7 +101,8 @@ void TForm1::BuildPanels() {
 void TForm1::BuildInputGroup(QWidget* panel) {
   QGroupBox* group = MakeGroup("GroupBox1", "Operating Condition", QRect(18, 319, 292, 142), panel);
   for (std::size_t i = 0; i < std::size(kLabels); ++i) {
-    auto* label = new QLabel(QString::fromUtf8(kLabels[i].caption), group);
+    const std::string_view caption = solver::kInputs[i].startUpCaption;
+    auto* label = new QLabel(QString::fromUtf8(caption.data(), std::ssize(caption)), group);
     label->setObjectName(QString::fromLatin1(kLabels[i].name));
     label->move(kLabels[i].left, kLabels[i].top);
     SetColour(label, QPalette::WindowText, Qt::blue);

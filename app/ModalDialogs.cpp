@@ -19,11 +19,11 @@ void ModalDialogs::ShowMessage(const std::string& text) {
   ShowBox(QMessageBox::NoIcon, title_, text);
 }
 
-void ModalDialogs::ShowErrorBox(const std::string& text) {
+void ModalDialogs::ShowError(const std::string& text) {
   ShowBox(QMessageBox::Critical, title_, text);
 }
 
-void ModalDialogs::ShowCompletionDialog() {
+void ModalDialogs::ShowCompletion() {
   if (completion_ != nullptr) completion_->exec();
 }
 

@@ -2,14 +2,14 @@
 
 #include <QString>
 
-#include "app/DialogHost.h"
+#include "app/Notifier.h"
 
 class QDialog;
 
 namespace orvane::gui {
 
 // The real modal boxes, titled with the application title.
-class ModalDialogs : public DialogHost {
+class ModalDialogs : public app::Notifier {
  public:
   explicit ModalDialogs(QString title) : title_(std::move(title)) {}
 
@@ -17,8 +17,8 @@ class ModalDialogs : public DialogHost {
   void SetCompletionDialog(QDialog* dialog) { completion_ = dialog; }
 
   void ShowMessage(const std::string& text) override;
-  void ShowErrorBox(const std::string& text) override;
-  void ShowCompletionDialog() override;
+  void ShowError(const std::string& text) override;
+  void ShowCompletion() override;
 
  private:
   QString title_;

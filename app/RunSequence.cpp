@@ -17,46 +17,50 @@ namespace {
 using solver::CalculationState;
 
 // Reads one field into `target`; false when it is not a number or does not fit a double.
-bool ReadField(const std::string& text, bool scaleMm, char separator, double& target) {
+bool ReadField(const std::string& text, long double toInternal, char separator, double& target) {
   const auto value = ParseNumber(text, separator);
   if (!value) return false;
-  const long double scaled = scaleMm ? *value * 0.1L : *value;
-  const double stored = static_cast<double>(scaled);
+  const double stored = static_cast<double>(*value * toInternal);
   if (std::isinf(stored)) return false;
   target = stored;
   return true;
 }
 
-void NoteStage(RunStage stage, report::StageResult result, RunResult& run, RunPlatform& platform) {
-  if (result == report::StageResult::kNotOpened) {
+// Tells the user of a stage that could not open the file; returns whether it wrote.
+bool NoteStage(RunStage stage, report::StageResult result, RunResult& run, Notifier& notifier) {
+  const bool written = result == report::StageResult::kWritten;
+  if (!written) {
     run.someStageNotOpened = true;
-    platform.ShowMessage(report::kFileCanNotOpen);
+    notifier.ShowMessage(report::kFileCanNotOpen);
   }
-  platform.StageFinished(stage);
+  notifier.StageFinished(stage);
+  return written;
 }
 
-// Steps 4 to 8; returns false when the first stage could not create the file.
-bool WriteAndSolve(CalculationState& state, char separator, RunResult& run, RunPlatform& platform) {
-  NoteStage(RunStage::kOperatingCondition, report::WriteOperatingCondition(state, separator), run,
-            platform);
-  if (!state.FileOk) return false;
-  NoteStage(RunStage::kResultHeader, report::WriteResultHeader(state), run, platform);
+// Steps 4 to 8; returns false when the first stage could not create the file. The later
+// stages' outcomes are told to the user but do not stop the run.
+bool WriteAndSolve(CalculationState& state, char separator, RunResult& run, Notifier& notifier) {
+  if (!NoteStage(RunStage::kOperatingCondition, report::WriteOperatingCondition(state, separator),
+                 run, notifier)) {
+    return false;
+  }
+  NoteStage(RunStage::kResultHeader, report::WriteResultHeader(state), run, notifier);
   solver::SolvePressure(state);
   solver::DeriveProfiles(state);
-  NoteStage(RunStage::kResultTable, report::WriteResultTable(state, separator), run, platform);
+  NoteStage(RunStage::kResultTable, report::WriteResultTable(state, separator), run, notifier);
   return true;
 }
 
-void Fail(RunResult& run, RunOutcome outcome, const std::string& message, RunPlatform& platform) {
+void Fail(RunResult& run, RunOutcome outcome, const std::string& message, Notifier& notifier) {
   run.outcome = outcome;
   run.message = message;
-  platform.ShowError(message);
+  notifier.ShowError(message);
 }
 
 void RunStages(CalculationState& state, const WindowInputs& inputs, char separator,
-               RunPlatform& platform, RunResult& run) {
-  state.UnitMm = inputs.unitItemIndex == 0;
-  ReadInputData(state, inputs.fields, separator, platform);
+               Notifier& notifier, RunResult& run) {
+  state.UnitMm = inputs.unit == solver::Unit::kMm;
+  ReadInputData(state, inputs.fields, separator, notifier);
   if (!state.InputOk) {
     run.outcome = RunOutcome::kInputNotProper;
     run.message = kInputNotProper;
@@ -64,36 +68,41 @@ void RunStages(CalculationState& state, const WindowInputs& inputs, char separat
   }
   // Refused before the file is touched: such inputs would overrun the grid or never finish.
   if (const auto reason = solver::RefusalReason(state)) {
-    platform.ShowMessage(*reason);
+    notifier.ShowMessage(*reason);
     run.outcome = RunOutcome::kInputRefused;
     run.message = *reason;
     return;
   }
   state.FileName = inputs.saveFileName;
-  if (!WriteAndSolve(state, separator, run, platform)) {
+  if (!WriteAndSolve(state, separator, run, notifier)) {
     run.outcome = RunOutcome::kFileNotOpened;
     run.message = report::kFileCanNotOpen;
     return;
   }
-  platform.ShowCompletion();
-  platform.RefreshFileList();
+  notifier.ShowCompletion();
+  notifier.RefreshFileList();
 }
 
 }  // namespace
 
 WindowInputs StartUpInputs(char decimalSeparator) {
-  WindowInputs inputs{0, {"40.0", "0.1", "100.0", "50.0", "4.0", "50.0"}, "result.txt"};
-  for (auto& text : inputs.fields) std::replace(text.begin(), text.end(), '.', decimalSeparator);
+  WindowInputs inputs{solver::Unit::kMm, {}, "result.txt"};
+  for (std::size_t i = 0; i < solver::kInputCount; ++i) {
+    std::string& text = inputs.fields[i];
+    text = solver::kInputs[i].startUpText;
+    std::replace(text.begin(), text.end(), '.', decimalSeparator);
+  }
   return inputs;
 }
 
-void ReadInputData(CalculationState& state, const std::array<std::string, 6>& fields,
-                   char decimalSeparator, RunPlatform& platform) {
-  double* const targets[] = {&state.L, &state.H0, &state.R1, &state.R2, &state.U, &state.Mu};
+void ReadInputData(CalculationState& state, const InputTexts& fields, char decimalSeparator,
+                   Notifier& notifier) {
+  const solver::Unit unit = solver::UnitOf(state.UnitMm);
   for (std::size_t i = 0; i < fields.size(); ++i) {
-    const bool scaleMm = state.UnitMm && i < 5;  // viscosity is the same in both units
-    if (!ReadField(fields[i], scaleMm, decimalSeparator, *targets[i])) {
-      platform.ShowMessage(kInputNotProper);
+    const solver::InputRow& input = solver::kInputs[i];
+    const long double toInternal = solver::ToInternal(unit, input.dimension);
+    if (!ReadField(fields[i], toInternal, decimalSeparator, state.*input.field)) {
+      notifier.ShowMessage(kInputNotProper);
       state.InputOk = false;
       return;
     }
@@ -102,16 +111,16 @@ void ReadInputData(CalculationState& state, const std::array<std::string, 6>& fi
 }
 
 RunResult RunCalculation(CalculationState& state, const WindowInputs& inputs, char decimalSeparator,
-                         RunPlatform& platform) {
+                         Notifier& notifier) {
   RunResult run;
   try {
-    RunStages(state, inputs, decimalSeparator, platform, run);
+    RunStages(state, inputs, decimalSeparator, notifier, run);
   } catch (const solver::FloatingPointError& error) {
-    Fail(run, RunOutcome::kFloatingPointError, error.what(), platform);
+    Fail(run, RunOutcome::kFloatingPointError, error.what(), notifier);
   } catch (const solver::SolverError& error) {
-    Fail(run, RunOutcome::kSolverError, error.what(), platform);
+    Fail(run, RunOutcome::kSolverError, error.what(), notifier);
   } catch (const report::InOutError& error) {
-    Fail(run, RunOutcome::kInOutError, error.what(), platform);
+    Fail(run, RunOutcome::kInOutError, error.what(), notifier);
   }
   return run;
 }

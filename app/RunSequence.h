@@ -3,17 +3,20 @@
 #include <array>
 #include <string>
 
-#include "app/RunPlatform.h"
+#include "app/Notifier.h"
 #include "solver/CalculationState.h"
+#include "solver/Inputs.h"
 
 namespace orvane::app {
 
 inline constexpr const char* kInputNotProper = "Input data is not proper, try again!";
 
+using InputTexts = std::array<std::string, solver::kInputCount>;
+
 // What the window holds when a run starts.
 struct WindowInputs {
-  int unitItemIndex = 0;              // 0 for millimetres, anything else for centimetres
-  std::array<std::string, 6> fields;  // L, H0, R1, R2, U, Mu as typed
+  solver::Unit unit = solver::Unit::kMm;
+  InputTexts fields;  // in the order of solver::kInputs, as typed
   std::string saveFileName;
 };
 
@@ -39,12 +42,12 @@ struct RunResult {
 
 // Reads the six fields into `state` in the given unit mode, showing the input message and
 // setting InputOk false at the first field that is not a number.
-void ReadInputData(solver::CalculationState& state, const std::array<std::string, 6>& fields,
-                   char decimalSeparator, RunPlatform& platform);
+void ReadInputData(solver::CalculationState& state, const InputTexts& fields, char decimalSeparator,
+                   Notifier& notifier);
 
 // One calculation run, from the unit choice to the file-list refresh. Errors that end the run
-// go to platform.ShowError; nothing is thrown.
+// go to notifier.ShowError; nothing is thrown.
 RunResult RunCalculation(solver::CalculationState& state, const WindowInputs& inputs,
-                         char decimalSeparator, RunPlatform& platform);
+                         char decimalSeparator, Notifier& notifier);
 
 }  // namespace orvane::app

@@ -14,11 +14,10 @@ namespace orvane::gui {
 namespace {
 
 // Nothing modal may open while pictures are taken; any box is reported instead.
-class ReportingDialogs : public DialogHost {
+class ReportingDialogs : public app::Notifier {
  public:
   void ShowMessage(const std::string& text) override { Report(text); }
-  void ShowErrorBox(const std::string& text) override { Report(text); }
-  void ShowCompletionDialog() override {}
+  void ShowError(const std::string& text) override { Report(text); }
 
  private:
   static void Report(const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); }

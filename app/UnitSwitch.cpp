@@ -5,23 +5,24 @@
 
 namespace orvane::app {
 
+using solver::Unit;
+
 UnitTexts UnitCaptions(bool toMm) {
-  if (toMm) {
-    return {"Bead Width L (mm)", "Minimum Gap H0 (mm)", "Roll Radius R1 (mm)",
-            "Coater Rod Radius R2 (mm)", "Base Film Speed Uf (mm/s)"};
+  UnitTexts captions;
+  for (std::size_t i = 0; i < captions.size(); ++i) {
+    captions[i] = solver::Caption(solver::kInputs[i], solver::UnitOf(toMm));
   }
-  return {"Bead Width L (cm)", "Minimum Gap H0 (cm)", "Roll Radius R1 (cm)",
-          "Coater Rod Radius R2 (cm)", "Base Film Speed Uf (cm/s)"};
+  return captions;
 }
 
-UnitSwitchResult SwitchUnit(int itemIndex, const UnitTexts& texts, char decimalSeparator) {
+UnitSwitchResult SwitchUnit(Unit target, const UnitTexts& texts, char decimalSeparator) {
   UnitSwitchResult result;
-  result.toMm = itemIndex != 1;
+  result.toMm = target == Unit::kMm;
   result.captions = UnitCaptions(result.toMm);
   result.texts = texts;
   // The product stays extended: a value beyond the double range is written, not refused.
-  const long double factor = result.toMm ? 10.0L : 0.1L;
-  for (std::size_t i = 0; i < kUnitFields; ++i) {
+  const long double factor = result.toMm ? solver::kMmPerCm : solver::kCmPerMm;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
     const auto value = ParseNumber(texts[i], decimalSeparator);
     if (!value) {
       result.error = NotAFloatingPointValue(texts[i]);

@@ -1,15 +1,15 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <optional>
 #include <string>
 
+#include "solver/Inputs.h"
+
 namespace orvane::app {
 
-// The five length and speed fields that follow the unit; the viscosity does not.
-inline constexpr std::size_t kUnitFields = 5;
-using UnitTexts = std::array<std::string, kUnitFields>;
+// The length and speed fields, which follow the unit; the viscosity does not.
+using UnitTexts = std::array<std::string, solver::kUnitInputs>;
 
 struct UnitSwitchResult {
   bool toMm = true;
@@ -22,10 +22,9 @@ struct UnitSwitchResult {
 // no trailing space and "Uf" for the film speed.
 UnitTexts UnitCaptions(bool toMm);
 
-// The unit switch for the newly selected radio item (1 is centimetres, anything else
-// millimetres): each field is read, scaled in extended precision and written back in the
-// general form with 15 digits. Stops at the first field that is not a number.
-UnitSwitchResult SwitchUnit(int itemIndex, const UnitTexts& texts, char decimalSeparator);
+// The unit switch to `target`: each field is read, scaled in extended precision and written
+// back in the general form with 15 digits. Stops at the first field that is not a number.
+UnitSwitchResult SwitchUnit(solver::Unit target, const UnitTexts& texts, char decimalSeparator);
 
 // The conversion error for a field text, worded like the platform's.
 std::string NotAFloatingPointValue(const std::string& text);

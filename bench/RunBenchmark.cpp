@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/RunSequence.h"
-#include "app/SilentPlatform.h"
 #include "solver/DeriveProfiles.h"
 #include "solver/SolvePressure.h"
 
@@ -22,10 +21,10 @@ orvane::app::WindowInputs Inputs(const char* beadWidthMm, const char* rodRadiusM
 // One whole run: read, solve, derive, write the file.
 void WholeRun(benchmark::State& bench, const char* beadWidthMm, const char* rodRadiusMm) {
   const auto inputs = Inputs(beadWidthMm, rodRadiusMm);
-  orvane::app::SilentPlatform platform;
+  orvane::app::Notifier silent;
   for (auto _ : bench) {
     orvane::solver::CalculationState state;
-    const auto result = orvane::app::RunCalculation(state, inputs, '.', platform);
+    const auto result = orvane::app::RunCalculation(state, inputs, '.', silent);
     if (result.outcome != orvane::app::RunOutcome::kComplete) bench.SkipWithError("run failed");
     benchmark::DoNotOptimize(state.Q);
   }
@@ -34,8 +33,8 @@ void WholeRun(benchmark::State& bench, const char* beadWidthMm, const char* rodR
 // The two solver stages alone, on a state that has seen the inputs once, as a study's run does.
 void SolveAlone(benchmark::State& bench, const char* beadWidthMm, const char* rodRadiusMm) {
   orvane::solver::CalculationState state;
-  orvane::app::SilentPlatform platform;
-  orvane::app::RunCalculation(state, Inputs(beadWidthMm, rodRadiusMm), '.', platform);
+  orvane::app::Notifier silent;
+  orvane::app::RunCalculation(state, Inputs(beadWidthMm, rodRadiusMm), '.', silent);
   for (auto _ : bench) {
     orvane::solver::SolvePressure(state);
     orvane::solver::DeriveProfiles(state);

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "app/SilentPlatform.h"
 #include "cli/GridConvergence.h"
 #include "cli/RunDiagnosis.h"
 #include "report/ResultFile.h"
@@ -35,8 +34,8 @@ void Converge(const solver::CalculationState& state, CaseSummary& summary) {
 CaseSummary RunCase(const app::WindowInputs& inputs, char decimalSeparator, bool converged) {
   solver::CalculationState state;
   // A study reports each case in its summary; nothing is shown while it runs.
-  app::SilentPlatform platform;
-  const app::RunResult result = app::RunCalculation(state, inputs, decimalSeparator, platform);
+  app::Notifier silent;
+  const app::RunResult result = app::RunCalculation(state, inputs, decimalSeparator, silent);
   CaseSummary summary;
   if (result.outcome != app::RunOutcome::kComplete) {
     summary.status = ExplainedError(result, state);

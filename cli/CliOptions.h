@@ -12,13 +12,14 @@ namespace orvane::cli {
 
 struct SingleRunOptions {
   app::WindowInputs inputs = app::StartUpInputs();
-  std::array<bool, 6> typed{};  // the inputs given on the line; the others take their defaults
+  std::array<bool, solver::kInputCount>
+      typed{};  // the inputs given on the line; the others take their defaults
   char decimalSeparator = '.';
   bool help = false;
   std::string csvFile;   // the grid table, when wanted; "-" for standard output
   std::string plotFile;  // the profiles drawn, when wanted
 
-  bool UnitMm() const { return inputs.unitItemIndex == 0; }
+  bool UnitMm() const { return inputs.unit == solver::Unit::kMm; }
 };
 
 // Exit statuses of the runner.

@@ -5,7 +5,6 @@
 #include <cstdio>
 
 #include "app/DecimalSeparator.h"
-#include "app/SilentPlatform.h"
 #include "cli/GridConvergence.h"
 #include "cli/InputOptions.h"
 #include "cli/RunDiagnosis.h"
@@ -92,8 +91,8 @@ std::string Report(const GridConvergence& c, bool unitMm, char separator) {
 int Converge(const ConvergeOptions& options, std::ostream& out, std::ostream& err) {
   solver::CalculationState state;
   state.UnitMm = options.base.UnitMm();
-  app::SilentPlatform platform;
-  app::ReadInputData(state, options.base.inputs.fields, options.base.decimalSeparator, platform);
+  app::Notifier silent;
+  app::ReadInputData(state, options.base.inputs.fields, options.base.decimalSeparator, silent);
   if (!state.InputOk) return StudyFailure(err, app::kInputNotProper, kExitInputRefused);
   if (const auto refusal = solver::RefusalReason(state)) {
     return StudyFailure(err, *refusal, kExitInputRefused);

@@ -3,21 +3,21 @@
 #include <algorithm>
 
 #include "app/UnitSwitch.h"
-#include "cli/InputNames.h"
+#include "solver/Inputs.h"
 
 namespace orvane::cli {
 
 namespace {
 
-constexpr std::array<const char*, 6> kInputMeaning = {"bead width",      "minimum gap",
-                                                      "roll radius",     "coater rod radius",
-                                                      "base film speed", "viscosity"};
+constexpr std::array<const char*, solver::kInputCount> kInputMeaning = {
+    "bead width",        "minimum gap",     "roll radius",
+    "coater rod radius", "base film speed", "viscosity"};
 
 using Apply = std::function<std::optional<std::string>(SingleRunOptions&, const std::string&)>;
 
 std::optional<std::string> ApplyUnit(SingleRunOptions& options, const std::string& value) {
   if (value != "mm" && value != "cm") return "--unit must be mm or cm";
-  options.inputs.unitItemIndex = value == "mm" ? 0 : 1;
+  options.inputs.unit = value == "mm" ? solver::Unit::kMm : solver::Unit::kCm;
   return std::nullopt;
 }
 
@@ -38,19 +38,24 @@ Apply ApplyInput(std::size_t field) {
 
 std::string InputHelp(std::size_t field) {
   std::string help = kInputMeaning[field];
-  if (field == 5) return help + " in Pa.s (default " + DefaultInputText(field, true) + ")";
-  return help + " (default " + DefaultInputText(field, true) + " " + InputUnit(field, true) + ", " +
-         DefaultInputText(field, false) + " " + InputUnit(field, false) + ")";
+  const solver::InputRow& input = solver::kInputs[field];
+  if (!solver::FollowsUnit(input.dimension)) {
+    return help + " in " + solver::UnitName(input, solver::Unit::kMm) + " (default " +
+           DefaultInputText(field, true) + ")";
+  }
+  return help + " (default " + DefaultInputText(field, true) + " " +
+         solver::UnitName(input, solver::Unit::kMm) + ", " + DefaultInputText(field, false) + " " +
+         solver::UnitName(input, solver::Unit::kCm) + ")";
 }
 
 // The window's texts in either unit, with a full stop.
-std::array<std::string, 6> DefaultTexts(bool unitMm) {
+app::InputTexts DefaultTexts(bool unitMm) {
   const auto startUp = app::StartUpInputs('.').fields;
   if (unitMm) return startUp;
   app::UnitTexts lengths;
   std::copy_n(startUp.begin(), lengths.size(), lengths.begin());
-  const auto switched = app::SwitchUnit(1, lengths, '.').texts;
-  std::array<std::string, 6> texts = startUp;
+  const auto switched = app::SwitchUnit(solver::Unit::kCm, lengths, '.').texts;
+  app::InputTexts texts = startUp;
   std::copy(switched.begin(), switched.end(), texts.begin());
   return texts;
 }
@@ -65,10 +70,10 @@ OptionTable<SingleRunOptions> InputRows(std::optional<std::size_t> searched) {
   OptionTable<SingleRunOptions> rows;
   rows.push_back({"--unit", "mm|cm", "units of the inputs and the outputs (default mm)", ApplyUnit,
                   OptionPass::kSetting});
-  for (std::size_t field = 0; field < kInputNames.size(); ++field) {
+  for (std::size_t field = 0; field < solver::kInputCount; ++field) {
     if (field == searched) continue;
-    rows.push_back(
-        {"--" + std::string(kInputNames[field]), "TEXT", InputHelp(field), ApplyInput(field)});
+    rows.push_back({"--" + std::string(solver::kInputs[field].name), "TEXT", InputHelp(field),
+                    ApplyInput(field)});
   }
   rows.push_back({"--decimal-separator", "C",
                   "decimal symbol of the typed inputs and the result file, '.'\n"

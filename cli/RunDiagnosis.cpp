@@ -6,6 +6,7 @@
 #include "cli/NumberText.h"
 #include "report/NumberForms.h"
 #include "solver/GridConstants.h"
+#include "solver/Inputs.h"
 #include "solver/SolvePressure.h"
 
 namespace orvane::cli {
@@ -16,8 +17,9 @@ using Ext = long double;
 
 // As the unit switch writes a number: at most 15 digits, plain where that reads well.
 std::string Length(double cm, bool unitMm) {
-  return report::FormatGeneral(unitMm ? cm * 10.0L : Ext{cm}, 15, 0, '.') +
-         (unitMm ? " mm" : " cm");
+  const solver::Unit unit = solver::UnitOf(unitMm);
+  return report::FormatGeneral(cm * solver::LengthFromCm(unit), 15, 0, '.') + " " +
+         std::string(solver::LengthUnitName(unit));
 }
 
 // Whether the grid reaches as far from the nip as `radius`: the square root of that circle's

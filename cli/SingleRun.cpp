@@ -2,7 +2,7 @@
 
 #include "app/DecimalSeparator.h"
 #include "cli/CliOptions.h"
-#include "cli/ConsolePlatform.h"
+#include "cli/ConsoleNotifier.h"
 #include "cli/GridCsv.h"
 #include "charts/FigureRenderer.h"
 #include "cli/RunDiagnosis.h"
@@ -50,9 +50,9 @@ int RunSingle(const std::vector<std::string>& args, std::ostream& out, std::ostr
     return StudyFailure(err, *error, kExitFileNotOpened);
   }
   solver::CalculationState state;
-  ConsolePlatform platform(err);
+  ConsoleNotifier notifier(err);
   const app::RunResult result =
-      app::RunCalculation(state, options.inputs, options.decimalSeparator, platform);
+      app::RunCalculation(state, options.inputs, options.decimalSeparator, notifier);
   if (result.outcome != app::RunOutcome::kComplete) {
     if (result.outcome != app::RunOutcome::kInputNotProper &&
         result.outcome != app::RunOutcome::kInputRefused &&

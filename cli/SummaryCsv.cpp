@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "cli/InputNames.h"
 #include "cli/NumberText.h"
+#include "solver/Inputs.h"
 
 namespace orvane::cli {
 
@@ -36,8 +36,9 @@ std::string Results(const CaseSummary& s, const SummaryForm& form) {
 
 std::string SummaryHeader(const SummaryForm& form) {
   std::string header = "case";
-  for (std::size_t field = 0; field < kInputNames.size(); ++field) {
-    header += "," + std::string(kInputNames[field]) + " (" + InputUnit(field, form.unitMm) + ")";
+  for (const solver::InputRow& input : solver::kInputs) {
+    header += "," + std::string(input.name) + " (" +
+              solver::UnitName(input, solver::UnitOf(form.unitMm)) + ")";
   }
   header += ",N,passes";
   for (const auto& q : kQuantities) {

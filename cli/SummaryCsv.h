@@ -4,12 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "app/RunSequence.h"
 #include "cli/CaseRunner.h"
 
 namespace orvane::cli {
 
 struct CaseRow {
-  std::array<std::string, 6> inputs;  // as typed, in the chosen unit
+  app::InputTexts inputs;  // as typed, in the chosen unit
   CaseSummary summary;
 };
 

@@ -1,7 +1,7 @@
 #include "cli/SweepPlots.h"
 
 #include "charts/SweepCharts.h"
-#include "cli/InputNames.h"
+#include "solver/Inputs.h"
 
 namespace orvane::cli {
 
@@ -13,7 +13,8 @@ charts::Figure SweepFigure(const std::vector<VariedInput>& varied,
   layout.withPasses = withPasses;
   for (const VariedInput& input : varied) {
     layout.varied.push_back(
-        {input.name, InputUnit(input.field, unitMm), input.values, input.texts});
+        {input.name, solver::UnitName(solver::kInputs[input.field], solver::UnitOf(unitMm)),
+         input.values, input.texts});
   }
   std::vector<charts::SweepCase> cases;
   cases.reserve(summaries.size());

@@ -5,14 +5,13 @@
 
 #include "app/DecimalSeparator.h"
 #include "app/NumberInput.h"
-#include "app/SilentPlatform.h"
 #include "cli/CaseRunner.h"
-#include "cli/InputNames.h"
 #include "cli/NumberText.h"
 #include "cli/RunDiagnosis.h"
 #include "cli/ScratchDir.h"
 #include "cli/StudyCommand.h"
 #include "cli/TargetOptions.h"
+#include "solver/Inputs.h"
 #include "solver/SolvePressure.h"
 
 namespace orvane::cli {
@@ -51,12 +50,13 @@ std::string Rounded(double value, int digits, bool up, char separator) {
 }
 
 double InChosenLength(double cm, const TargetOptions& options) {
-  return options.base.UnitMm() ? static_cast<double>(cm * 10.0L) : cm;
+  return static_cast<double>(cm * solver::LengthFromCm(options.base.inputs.unit));
 }
 
 int Report(const SearchResult& result, const TargetOptions& options, std::ostream& out,
            std::ostream& err) {
-  const std::string unit = InputUnit(kGapField, options.base.UnitMm());
+  const std::string unit =
+      solver::UnitName(solver::kInputs[solver::kGapInput], options.base.inputs.unit);
   const char separator = options.base.decimalSeparator;
   const std::string at = " at H0 = " + GapText(result.gap, options) + " " + unit;
   const std::string hp = ShortestText(InChosenLength(result.hp, options), separator);
@@ -83,16 +83,17 @@ int Report(const SearchResult& result, const TargetOptions& options, std::ostrea
 // Why no gap of the range can run with the fixed inputs, found before the first run.
 std::optional<std::string> FixedInputsFault(const TargetOptions& options) {
   auto fields = options.base.inputs.fields;
-  fields[kGapField] = GapText(options.limits.from, options);
+  fields[solver::kGapInput] = GapText(options.limits.from, options);
   for (std::size_t field = 0; field < fields.size(); ++field) {
     if (!app::ParseNumber(fields[field], options.base.decimalSeparator)) {
-      return "--" + std::string(kInputNames[field]) + " '" + fields[field] + "' is not a number";
+      return "--" + std::string(solver::kInputs[field].name) + " '" + fields[field] +
+             "' is not a number";
     }
   }
   solver::CalculationState state;
   state.UnitMm = options.base.UnitMm();
-  app::SilentPlatform platform;
-  app::ReadInputData(state, fields, options.base.decimalSeparator, platform);
+  app::Notifier silent;
+  app::ReadInputData(state, fields, options.base.decimalSeparator, silent);
   if (!state.InputOk) return std::string(app::kInputNotProper);
   if (auto refusal = solver::RefusalReason(state)) return refusal;
   return InputFaultReason(state, state.UnitMm);
@@ -108,7 +109,7 @@ int SearchGap(const TargetOptions& options, std::ostream& out, std::ostream& err
   app::WindowInputs inputs = options.base.inputs;
   inputs.saveFileName = scratch.File("run.txt");
   const auto hpAt = [&](double gap) {
-    inputs.fields[kGapField] = GapText(gap, options);
+    inputs.fields[solver::kGapInput] = GapText(gap, options);
     const CaseSummary summary = RunCase(inputs, options.base.decimalSeparator);
     return summary.ok ? Evaluation{summary.Hp, ""} : Evaluation{std::nullopt, summary.status};
   };

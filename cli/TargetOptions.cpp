@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "app/NumberInput.h"
-#include "cli/InputNames.h"
 #include "cli/InputOptions.h"
 #include "cli/NumberText.h"
+#include "solver/Inputs.h"
 
 namespace orvane::cli {
 
@@ -16,6 +16,8 @@ using Error = std::optional<std::string>;
 // The default range in millimetres: from a micrometre to a centimetre.
 constexpr double kDefaultFromMm = 0.001;
 constexpr double kDefaultToMm = 10.0;
+constexpr double kDefaultFromCm = 0.0001;
+constexpr double kDefaultToCm = 1.0;
 
 std::optional<double> ReadPositive(const std::string& text, char separator) {
   const auto value = app::ParseNumber(text, separator);
@@ -57,7 +59,7 @@ OptionTable<TargetOptions> TargetTable() {
       {"--tolerance", "R", "relative width at which the search stops (default 1e-9)",
        ApplyTolerance},
   };
-  for (auto& row : InputRowsOf<TargetOptions>(kGapField)) table.push_back(row);
+  for (auto& row : InputRowsOf<TargetOptions>(solver::kGapInput)) table.push_back(row);
   table.push_back(HelpRow<TargetOptions>());
   return table;
 }
@@ -77,10 +79,10 @@ std::variant<TargetOptions, UsageError> ParseTarget(const std::vector<std::strin
   const bool mm = options->base.UnitMm();
   // The wanted thickness is held in cm, scaled as the window scales a typed length.
   const long double typed = *app::ParseNumber(options->hpText, options->base.decimalSeparator);
-  options->wantedHp = static_cast<double>(mm ? typed * 0.1L : typed);
-  const double scale = mm ? 1.0 : 0.1;
-  options->limits.from = options->from.value_or(kDefaultFromMm * scale);
-  options->limits.to = options->to.value_or(kDefaultToMm * scale);
+  options->wantedHp = static_cast<double>(
+      typed * solver::ToInternal(options->base.inputs.unit, solver::Dimension::kLength));
+  options->limits.from = options->from.value_or(mm ? kDefaultFromMm : kDefaultFromCm);
+  options->limits.to = options->to.value_or(mm ? kDefaultToMm : kDefaultToCm);
   if (!(options->limits.from < options->limits.to)) {
     return UsageError{"--H0-from must be smaller than --H0-to"};
   }

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "app/NumberInput.h"
-#include "cli/InputNames.h"
 #include "report/NumberForms.h"
+#include "solver/Inputs.h"
 
 namespace orvane::cli {
 
@@ -84,7 +84,7 @@ std::variant<VariedInput, UsageError> ParseVariedInput(const std::string& option
   const auto eq = option.find('=');
   if (eq == std::string::npos) return UsageError{"--vary needs NAME=start:stop:step or NAME=v1,v2"};
   const std::string name = option.substr(0, eq);
-  const auto field = InputIndex(name);
+  const auto field = solver::InputIndex(name);
   if (!field) return UsageError{"--vary: unknown input '" + name + "' (L H0 R1 R2 U mu)"};
   const std::string values = option.substr(eq + 1);
   if (values.empty()) return UsageError{name + ": no values given"};

@@ -11,7 +11,7 @@ namespace orvane::cli {
 
 // One input that a sweep varies, with its values as the texts the runs read.
 struct VariedInput {
-  std::size_t field = 0;  // index into the window's six fields
+  std::size_t field = 0;  // index into solver::kInputs
   std::string name;
   std::vector<std::string> texts;
   std::vector<double> values;  // the texts read as numbers, in the chosen unit, for plots

@@ -22,6 +22,7 @@
 #include "app/NumberInput.h"
 #include "app/RunSequence.h"
 #include "fuzz/FuzzChecks.h"
+#include "solver/Inputs.h"
 #include "solver/SolvePressure.h"
 #include "tests/support/TestSupport.h"
 
@@ -43,7 +44,7 @@ struct Input {
 Input Decode(std::string_view data, const std::string& fileName) {
   Input input;
   const auto flags = data.empty() ? 0u : static_cast<unsigned char>(data[0]);
-  input.window.unitItemIndex = (flags & 1) != 0 ? 1 : 0;
+  input.window.unit = (flags & 1) != 0 ? solver::Unit::kCm : solver::Unit::kMm;
   input.separator = (flags & 2) != 0 ? ',' : '.';
   input.earlierFile = (flags & 4) != 0;
   input.window.saveFileName = fileName;
@@ -60,9 +61,11 @@ Input Decode(std::string_view data, const std::string& fileName) {
 
 // The grid a run of these inputs would use, read the way the run reads the bead width.
 bool GridWithinLimit(const Input& input) {
-  const auto width = app::ParseNumber(input.window.fields[0], input.separator);
+  constexpr std::size_t kWidth = 0;
+  const auto width = app::ParseNumber(input.window.fields[kWidth], input.separator);
   if (!width) return true;
-  const long double cm = input.window.unitItemIndex == 0 ? *width * 0.1L : *width;
+  const long double cm =
+      *width * solver::ToInternal(input.window.unit, solver::kInputs[kWidth].dimension);
   const auto n = solver::GridLastIndex(static_cast<double>(cm));
   return !n || *n <= kGridLimit;
 }
@@ -177,7 +180,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!GridWithinLimit(input)) return -1;
   std::filesystem::remove(workspace.file);
   if (input.earlierFile) orvane::test::WriteBytes(workspace.file, std::string(kEarlier));
-  orvane::test::RecordingPlatform platform;
+  orvane::test::RecordingNotifier platform;
   const app::RunResult run = app::RunCalculation(state, input.window, input.separator, platform);
   CheckOutcome(run, platform.events, state, input);
   CheckStateFinite(state);

@@ -7,6 +7,7 @@
 #include "report/ResultLabels.h"
 #include "report/TextFile.h"
 #include "solver/FloatingPoint.h"
+#include "solver/Inputs.h"
 
 namespace orvane::report {
 
@@ -16,24 +17,18 @@ using Ext = long double;
 using solver::CalculationState;
 using solver::Store;
 
-std::string Condition(std::size_t field, bool mm, const std::string& number) {
-  return ConditionLabel(field, mm) + number;
-}
-
 std::vector<std::string> ConditionLines(const CalculationState& s, char sep) {
   const bool mm = s.UnitMm;
-  const Ext scale = mm ? Ext{10} : Ext{1};
-  return {
-      "",
-      std::string(kConditionTitle),
-      Condition(0, mm, FormatFixed(s.L * scale, 6, mm ? 1 : 2, sep)),
-      Condition(1, mm, FormatFixed(s.H0 * scale, 7, mm ? 3 : 4, sep)),
-      Condition(2, mm, FormatFixed(s.R1 * scale, 6, mm ? 2 : 3, sep)),
-      Condition(3, mm, FormatFixed(s.R2 * scale, 6, mm ? 2 : 3, sep)),
-      Condition(4, mm, mm ? FormatFixed(s.U * scale, 9, 1, sep) : FormatFixed(s.U, 8, 2, sep)),
-      Condition(5, mm, FormatFixed(s.Mu, 7, 2, sep)),
-      "",
-  };
+  const solver::Unit unit = solver::UnitOf(mm);
+  std::vector<std::string> lines = {"", std::string(kConditionTitle)};
+  for (std::size_t i = 0; i < solver::kInputCount; ++i) {
+    const solver::InputRow& input = solver::kInputs[i];
+    const solver::FixedForm form = solver::ConditionForm(input, unit);
+    const Ext value = s.*input.field * solver::FromInternal(unit, input.dimension);
+    lines.push_back(ConditionLabel(i, mm) + FormatFixed(value, form.precision, form.decimals, sep));
+  }
+  lines.emplace_back();
+  return lines;
 }
 
 std::vector<std::string> HeadingLines(bool mm) {

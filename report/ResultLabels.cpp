@@ -1,5 +1,7 @@
 #include "report/ResultLabels.h"
 
+#include "solver/Inputs.h"
+
 namespace orvane::report {
 
 namespace {
@@ -12,15 +14,15 @@ struct UnitNames {
   const char* cm;
 };
 
-constexpr std::array<UnitNames, kConditionCount> kConditionNames = {{
-    {"Bead Width L (mm)", "Bead Width L (cm)"},
-    {"Minimum Gap H0 (mm)", "Minimum Gap H0 (cm)"},
-    {"Roll Radius R1 (mm)", "Roll Radius R1 (cm)"},
-    {"Coater Rod Radius R2 (mm)", "Coater Rod Radius R2 (cm)"},
-    {"Base Film Speed Uf (mm/s)", "Base Film Speed Uf (cm/s)"},
-    // The mu has always been written as these two Shift_JIS bytes.
-    {"Viscosity \x83\xCA(Pa.s)", "Viscosity \x83\xCA(Pa.s)"},
-}};
+// The file holds mu as the two Shift_JIS bytes it has always held; the captions are UTF-8.
+std::string FileBytes(std::string_view caption) {
+  constexpr std::string_view kMuUtf8 = "\u03bc";
+  std::string bytes(caption);
+  if (const auto mu = bytes.find(kMuUtf8); mu != std::string::npos) {
+    bytes.replace(mu, kMuUtf8.size(), "\x83\xCA");
+  }
+  return bytes;
+}
 
 constexpr std::array<UnitNames, kSummaryCount> kSummaryNames = {{
     {"Flow Rate Q (mm3/s.mm)", "Flow Rate Q (cm3/s.cm)"},
@@ -52,9 +54,9 @@ std::string PaddedLabel(std::string text, std::size_t equalsColumn, std::string_
 }  // namespace
 
 std::string ConditionLabel(std::size_t field, bool unitMm) {
-  const UnitNames& names = kConditionNames.at(field);
-  return PaddedLabel(std::string("  ") + (unitMm ? names.mm : names.cm), kConditionEqualsColumn,
-                     " ");
+  const std::string_view caption =
+      solver::Caption(solver::kInputs.at(field), solver::UnitOf(unitMm));
+  return PaddedLabel("  " + FileBytes(caption), kConditionEqualsColumn, " ");
 }
 
 std::array<std::string_view, 2> ColumnHeadings(bool unitMm) {

@@ -5,12 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "solver/Inputs.h"
+
 // The fixed texts of the result file, shared by its writer and its reader so that the two can
 // never disagree on a byte.
 namespace orvane::report {
 
-inline constexpr std::size_t kConditionCount = 6;  // L, H0, R1, R2, U, Mu
-inline constexpr std::size_t kSummaryCount = 4;    // Q, Hp, Hp/H0, Pmax
+inline constexpr std::size_t kConditionCount = solver::kInputCount;  // one line per input
+inline constexpr std::size_t kSummaryCount = 4;                      // Q, Hp, Hp/H0, Pmax
 
 inline constexpr std::string_view kConditionTitle = "[OPERATING CONDITION]";
 inline constexpr std::string_view kResultsTitle = "[SIMULATION RESULTS]";

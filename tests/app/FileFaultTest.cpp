@@ -27,7 +27,7 @@ constexpr std::size_t kHeadingLines = 12;
 constexpr std::size_t kCompleteLines = 400 + 18;  // a 4 mm bead: N = 400
 
 // Records the run's dialogs and lets a test act on the file when a writing stage has finished.
-class DisturbingPlatform : public test::RecordingPlatform {
+class DisturbingPlatform : public test::RecordingNotifier {
  public:
   void StageFinished(RunStage stage) override {
     if (stage == disturbAfter && disturb) disturb();

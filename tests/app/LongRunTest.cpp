@@ -14,9 +14,10 @@ namespace {
 // pressure keeps one sign however far the gradient steps, so only the pass limit ends the run.
 TEST(LongRunTest, SteppingThatNeverChangesSignIsBoundedThroughTheRun) {
   const test::TempDir dir;
-  test::RecordingPlatform platform;
+  test::RecordingNotifier platform;
   solver::CalculationState state;
-  WindowInputs inputs{1, {"0.2", "-0.001", "10", "5", "0.4", "50"}, dir.File("r.txt")};
+  WindowInputs inputs{
+      solver::Unit::kCm, {"0.2", "-0.001", "10", "5", "0.4", "50"}, dir.File("r.txt")};
 
   const RunResult run = RunCalculation(state, inputs, '.', platform);
   EXPECT_EQ(run.outcome, RunOutcome::kSolverError);

@@ -29,7 +29,7 @@ class RunSequenceTest : public ::testing::Test {
   }
 
   test::TempDir dir_;
-  test::RecordingPlatform platform_;
+  test::RecordingNotifier platform_;
   CalculationState state_;
 };
 
@@ -44,7 +44,7 @@ TEST_F(RunSequenceTest, StartUpRunCompletesInEitherUnit) {
   const double q = state_.Q;
 
   WindowInputs cm = StartUp("cm.txt");
-  cm.unitItemIndex = 1;
+  cm.unit = solver::Unit::kCm;
   cm.fields = {"4", "0.01", "10", "5", "0.4", "50.0"};
   EXPECT_EQ(Run(cm).outcome, RunOutcome::kComplete);
   EXPECT_FALSE(state_.UnitMm);
@@ -77,7 +77,7 @@ TEST_F(RunSequenceTest, InputReadingRejectsWhatADoubleCannotHold) {
   for (const auto& c : cases) {
     CalculationState s;
     s.UnitMm = true;
-    test::RecordingPlatform platform;
+    test::RecordingNotifier platform;
     ReadInputData(s, {c.text, "1", "1", "1", "1", "1"}, '.', platform);
     EXPECT_EQ(s.InputOk, c.ok) << c.text;
     EXPECT_EQ(s.L, c.stored) << c.text;

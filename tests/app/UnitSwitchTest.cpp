@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/UnitItems.h"
 #include "app/UnitSwitch.h"
 
 namespace orvane::app {
@@ -13,7 +14,7 @@ UnitTexts StartUpTexts() {
 }
 
 TEST(UnitSwitchTest, StartUpTextsGoToCentimetresAndBack) {
-  const UnitSwitchResult cm = SwitchUnit(kCm, StartUpTexts(), '.');
+  const UnitSwitchResult cm = SwitchUnit(solver::Unit::kCm, StartUpTexts(), '.');
   ASSERT_FALSE(cm.error);
   EXPECT_FALSE(cm.toMm);
   EXPECT_EQ(cm.texts, (UnitTexts{"4", "0.01", "10", "5", "0.4"}));
@@ -21,7 +22,7 @@ TEST(UnitSwitchTest, StartUpTextsGoToCentimetresAndBack) {
             (UnitTexts{"Bead Width L (cm)", "Minimum Gap H0 (cm)", "Roll Radius R1 (cm)",
                        "Coater Rod Radius R2 (cm)", "Base Film Speed Uf (cm/s)"}));
 
-  const UnitSwitchResult mm = SwitchUnit(kMm, cm.texts, '.');
+  const UnitSwitchResult mm = SwitchUnit(solver::Unit::kMm, cm.texts, '.');
   ASSERT_FALSE(mm.error);
   EXPECT_TRUE(mm.toMm);
   EXPECT_EQ(mm.texts, (UnitTexts{"40", "0.1", "100", "50", "4"}));
@@ -50,17 +51,19 @@ TEST(UnitSwitchTest, ProductsAreWrittenInTheGeneralFormWithFifteenDigits) {
       {-1, "0.5", "5"},         // no selection counts as millimetres
   };
   for (const Case& c : cases) {
-    const UnitSwitchResult result = SwitchUnit(c.item, {c.text, "1", "1", "1", "1"}, '.');
+    const UnitSwitchResult result =
+        SwitchUnit(SwitchTarget(c.item), {c.text, "1", "1", "1", "1"}, '.');
     ASSERT_FALSE(result.error) << c.text;
     EXPECT_EQ(result.texts[0], c.expected) << c.text;
   }
 }
 
 TEST(UnitSwitchTest, CommaSeparatorIsReadAndWritten) {
-  const UnitSwitchResult cm = SwitchUnit(kCm, {"40,0", "0,1", "100", ",5", "4,"}, ',');
+  const UnitSwitchResult cm =
+      SwitchUnit(solver::Unit::kCm, {"40,0", "0,1", "100", ",5", "4,"}, ',');
   ASSERT_FALSE(cm.error);
   EXPECT_EQ(cm.texts, (UnitTexts{"4", "0,01", "10", "0,05", "0,4"}));
-  const UnitSwitchResult dot = SwitchUnit(kCm, {"4.0", "1", "1", "1", "1"}, ',');
+  const UnitSwitchResult dot = SwitchUnit(solver::Unit::kCm, {"4.0", "1", "1", "1", "1"}, ',');
   EXPECT_EQ(dot.error, "'4.0' is not a valid floating point value");
 }
 
@@ -68,7 +71,7 @@ TEST(UnitSwitchTest, StopsAtTheFirstFieldThatIsNotANumber) {
   UnitTexts texts = StartUpTexts();
   texts[2] = "";
   texts[4] = "bad";
-  const UnitSwitchResult result = SwitchUnit(kCm, texts, '.');
+  const UnitSwitchResult result = SwitchUnit(solver::Unit::kCm, texts, '.');
   EXPECT_EQ(result.error, "'' is not a valid floating point value");
   // Converted before the failing field, as typed from it on; the captions are already new.
   EXPECT_EQ(result.texts, (UnitTexts{"4", "0.01", "", "50.0", "bad"}));

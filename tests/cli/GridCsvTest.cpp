@@ -28,7 +28,7 @@ TEST(GridCsvTest, EveryNumberReadsBackToTheDoubleOfTheRun) {
   inputs.fields = {"12.5", "0.1", "100.0", "50.0", "4.0", "50.0"};
   inputs.saveFileName = dir.File("direct.txt");
   solver::CalculationState s;
-  orvane::test::RecordingPlatform platform;
+  orvane::test::RecordingNotifier platform;
   app::RunCalculation(s, inputs, '.', platform);
   ASSERT_EQ(s.N, 1250);
 

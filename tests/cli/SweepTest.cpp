@@ -43,7 +43,7 @@ solver::CalculationState SingleRun(const std::array<std::string, 6>& fields,
   inputs.fields = fields;
   inputs.saveFileName = file;
   solver::CalculationState state;
-  orvane::test::RecordingPlatform platform;
+  orvane::test::RecordingNotifier platform;
   app::RunCalculation(state, inputs, '.', platform);
   return state;
 }

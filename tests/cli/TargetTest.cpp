@@ -30,12 +30,12 @@ TEST(TargetTest, FindsAgainTheGapOfAKnownRun) {
   for (const Case& c : {Case{"cm", "0.01", 0.01, 1.0}, Case{"mm", "0.25", 0.25, 10.0}}) {
     const orvane::test::TempDir dir;
     app::WindowInputs inputs = app::StartUpInputs();
-    inputs.unitItemIndex = c.unit == "mm" ? 0 : 1;
+    inputs.unit = c.unit == "mm" ? solver::Unit::kMm : solver::Unit::kCm;
     inputs.fields = {"40", c.gap, "100", "50", "4", "50"};
     if (c.unit == "cm") inputs.fields = {"4", c.gap, "10", "5", "0.4", "50"};
     inputs.saveFileName = dir.File("r.txt");
     solver::CalculationState state;
-    orvane::test::RecordingPlatform platform;
+    orvane::test::RecordingNotifier platform;
     app::RunCalculation(state, inputs, '.', platform);
 
     const std::string wanted = ExactText(state.Hp * c.hpScale);

@@ -131,7 +131,7 @@ TEST(ResultReaderTest, AcceptsTheViscosityLabelReEncodedAsUtf8) {
 app::WindowInputs Inputs(bool mm, char sep, const std::string& file) {
   app::WindowInputs inputs = app::StartUpInputs(sep);
   if (!mm) {
-    inputs.unitItemIndex = 1;
+    inputs.unit = solver::Unit::kCm;
     inputs.fields = {"4.0", "0.01", "10.0", "5.0", "0.4", "50.0"};
     for (auto& f : inputs.fields) std::replace(f.begin(), f.end(), '.', sep);
   }
@@ -147,7 +147,7 @@ TEST(ResultReaderTest, RunFilesReadBackToWhatTheyPrinted) {
     for (const char sep : {'.', ','}) {
       SCOPED_TRACE(std::string(mm ? "mm " : "cm ") + sep);
       solver::CalculationState run;
-      test::RecordingPlatform platform;
+      test::RecordingNotifier platform;
       const auto result =
           app::RunCalculation(run, Inputs(mm, sep, dir.File("run.txt")), sep, platform);
       ASSERT_EQ(result.outcome, app::RunOutcome::kComplete);
@@ -175,7 +175,7 @@ TEST(ResultReaderTest, FileOfAFailedRunHasConditionsAndHeadingOnly) {
   app::WindowInputs inputs = Inputs(true, '.', dir.File("failed.txt"));
   inputs.fields[0] = "60.0";  // wider than the 50 mm rod
   solver::CalculationState run;
-  test::RecordingPlatform platform;
+  test::RecordingNotifier platform;
   ASSERT_EQ(app::RunCalculation(run, inputs, '.', platform).outcome,
             app::RunOutcome::kFloatingPointError);
   const ResultFileData data = Parsed(test::ReadBytes(dir.File("failed.txt")));

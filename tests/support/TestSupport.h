@@ -1,22 +1,27 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "app/RunPlatform.h"
+#include "app/Notifier.h"
 
 namespace orvane::test {
 
-// Records what a run would have shown, in order.
-class RecordingPlatform : public app::RunPlatform {
+// Records what a run or the window would have shown, in order, instead of showing it.
+class RecordingNotifier : public app::Notifier {
  public:
   void ShowMessage(const std::string& text) override { events.push_back("message: " + text); }
   void ShowError(const std::string& text) override { events.push_back("error: " + text); }
-  void ShowCompletion() override { events.push_back("completion"); }
+  void ShowCompletion() override {
+    events.push_back("completion");
+    if (onCompletion) onCompletion();
+  }
   void RefreshFileList() override { events.push_back("refresh"); }
 
   std::vector<std::string> events;
+  std::function<void()> onCompletion;  // looks at the window while the dialog would be up
 };
 
 // A fresh folder under the system's temporary folder, removed with its contents at the end.

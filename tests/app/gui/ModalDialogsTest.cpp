@@ -38,7 +38,7 @@ class ModalDialogsTest : public QObject {
         box->done(0);
       });
       if (error) {
-        dialogs.ShowErrorBox("Invalid floating point operation");
+        dialogs.ShowError("Invalid floating point operation");
       } else {
         dialogs.ShowMessage("File can not open!");
       }
@@ -61,7 +61,7 @@ class ModalDialogsTest : public QObject {
         wasModal = QApplication::activeModalWidget() == &completion;
         completion.done(0);
       });
-      dialogs.ShowCompletionDialog();
+      dialogs.ShowCompletion();
       QVERIFY(wasModal);
       QVERIFY(!completion.isVisible());
     }

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "app/CoaterMain.h"
-#include "tests/app/gui/RecordingDialogs.h"
+#include "tests/support/TestSupport.h"
 
 class QLineEdit;
 class QRadioButton;
@@ -27,7 +27,7 @@ class WindowFixture {
   WindowFixture& operator=(const WindowFixture&) = delete;
 
   TForm1& Window() { return *window_; }
-  RecordingDialogs& Dialogs() { return dialogs_; }
+  orvane::test::RecordingNotifier& Dialogs() { return dialogs_; }
   QString Folder() const { return folder_.path(); }
   QString PathOf(const QString& name) const { return QDir(folder_.path()).filePath(name); }
 
@@ -45,7 +45,7 @@ class WindowFixture {
  private:
   QString startDirectory_;
   QTemporaryDir folder_;
-  RecordingDialogs dialogs_;
+  orvane::test::RecordingNotifier dialogs_;
   std::unique_ptr<TForm1> window_;
 };
 
