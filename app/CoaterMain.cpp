@@ -1,18 +1,17 @@
 #include "app/CoaterMain.h"
 
 #include <QButtonGroup>
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "app/FileListBox.h"
-#include "app/Glyphs.h"
 #include "app/RunSequence.h"
-#include "app/UiFont.h"
 #include "app/UnitItems.h"
 #include "app/UnitSwitch.h"
+#include "widgets/Glyphs.h"
+#include "widgets/UiFont.h"
 
 namespace orvane::gui {
 
@@ -107,11 +106,6 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QWidget::keyPressEvent(event);
-}
-
-void TForm1::closeEvent(QCloseEvent* event) {
-  // Closing by any means ends the program; nothing is saved.
-  event->accept();
 }
 
 }  // namespace orvane::gui

@@ -8,15 +8,15 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/BevelPanel.h"
 #include "app/CoaterMain.h"
 #include "app/DirectoryListBox.h"
 #include "app/DriveComboBox.h"
 #include "app/FileListBox.h"
 #include "app/GeometryDiagram.h"
-#include "app/Glyphs.h"
 #include "app/RunSequence.h"
-#include "app/UiFont.h"
+#include "widgets/BevelPanel.h"
+#include "widgets/Glyphs.h"
+#include "widgets/UiFont.h"
 
 namespace orvane::gui {
 

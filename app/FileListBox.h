@@ -13,7 +13,6 @@ class FileListBox : public QListWidget {
 
   void Read(const QString& folder);
   void Refresh();
-  const QString& Folder() const { return folder_; }
 
  private:
   QString folder_;

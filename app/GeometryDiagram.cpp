@@ -4,7 +4,7 @@
 #include <QPainterPath>
 #include <cmath>
 
-#include "app/UiFont.h"
+#include "widgets/UiFont.h"
 
 namespace orvane::gui {
 

@@ -1,14 +1,5 @@
-# The desktop program: Qt widgets shared with the completion dialog, the main window, and the
-# orvane-coater executable with its install rules.
+# The desktop program: the main window and the orvane-coater executable with its install rules.
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
-
-add_library(orvane_widgets STATIC
-  BevelPanel.cpp
-  Glyphs.cpp
-  UiFont.cpp
-)
-target_include_directories(orvane_widgets PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(orvane_widgets PUBLIC Qt6::Widgets)
 
 add_library(orvane_gui STATIC
   BrowserIcons.cpp

@@ -6,13 +6,13 @@
 #include <cmath>
 #include <string>
 
+#include "report/Ascii.h"
+
 namespace orvane::app {
 
 namespace {
 
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
+using report::IsDigit;
 
 std::string_view TrimSpaces(std::string_view text) {
   const auto first = text.find_first_not_of(' ');

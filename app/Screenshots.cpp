@@ -6,8 +6,8 @@
 #include <cstdio>
 
 #include "app/CoaterMain.h"
-#include "app/Glyphs.h"
 #include "dialogs/CalcFinished.h"
+#include "widgets/Glyphs.h"
 
 namespace orvane::gui {
 

@@ -2,21 +2,18 @@
 
 #include <algorithm>
 
+#include "report/Ascii.h"
+
 namespace orvane::app {
 
 namespace {
+
+using report::LowerAscii;
 
 bool Contains(const std::string& root, const std::string& path) {
   if (root == "/") return !path.empty() && path.front() == '/';
   if (path.compare(0, root.size(), root) != 0) return false;
   return path.size() == root.size() || path[root.size()] == '/';
-}
-
-std::string LowerAscii(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return text;
 }
 
 bool StartsWith(const std::string& text, const std::string& prefix) {

@@ -10,6 +10,7 @@
 #include "app/ModalDialogs.h"
 #include "app/Screenshots.h"
 #include "dialogs/CalcFinished.h"
+#include "widgets/Centring.h"
 
 namespace {
 
@@ -28,18 +29,12 @@ std::optional<ToolRequest> ToolRequestOf(int argc, char** argv) {
   return ToolRequest{option, QString::fromLocal8Bit(argv[2])};
 }
 
-void CentreOnScreen(QWidget& window) {
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    QRect frame = window.frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window.move(frame.topLeft());
-  }
-}
-
 int RunWindow(CoaterApplication& application, const QString& title) {
   ModalDialogs dialogs(title);
   TForm1 Form1(dialogs);
-  TFinishForm FinishForm;  // hidden until a run completes, then reused
+  // Hidden until a run completes, then reused; the main window is its transient parent, so a
+  // window manager keeps the two together.
+  TFinishForm FinishForm(&Form1);
   dialogs.SetCompletionDialog(&FinishForm);
   application.SetErrorHandler([&Form1](const std::string& message) { Form1.HandleError(message); });
   CentreOnScreen(Form1);

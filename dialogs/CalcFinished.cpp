@@ -1,14 +1,14 @@
 #include "dialogs/CalcFinished.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
+#include <QTimer>
 
-#include "app/BevelPanel.h"
-#include "app/Glyphs.h"
-#include "app/UiFont.h"
+#include "widgets/BevelPanel.h"
+#include "widgets/Centring.h"
+#include "widgets/Glyphs.h"
+#include "widgets/UiFont.h"
 
 namespace orvane::gui {
 
@@ -71,12 +71,11 @@ void TFinishForm::keyPressEvent(QKeyEvent* event) {
 }
 
 void TFinishForm::showEvent(QShowEvent* event) {
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
-  }
+  // Centred once its size is fixed; again once the window manager has put its frame round it,
+  // which only then counts in the frame geometry.
+  CentreOnScreen(*this);
   QDialog::showEvent(event);
+  QTimer::singleShot(0, this, [this] { CentreOnScreen(*this); });
 }
 
 }  // namespace orvane::gui

@@ -9,15 +9,13 @@
 #include <cstring>
 #include <string_view>
 
+#include "report/Ascii.h"
+
 namespace orvane::report {
 
 namespace {
 
 using DigitArray = std::array<char, kMaxDigits>;
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
 
 // Reads the exponent after the 'e' at `at`: an optional sign, then decimal digits.
 int ParseExponent(std::string_view text, std::size_t at) {

@@ -5,6 +5,7 @@
 #include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 
 #include "dialogs/CalcFinished.h"
@@ -80,6 +81,26 @@ class FinishFormTest : public QObject {
       frame = form.frameGeometry();
     });
     QVERIFY(modal);
+    const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    QVERIFY((frame.center() - screenCentre).manhattanLength() <= 2);
+  }
+
+  // Under a window manager a parentless dialog can be minimised on its own, leaving the main
+  // window blocked with nothing to click; with the main window as transient parent it cannot.
+  void staysATransientWindowOfItsParentCentredOnTheScreen() {
+    QWidget mainWindow;
+    mainWindow.setGeometry(20, 30, 580, 504);
+    mainWindow.show();
+    TFinishForm form(&mainWindow);
+    const QWindow* transientParent = nullptr;
+    QRect frame;
+    StillOpenAfter(form, [&] {
+      transientParent = form.windowHandle()->transientParent();
+      frame = form.frameGeometry();
+    });
+    QVERIFY(form.isWindow());
+    QCOMPARE(transientParent, mainWindow.windowHandle());
+    QCOMPARE(form.size(), QSize(306, 197));
     const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
     QVERIFY((frame.center() - screenCentre).manhattanLength() <= 2);
   }

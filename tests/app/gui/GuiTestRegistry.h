@@ -7,7 +7,7 @@
 
 namespace orvane::gui::test {
 
-// The QtTest classes of this executable; each file registers its own.
+// The QtTest class of this executable registers itself; main runs it.
 using TestFactory = std::function<std::unique_ptr<QObject>()>;
 std::vector<TestFactory>& TestClasses();
 

@@ -66,31 +66,58 @@ class StartUpTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void controlsSitWhereTheLayoutPutsThem() {
+  void windowTitleSizeAndDiagram() {
     WindowFixture fixture;
     TForm1& window = fixture.Window();
     QCOMPARE(window.windowTitle(), QStringLiteral("Orvane Coater Analysis"));
     QCOMPARE(window.size(), QSize(564, 467));
-    for (const Placement& p : kPlacements) {
-      auto* control = window.findChild<QWidget*>(QString::fromLatin1(p.name));
-      QVERIFY2(control != nullptr, p.name);
-      QCOMPARE(control->parentWidget()->objectName(), QString::fromLatin1(p.parent));
-      QCOMPARE(control->geometry(), p.geometry);
-    }
     const QPixmap diagram = window.findChild<QLabel*>(QStringLiteral("Image1"))->pixmap();
     QCOMPARE(diagram.size(), QSize(230, 300));
   }
 
-  void captionsTextsColoursAndFonts() {
+  // One row per control, so that every misplaced control is reported, not only the first.
+  void controlSitsWhereTheLayoutPutsIt_data() {
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("geometry");
+    for (const Placement& p : kPlacements) {
+      QTest::newRow(p.name) << QString::fromLatin1(p.parent) << p.geometry;
+    }
+  }
+
+  void controlSitsWhereTheLayoutPutsIt() {
+    QFETCH(QString, parent);
+    QFETCH(QRect, geometry);
+    WindowFixture fixture;
+    auto* control =
+        fixture.Window().findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(control != nullptr);
+    QCOMPARE(control->parentWidget()->objectName(), parent);
+    QCOMPARE(control->geometry(), geometry);
+  }
+
+  void labelShowsItsStartUpCaption_data() {
+    QTest::addColumn<QPoint>("position");
+    QTest::addColumn<QString>("caption");
+    for (const LabelStart& l : kLabels) {
+      QTest::newRow(l.name) << l.position << QString::fromUtf8(l.caption);
+    }
+  }
+
+  void labelShowsItsStartUpCaption() {
+    QFETCH(QPoint, position);
+    QFETCH(QString, caption);
+    WindowFixture fixture;
+    auto* label = fixture.Window().findChild<QLabel*>(QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(label != nullptr);
+    QCOMPARE(label->text(), caption);
+    QCOMPARE(label->pos(), position);
+    QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    QCOMPARE(label->font().pixelSize(), 13);
+  }
+
+  void textsColoursAndFonts() {
     WindowFixture fixture;
     TForm1& window = fixture.Window();
-    for (const LabelStart& l : kLabels) {
-      auto* label = window.findChild<QLabel*>(QString::fromLatin1(l.name));
-      QCOMPARE(label->text(), QString::fromUtf8(l.caption));
-      QCOMPARE(label->pos(), l.position);
-      QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::blue));
-      QCOMPARE(label->font().pixelSize(), 13);
-    }
     const char* const texts[] = {"40.0", "0.1", "100.0", "50.0", "4.0", "50.0"};
     const bool enabled[] = {true, false, true, true, true, false};
     for (int i = 0; i < 6; ++i) {

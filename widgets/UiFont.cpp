@@ -1,4 +1,4 @@
-#include "app/UiFont.h"
+#include "widgets/UiFont.h"
 
 #include <QFontDatabase>
 #include <QStringList>
@@ -36,10 +36,6 @@ const Family& ChosenFamily() {
 }
 
 }  // namespace
-
-QString UiFontFamily() {
-  return ChosenFamily().name;
-}
 
 QFont UiFont(int pixelSize) {
   QFont font(ChosenFamily().name);

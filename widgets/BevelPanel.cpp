@@ -1,4 +1,4 @@
-#include "app/BevelPanel.h"
+#include "widgets/BevelPanel.h"
 
 #include <qdrawutil.h>
 
