@@ -1,0 +1,83 @@
+#include "explorer/ExplorerModel.h"
+
+#include "app/UnitSwitch.h"
+#include "report/NumberForms.h"
+
+namespace orvane::explorer {
+
+ExplorerModel::ExplorerModel(char decimalSeparator, QObject* parent)
+    : ExplorerModel(decimalSeparator, nullptr, parent) {}
+
+ExplorerModel::ExplorerModel(char decimalSeparator, SupersedingRunner::Compute compute,
+                             QObject* parent)
+    : QObject(parent),
+      separator_(decimalSeparator),
+      inputs_(app::StartUpInputs(decimalSeparator)),
+      runner_(compute ? new SupersedingRunner(std::move(compute), this)
+                      : new SupersedingRunner(this)) {
+  connect(runner_, &SupersedingRunner::finished, this, &ExplorerModel::Finished);
+  Submit();
+}
+
+void ExplorerModel::SetField(std::size_t field, const std::string& text) {
+  if (field >= inputs_.fields.size()) return;
+  inputs_.fields[field] = text;
+  Submit();
+}
+
+void ExplorerModel::SetInputs(const app::WindowInputs& inputs) {
+  inputs_ = inputs;
+  emit inputsChanged();
+  Submit();
+}
+
+std::optional<std::string> ExplorerModel::SetUnitMm(bool mm) {
+  if (mm == UnitMm()) return std::nullopt;
+  app::UnitTexts texts;
+  std::copy_n(inputs_.fields.begin(), texts.size(), texts.begin());
+  const app::UnitSwitchResult switched = app::SwitchUnit(solver::UnitOf(mm), texts, separator_);
+  if (switched.error) return switched.error;
+  std::copy(switched.texts.begin(), switched.texts.end(), inputs_.fields.begin());
+  inputs_.unit = solver::UnitOf(mm);
+  emit inputsChanged();
+  Submit();
+  return std::nullopt;
+}
+
+void ExplorerModel::ShowFile(const report::ResultFileData& data, const std::string& name) {
+  auto shown = std::make_shared<CaseResult>();
+  shown->state = report::StateFromResultFile(data);
+  shown->ok = data.summary.has_value();
+  if (!shown->ok) shown->error = "the run that wrote this file failed; it holds no results";
+  app::WindowInputs inputs = inputs_;
+  inputs.unit = solver::UnitOf(data.unitMm);
+  for (std::size_t i = 0; i < inputs.fields.size(); ++i) {
+    inputs.fields[i] = report::FormatGeneral(data.conditions[i], 15, 0, separator_);
+  }
+  inputs_ = inputs;
+  // Any case still running belongs to the inputs before the file.
+  runner_->Submit({inputs_, separator_});
+  latest_ = shown;
+  if (shown->ok) lastGood_ = shown;
+  shownFile_ = name;
+  emit inputsChanged();
+  emit resultChanged();
+}
+
+const solver::CalculationState* ExplorerModel::Shown() const {
+  return lastGood_ ? &lastGood_->state : nullptr;
+}
+
+void ExplorerModel::Submit() {
+  shownFile_.clear();
+  runner_->Submit({inputs_, separator_});
+}
+
+void ExplorerModel::Finished(std::uint64_t, const std::shared_ptr<const CaseResult>& result) {
+  if (!shownFile_.empty()) return;  // the file stays until the inputs change
+  latest_ = result;
+  if (result->ok) lastGood_ = result;
+  emit resultChanged();
+}
+
+}  // namespace orvane::explorer

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QObject>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/RunSequence.h"
+#include "explorer/ExplorerRun.h"
+#include "explorer/SupersedingRunner.h"
+#include "report/ResultReader.h"
+
+namespace orvane::explorer {
+
+// What the explorer shows, without widgets: the six input texts and the unit, the newest
+// finished case (run live on every change) or a result file read back.
+class ExplorerModel : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit ExplorerModel(char decimalSeparator, QObject* parent = nullptr);
+  ExplorerModel(char decimalSeparator, SupersedingRunner::Compute compute, QObject* parent);
+
+  char DecimalSeparator() const { return separator_; }
+  const app::WindowInputs& Inputs() const { return inputs_; }
+  bool UnitMm() const { return inputs_.unit == solver::Unit::kMm; }
+
+  // Each starts a new case, superseding any still running.
+  void SetField(std::size_t field, const std::string& text);
+  void SetInputs(const app::WindowInputs& inputs);
+  // Converts the five length and speed texts as the calculator's unit switch does; a text
+  // that is not a number stops the switch, as there.
+  std::optional<std::string> SetUnitMm(bool mm);
+
+  // Shows a file read back: its inputs and its grid, until the next change.
+  void ShowFile(const report::ResultFileData& data, const std::string& name);
+
+  // The newest finished case, ok or failed; null before the first.
+  const CaseResult* Latest() const { return latest_.get(); }
+  // The grid the charts draw: the newest case that finished, or the file shown.
+  const solver::CalculationState* Shown() const;
+  // The file shown, when the charts come from one.
+  const std::string& ShownFile() const { return shownFile_; }
+  bool Computing() const { return runner_->Busy(); }
+
+ signals:
+  void inputsChanged();
+  void resultChanged();
+
+ private:
+  void Submit();
+  void Finished(std::uint64_t request, const std::shared_ptr<const CaseResult>& result);
+
+  char separator_;
+  app::WindowInputs inputs_;
+  SupersedingRunner* runner_;
+  std::shared_ptr<const CaseResult> latest_;
+  std::shared_ptr<const CaseResult> lastGood_;
+  std::string shownFile_;
+};
+
+}  // namespace orvane::explorer

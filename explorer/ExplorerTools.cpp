@@ -1,0 +1,97 @@
+#include "explorer/ExplorerTools.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTabWidget>
+#include <QTimer>
+#include <QWidget>
+#include <cstdio>
+
+#include "explorer/ExplorerModel.h"
+#include "explorer/ExplorerWindow.h"
+
+namespace orvane::explorer {
+
+namespace {
+
+constexpr const char* kShotNames[] = {"explorer-pressure.png", "explorer-gap.png",
+                                      "explorer-velocity-across.png", "explorer-velocity-along.png",
+                                      "explorer-streamlines.png"};
+
+// Waits for the first case; a run that never ends would otherwise hold the tool forever.
+void WaitForResult(ExplorerModel& model) {
+  if (model.Latest() != nullptr) return;
+  QEventLoop loop;
+  QObject::connect(&model, &ExplorerModel::resultChanged, &loop, &QEventLoop::quit);
+  QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+bool Save(QWidget& widget, const QDir& dir, const char* name) {
+  const QString path = dir.filePath(name);
+  if (widget.grab().save(path, "PNG")) return true;
+  std::fprintf(stderr, "orvane-explorer: cannot write %s\n", qPrintable(path));
+  return false;
+}
+
+}  // namespace
+
+int WriteScreenshots(ExplorerWindow& window, ExplorerModel& model, const QString& folder,
+                     const QString& resultFile) {
+  const QDir dir(folder);
+  if (!QDir().mkpath(folder)) {
+    std::fprintf(stderr, "orvane-explorer: cannot create %s\n", qPrintable(folder));
+    return 1;
+  }
+  window.resize(1280, 820);
+  window.show();
+  if (!resultFile.isEmpty()) {
+    if (const auto error = window.OpenFile(resultFile.toStdString())) {
+      std::fprintf(stderr, "orvane-explorer: %s\n", error->c_str());
+      return 2;
+    }
+  }
+  WaitForResult(model);
+  bool ok = true;
+  for (int t = 0; t < window.ChartTabs()->count(); ++t) {
+    window.ChartTabs()->setCurrentIndex(t);
+    QCoreApplication::processEvents();
+    ok = Save(window, dir, kShotNames[t]) && ok;
+  }
+  window.ShowModelPage();
+  QCoreApplication::processEvents();
+  if (auto* page = window.findChild<QWidget*>("ModelPage")) {
+    ok = Save(*page, dir, "explorer-model.png") && ok;
+  }
+  return ok ? 0 : 1;
+}
+
+int WriteIcon(const QString& file) {
+  QImage image(64, 64, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setBrush(QColor(0xF4F1EA));
+  painter.setPen(QPen(QColor(0x404040), 2));
+  painter.drawRoundedRect(QRectF(2, 2, 60, 60), 8, 8);
+  // The roll below and the rod above, closing to the nip on the right.
+  painter.setPen(QPen(QColor(0x707070), 3));
+  painter.drawArc(QRectF(-30, 44, 110, 80), 35 * 16, 110 * 16);
+  painter.drawArc(QRectF(30, -26, 60, 60), 200 * 16, 110 * 16);
+  // The pressure peak just before the nip.
+  QPainterPath peak;
+  peak.moveTo(8, 50);
+  peak.cubicTo(30, 50, 38, 14, 46, 14);
+  peak.cubicTo(50, 14, 52, 40, 54, 50);
+  painter.setPen(QPen(QColor(0xD55E00), 3.5));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawPath(peak);
+  painter.end();
+  return image.save(file, "PNG") ? 0 : 1;
+}
+
+}  // namespace orvane::explorer

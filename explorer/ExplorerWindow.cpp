@@ -1,0 +1,401 @@
+#include "explorer/ExplorerWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSlider>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+#include <variant>
+
+#include "app/Notifier.h"
+#include "app/NumberInput.h"
+#include "charts/ChartBuilder.h"
+#include "charts/FigureRenderer.h"
+#include "charts/RunCharts.h"
+#include "charts/Streamlines.h"
+#include "cli/AtomicFile.h"
+#include "cli/GridCsv.h"
+#include "explorer/SummaryText.h"
+#include "report/NumberForms.h"
+
+// The model page is compiled into this library; a static library must ask for it by name.
+static void InitExplorerResources() {
+  Q_INIT_RESOURCE(explorer);
+}
+
+namespace orvane::explorer {
+
+namespace {
+
+enum ChartTab { kPressure, kGap, kAcross, kAlong, kStreamlines, kTabCount };
+constexpr const char* kTabNames[kTabCount] = {"Pressure", "Gap", "Velocity across the gap",
+                                              "Velocity along the bead", "Streamlines"};
+constexpr const char* kTabObjectNames[kTabCount] = {"PressureChart", "GapChart", "AcrossChart",
+                                                    "AlongChart", "StreamlineChart"};
+
+QString Q(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+// Writes `text` to `path` through a temporary file renamed into place.
+std::optional<std::string> WriteWhole(const std::string& path, const std::string& text) {
+  cli::AtomicFile file(path);
+  if (!file.Write(text) || !file.Commit()) return file.Error().value_or("cannot write " + path);
+  return std::nullopt;
+}
+
+}  // namespace
+
+ExplorerWindow::ExplorerWindow(ExplorerModel& model, QWidget* parent)
+    : QMainWindow(parent), model_(model) {
+  setObjectName("ExplorerWindow");
+  setWindowTitle("Orvane Coater Explorer");
+  setAcceptDrops(true);
+  auto* central = new QWidget(this);
+  auto* layout = new QHBoxLayout(central);
+  layout->addWidget(BuildInputs());
+  tabs_ = new QTabWidget(central);
+  tabs_->setObjectName("Charts");
+  layout->addWidget(tabs_, 1);
+  setCentralWidget(central);
+  BuildCharts();
+  BuildMenus();
+  statusBar()->setObjectName("StatusBar");
+  connect(&model_, &ExplorerModel::inputsChanged, this, &ExplorerWindow::ShowInputs);
+  connect(&model_, &ExplorerModel::resultChanged, this, &ExplorerWindow::ShowResult);
+  RestoreSettings();
+  ShowInputs();
+  ShowResult();
+}
+
+QWidget* ExplorerWindow::BuildInputs() {
+  auto* panel = new QWidget(this);
+  auto* column = new QVBoxLayout(panel);
+  auto* inputs = new QGroupBox("Inputs", panel);
+  auto* grid = new QGridLayout(inputs);
+  for (std::size_t i = 0; i < kInputCount; ++i) {
+    const InputRow& row = kInputRows[i];
+    const int r = static_cast<int>(i) * 2;
+    grid->addWidget(new QLabel(Q(row.caption), inputs), r, 0);
+    fields_[i] = new QLineEdit(inputs);
+    fields_[i]->setObjectName(row.name);
+    grid->addWidget(fields_[i], r, 1);
+    units_[i] = new QLabel(inputs);
+    grid->addWidget(units_[i], r, 2);
+    sliders_[i] = new QSlider(Qt::Horizontal, inputs);
+    sliders_[i]->setObjectName(QString(row.name) + "Slider");
+    sliders_[i]->setRange(0, kSliderSteps);
+    grid->addWidget(sliders_[i], r + 1, 0, 1, 3);
+    connect(fields_[i], &QLineEdit::textEdited, this,
+            [this, i](const QString& text) { FieldEdited(i, text); });
+    connect(sliders_[i], &QSlider::valueChanged, this,
+            [this, i](int position) { SliderMoved(i, position); });
+  }
+  auto* units = new QHBoxLayout;
+  unitMm_ = new QRadioButton("mm", inputs);
+  unitMm_->setObjectName("UnitMm");
+  unitCm_ = new QRadioButton("cm", inputs);
+  unitCm_->setObjectName("UnitCm");
+  units->addWidget(new QLabel("Unit:", inputs));
+  units->addWidget(unitMm_);
+  units->addWidget(unitCm_);
+  grid->addLayout(units, static_cast<int>(kInputCount) * 2, 0, 1, 3);
+  const auto switchUnit = [this](bool mm) {
+    if (const auto error = model_.SetUnitMm(mm)) {
+      statusBar()->showMessage(Q(*error));
+      ShowInputs();
+    }
+  };
+  connect(unitMm_, &QRadioButton::clicked, this, [switchUnit] { switchUnit(true); });
+  connect(unitCm_, &QRadioButton::clicked, this, [switchUnit] { switchUnit(false); });
+  column->addWidget(inputs);
+  auto* results = new QGroupBox("Results", panel);
+  auto* resultsLayout = new QVBoxLayout(results);
+  summary_ = new QLabel(results);
+  summary_->setObjectName("Summary");
+  summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  summary_->setWordWrap(true);
+  summary_->setMinimumWidth(320);
+  resultsLayout->addWidget(summary_);
+  column->addWidget(results);
+  column->addStretch(1);
+  return panel;
+}
+
+void ExplorerWindow::BuildCharts() {
+  for (int t = 0; t < kTabCount; ++t) {
+    auto* view = new QChartView(new QChart);
+    view->setObjectName(kTabObjectNames[t]);
+    view->setRenderHint(QPainter::Antialiasing);
+    views_.push_back(view);
+    if (t != kAcross) {
+      tabs_->addTab(view, kTabNames[t]);
+      continue;
+    }
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(view, 1);
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel("Place along the bead (meniscus to nip):", page));
+    profilePlace_ = new QSlider(Qt::Horizontal, page);
+    profilePlace_->setObjectName("ProfilePlace");
+    profilePlace_->setRange(0, kSliderSteps);
+    profilePlace_->setValue(kSliderSteps * 95 / 100);
+    row->addWidget(profilePlace_, 1);
+    layout->addLayout(row);
+    tabs_->addTab(page, kTabNames[t]);
+    connect(profilePlace_, &QSlider::valueChanged, this, [this] { UpdateCharts(); });
+  }
+}
+
+void ExplorerWindow::BuildMenus() {
+  QMenu* file = menuBar()->addMenu("&File");
+  const auto add = [this](QMenu* menu, const QString& text, const QKeySequence& keys, auto slot) {
+    QAction* action = menu->addAction(text);
+    action->setShortcut(keys);
+    connect(action, &QAction::triggered, this, slot);
+    return action;
+  };
+  add(file, "&Open...", QKeySequence::Open, [this] {
+    const QString path =
+        QFileDialog::getOpenFileName(this, "Open Result File", {}, "Result files (*.txt);;All (*)");
+    if (!path.isEmpty()) Report(OpenFile(path.toStdString()), "Opened " + path);
+  });
+  add(file, "&Save Result File...", QKeySequence::Save, [this] {
+    const QString path = QFileDialog::getSaveFileName(this, "Save Result File", "result.txt");
+    if (!path.isEmpty()) Report(SaveResultFileTo(path.toStdString()), "Saved " + path);
+  });
+  add(file, "Export &CSV...", QKeySequence(Qt::CTRL | Qt::Key_E), [this] {
+    const QString path = QFileDialog::getSaveFileName(this, "Export Grid CSV", "grid.csv");
+    if (!path.isEmpty()) Report(ExportCsvTo(path.toStdString()), "Exported " + path);
+  });
+  add(file, "Export C&hart...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), [this] {
+    const QString path =
+        QFileDialog::getSaveFileName(this, "Export Chart", "chart.png", "PNG (*.png);;SVG (*.svg)");
+    if (!path.isEmpty()) Report(ExportChartTo(path.toStdString()), "Exported " + path);
+  });
+  file->addSeparator();
+  add(file, "&Quit", QKeySequence::Quit, [this] { close(); });
+  QMenu* help = menuBar()->addMenu("&Help");
+  add(help, "The &Model", QKeySequence::HelpContents, [this] { ShowModelPage(); });
+  add(help, "&About", QKeySequence(), [this] {
+    QMessageBox::about(this, "About Orvane Coater Explorer",
+                       "<b>Orvane Coater Explorer</b> " + QApplication::applicationVersion() +
+                           "<p>Live exploration of the liquid bead of a roll-and-rod coater, on "
+                           "the run code of Orvane Coater Analysis.</p>"
+                           "<p>Licence: MIT. Built with Qt " QT_VERSION_STR ".</p>");
+  });
+}
+
+void ExplorerWindow::FieldEdited(std::size_t field, const QString& text) {
+  model_.SetField(field, text.toStdString());
+  const auto value = app::ParseNumber(text.toStdString(), model_.DecimalSeparator());
+  if (!value) return;
+  const double internal = kInputRows[field].length && model_.UnitMm()
+                              ? static_cast<double>(*value / 10)
+                              : static_cast<double>(*value);
+  const QSignalBlocker block(sliders_[field]);
+  sliders_[field]->setValue(SliderPosition(kInputRows[field], internal));
+}
+
+void ExplorerWindow::SliderMoved(std::size_t field, int position) {
+  const double internal = SliderValue(kInputRows[field], position);
+  const double shown = kInputRows[field].length && model_.UnitMm() ? internal * 10 : internal;
+  const std::string text = report::FormatGeneral(shown, 3, 0, model_.DecimalSeparator());
+  fields_[field]->setText(Q(text));
+  model_.SetField(field, text);
+}
+
+void ExplorerWindow::ShowInputs() {
+  const bool mm = model_.UnitMm();
+  for (std::size_t i = 0; i < kInputCount; ++i) {
+    const std::string& text = model_.Inputs().fields[i];
+    fields_[i]->setText(Q(text));
+    units_[i]->setText(Q(mm ? kInputRows[i].unitMm : kInputRows[i].unitCm));
+    if (const auto value = app::ParseNumber(text, model_.DecimalSeparator())) {
+      const double internal =
+          kInputRows[i].length && mm ? static_cast<double>(*value / 10) : double(*value);
+      const QSignalBlocker block(sliders_[i]);
+      sliders_[i]->setValue(SliderPosition(kInputRows[i], internal));
+    }
+  }
+  (mm ? unitMm_ : unitCm_)->setChecked(true);
+}
+
+void ExplorerWindow::ShowResult() {
+  QString html = "<table>";
+  if (!model_.ShownFile().empty()) {
+    html += "<tr><td colspan=2><i>" + Q(model_.ShownFile()).toHtmlEscaped() + "</i></td></tr>";
+  }
+  if (const CaseResult* latest = model_.Latest()) {
+    for (const auto& [label, value] : SummaryRows(*latest, model_.DecimalSeparator())) {
+      const bool bad = !latest->ok || label == "Warning";
+      html += "<tr><td>" + Q(label).toHtmlEscaped() + "&nbsp;&nbsp;</td><td>" +
+              (bad ? "<span style='color:#b00000'>" : "<span>") + Q(value).toHtmlEscaped() +
+              "</span></td></tr>";
+    }
+  } else {
+    html += "<tr><td>Computing...</td></tr>";
+  }
+  summary_->setText(html + "</table>");
+  UpdateCharts();
+}
+
+charts::Panel ExplorerWindow::PanelAt(int tab) const {
+  const solver::CalculationState* s = model_.Shown();
+  if (s == nullptr) return {};
+  switch (tab) {
+    case kPressure:
+      return charts::PressurePanel(*s);
+    case kGap:
+      return charts::GapPanel(*s);
+    case kAcross: {
+      const auto place = static_cast<double>(profilePlace_->value()) / kSliderSteps;
+      return charts::VelocityAcrossGapPanel(*s, {static_cast<std::int32_t>(place * s->N + 0.5)});
+    }
+    case kAlong:
+      return charts::VelocityAlongBeadPanel(*s);
+    default:
+      return charts::StreamlinePanel(*s);
+  }
+}
+
+charts::Panel ExplorerWindow::CurrentPanel() const {
+  return PanelAt(tabs_->currentIndex());
+}
+
+void ExplorerWindow::UpdateCharts() {
+  if (model_.Shown() == nullptr) return;
+  for (int t = 0; t < kTabCount; ++t) {
+    QChart* old = views_[static_cast<std::size_t>(t)]->chart();
+    views_[static_cast<std::size_t>(t)]->setChart(charts::BuildChart(PanelAt(t)));
+    delete old;
+  }
+}
+
+std::optional<std::string> ExplorerWindow::OpenFile(const std::string& path) {
+  const auto read = report::ReadResultFile(path);
+  if (const auto* error = std::get_if<report::ReadError>(&read)) {
+    return path + ": " + error->Message();
+  }
+  model_.ShowFile(std::get<report::ResultFileData>(read), path);
+  return std::nullopt;
+}
+
+std::optional<std::string> ExplorerWindow::SaveResultFileTo(const std::string& path) {
+  app::WindowInputs inputs = model_.Inputs();
+  inputs.saveFileName = path;
+  solver::CalculationState state;
+  app::Notifier silent;
+  const app::RunResult run = app::RunCalculation(state, inputs, model_.DecimalSeparator(), silent);
+  if (run.outcome != app::RunOutcome::kComplete) return run.message;
+  if (run.someStageNotOpened) return std::string("File can not open!");
+  return std::nullopt;
+}
+
+std::optional<std::string> ExplorerWindow::ExportCsvTo(const std::string& path) {
+  const solver::CalculationState* s = model_.Shown();
+  if (s == nullptr) return std::string("no results to export");
+  return WriteWhole(path, cli::GridCsv(*s));
+}
+
+std::optional<std::string> ExplorerWindow::ExportChartTo(const std::string& path) {
+  if (model_.Shown() == nullptr) return std::string("no chart to export");
+  const auto format = charts::ImageFormatFor(path);
+  if (!format) return std::string("a chart is written as .png or .svg");
+  charts::Figure figure;
+  figure.columns = 1;
+  figure.panels.push_back(CurrentPanel());
+  return charts::RenderFigure(figure, path, *format);
+}
+
+void ExplorerWindow::Report(const std::optional<std::string>& error, const QString& done) {
+  statusBar()->showMessage(error ? Q(*error) : done);
+}
+
+void ExplorerWindow::ShowModelPage() {
+  if (modelPage_ == nullptr) {
+    auto* page = new QTextBrowser(this);
+    page->setWindowFlag(Qt::Window);
+    page->setObjectName("ModelPage");
+    page->setWindowTitle("The Model");
+    page->setOpenExternalLinks(true);
+    InitExplorerResources();
+    QFile text(":/explorer/model.md");
+    text.open(QIODevice::ReadOnly);
+    page->setMarkdown(QString::fromUtf8(text.readAll()));
+    page->resize(760, 680);
+    modelPage_ = page;
+  }
+  modelPage_->show();
+  modelPage_->raise();
+}
+
+void ExplorerWindow::closeEvent(QCloseEvent* event) {
+  SaveSettings();
+  QMainWindow::closeEvent(event);
+}
+
+void ExplorerWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void ExplorerWindow::dropEvent(QDropEvent* event) {
+  for (const QUrl& url : event->mimeData()->urls()) {
+    if (!url.isLocalFile()) continue;
+    Report(OpenFile(url.toLocalFile().toStdString()), "Opened " + url.toLocalFile());
+    event->acceptProposedAction();
+    return;
+  }
+}
+
+void ExplorerWindow::RestoreSettings() {
+  QSettings settings;
+  restoreGeometry(settings.value("window/geometry").toByteArray());
+  const QStringList fields = settings.value("inputs/fields").toStringList();
+  if (fields.size() != static_cast<int>(kInputCount)) return;
+  app::WindowInputs inputs = model_.Inputs();
+  inputs.unit = solver::UnitOf(settings.value("inputs/unitMm", true).toBool());
+  // Stored with '.', shown with the decimal symbol of the day.
+  for (std::size_t i = 0; i < kInputCount; ++i) {
+    std::string text = fields[static_cast<int>(i)].toStdString();
+    std::replace(text.begin(), text.end(), '.', model_.DecimalSeparator());
+    inputs.fields[i] = text;
+  }
+  model_.SetInputs(inputs);
+}
+
+void ExplorerWindow::SaveSettings() const {
+  QSettings settings;
+  settings.setValue("window/geometry", saveGeometry());
+  QStringList fields;
+  for (const std::string& text : model_.Inputs().fields) {
+    std::string stored = text;
+    std::replace(stored.begin(), stored.end(), model_.DecimalSeparator(), '.');
+    fields << Q(stored);
+  }
+  settings.setValue("inputs/fields", fields);
+  settings.setValue("inputs/unitMm", model_.UnitMm());
+}
+
+}  // namespace orvane::explorer

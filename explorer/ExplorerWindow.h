@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <optional>
+#include <string>
+
+#include "charts/ChartData.h"
+#include "explorer/ExplorerInputs.h"
+#include "explorer/ExplorerModel.h"
+
+class QChartView;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QSlider;
+class QTabWidget;
+
+namespace orvane::explorer {
+
+// The explorer's main window: the six inputs with sliders, the summary and the charts of the
+// newest case. Menu actions that need a file name ask for it and then call the *To methods,
+// which tests call directly.
+class ExplorerWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit ExplorerWindow(ExplorerModel& model, QWidget* parent = nullptr);
+
+  // Each returns the error to show, or nothing on success.
+  std::optional<std::string> OpenFile(const std::string& path);
+  std::optional<std::string> SaveResultFileTo(const std::string& path);
+  std::optional<std::string> ExportCsvTo(const std::string& path);
+  std::optional<std::string> ExportChartTo(const std::string& path);
+
+  // The panel of the chart tab shown.
+  charts::Panel CurrentPanel() const;
+  QTabWidget* ChartTabs() const { return tabs_; }
+  void ShowModelPage();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  QWidget* BuildInputs();
+  void BuildCharts();
+  void BuildMenus();
+  void FieldEdited(std::size_t field, const QString& text);
+  void SliderMoved(std::size_t field, int position);
+  void ShowInputs();
+  void ShowResult();
+  void UpdateCharts();
+  void Report(const std::optional<std::string>& error, const QString& done);
+  void RestoreSettings();
+  void SaveSettings() const;
+  charts::Panel PanelAt(int tab) const;
+
+  ExplorerModel& model_;
+  std::array<QLineEdit*, kInputCount> fields_{};
+  std::array<QSlider*, kInputCount> sliders_{};
+  std::array<QLabel*, kInputCount> units_{};
+  QRadioButton* unitMm_ = nullptr;
+  QRadioButton* unitCm_ = nullptr;
+  QLabel* summary_ = nullptr;
+  QTabWidget* tabs_ = nullptr;
+  std::vector<QChartView*> views_;
+  QSlider* profilePlace_ = nullptr;
+  QWidget* modelPage_ = nullptr;
+};
+
+}  // namespace orvane::explorer

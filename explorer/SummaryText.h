@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "explorer/ExplorerRun.h"
+
+namespace orvane::explorer {
+
+// The summary panel as label and value rows, numbers in the run's unit with the decimal
+// symbol; a failed case gives its error and cause instead.
+std::vector<std::pair<std::string, std::string>> SummaryRows(const CaseResult& result,
+                                                             char decimalSeparator);
+
+}  // namespace orvane::explorer
