@@ -48,6 +48,9 @@ constexpr EditLayout kEdits[] = {
 };
 static_assert(std::size(kEdits) == solver::kInputCount);
 
+// How often the drive selector looks for volumes mounted or removed while the program runs.
+constexpr int kVolumeWatchMs = 2000;
+
 void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
   QPalette palette = widget->palette();
   palette.setColor(role, colour);
@@ -122,6 +125,7 @@ void TForm1::BuildInputGroup(QWidget* panel) {
 
 void TForm1::BuildBrowser(QWidget* panel) {
   auto* drives = new DriveComboBox(DriveComboBox::MountedVolumes(), panel);
+  drives->WatchVolumes(&DriveComboBox::MountedVolumes, kVolumeWatchMs);
   drives->setObjectName(QStringLiteral("DriveComboBox1"));
   drives->setGeometry(300, 28, 117, 18);
   dirList_ = new DirectoryListBox([this](const std::string& error) { HandleError(error); }, panel);

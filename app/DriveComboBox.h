@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <functional>
 
 #include "app/VolumeMemory.h"
 
@@ -15,12 +16,23 @@ class DriveComboBox : public QComboBox {
 
   void SetDirList(DirectoryListBox* dirList);
 
-  // The volumes of this machine, as the system reports them.
+  // Asks `source` for the volumes every `intervalMs` milliseconds and lists them anew when they
+  // changed, so that a volume mounted or removed while the program runs shows at once.
+  void WatchVolumes(std::function<std::vector<app::Volume>()> source, int intervalMs);
+
+  // Lists the volumes of the source again; the folders remembered on volumes that remain are
+  // kept.
+  void RefreshVolumes();
+
+  // The storage volumes of this machine, as the system reports them.
   static std::vector<app::Volume> MountedVolumes();
 
  private:
   void ShowFolder(const QString& folder);
   void ChooseVolume(int index);
+  void ListVolumes();
+
+  std::function<std::vector<app::Volume>()> source_;
 
   app::VolumeMemory memory_;
   DirectoryListBox* dirList_ = nullptr;

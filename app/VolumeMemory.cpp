@@ -35,6 +35,38 @@ VolumeKind VolumeKindOf(const std::string& fileSystemType, const std::string& ro
   return VolumeKind::kFixed;
 }
 
+std::vector<Volume> StorageVolumes(const std::vector<Mount>& mounts,
+                                   const std::string& homeFolder) {
+  std::vector<Mount> storage;
+  for (const Mount& mount : mounts) {
+    const bool block = StartsWith(mount.device, "/dev/");
+    const bool network = VolumeKindOf(mount.fileSystemType, mount.rootPath) == VolumeKind::kNetwork;
+    if (!block && !network) continue;
+    const auto same = std::find_if(storage.begin(), storage.end(),
+                                   [&](const Mount& m) { return m.device == mount.device; });
+    if (same == storage.end()) {
+      storage.push_back(mount);
+    } else if (mount.rootPath.size() < same->rootPath.size()) {
+      *same = mount;
+    }
+  }
+  std::vector<Volume> volumes;
+  for (const Mount& m : storage) {
+    volumes.push_back({m.rootPath, m.label, VolumeKindOf(m.fileSystemType, m.rootPath)});
+  }
+  volumes = OrderVolumes(std::move(volumes));
+  if (!homeFolder.empty() && !volumes.empty()) {
+    const std::size_t home = VolumeMemory(volumes).VolumeIndexOf(homeFolder);
+    // VolumeMemory puts the root first, as OrderVolumes did, so the indices agree when the
+    // root is among the volumes.
+    if (volumes.front().rootPath == "/" && home < volumes.size() && home > 0 &&
+        volumes[home].label.empty()) {
+      volumes[home].label = "home";
+    }
+  }
+  return volumes;
+}
+
 std::vector<Volume> OrderVolumes(std::vector<Volume> volumes) {
   std::stable_sort(volumes.begin(), volumes.end(), [](const Volume& a, const Volume& b) {
     if ((a.rootPath == "/") != (b.rootPath == "/")) return a.rootPath == "/";

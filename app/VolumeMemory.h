@@ -14,6 +14,20 @@ struct Volume {
   VolumeKind kind = VolumeKind::kFixed;
 };
 
+// One line of the system's mount table.
+struct Mount {
+  std::string rootPath;
+  std::string device;  // "/dev/sda1", "server:/export", "proc", ...
+  std::string fileSystemType;
+  std::string label;
+};
+
+// The storage volumes among the mounts: block devices and network shares, each device once
+// (at its shortest mount point, so bind mounts and repeated mounts do not show again); pseudo
+// and memory file systems are left out. The volume holding `homeFolder` is labelled "home"
+// when it has no label of its own and is not the root.
+std::vector<Volume> StorageVolumes(const std::vector<Mount>& mounts, const std::string& homeFolder);
+
 // The kind of a volume from its file system type and mount point.
 VolumeKind VolumeKindOf(const std::string& fileSystemType, const std::string& rootPath);
 

@@ -60,5 +60,28 @@ TEST(VolumeMemoryTest, KindFollowsTheFileSystemAndMountPoint) {
   for (const auto& [type, root, kind] : cases) EXPECT_EQ(VolumeKindOf(type, root), kind) << type;
 }
 
+TEST(VolumeMemoryTest, StorageVolumesAreRealDevicesOnceEachRootFirstHomeNamed) {
+  const std::vector<Mount> mounts = {
+      {"/proc", "proc", "proc", ""},
+      {"/home", "/dev/sda2", "ext4", ""},
+      {"/", "/dev/sda1", "ext4", ""},
+      {"/sys", "sysfs", "sysfs", ""},
+      {"/dev/shm", "tmpfs", "tmpfs", ""},
+      {"/srv/data", "/dev/sda2", "ext4", ""},  // a bind mount of /home's device
+      {"/mnt/share", "server:/export", "nfs4", ""},
+      {"/media/Stick", "/dev/sdb1", "vfat", "STICK"},
+      {"/home", "/dev/sda2", "ext4", ""},  // mounted twice
+  };
+  const auto volumes = StorageVolumes(mounts, "/home/user");
+  std::vector<std::string> captions;
+  for (const Volume& v : volumes) captions.push_back(VolumeCaption(v));
+  EXPECT_EQ(captions,
+            (std::vector<std::string>{"/", "/home [home]", "/media/stick [stick]", "/mnt/share"}));
+  EXPECT_EQ(volumes[2].kind, VolumeKind::kRemovable);
+  EXPECT_EQ(volumes[3].kind, VolumeKind::kNetwork);
+  // A home folder on the root leaves the root unnamed.
+  EXPECT_EQ(StorageVolumes({{"/", "/dev/vda1", "ext4", ""}}, "/root")[0].label, "");
+}
+
 }  // namespace
 }  // namespace orvane::app

@@ -56,6 +56,36 @@ class DriveSelectorTest : public QObject {
     QCOMPARE(QDir::currentPath(), QStringLiteral("/"));
   }
 
+  void volumesMountedOrRemovedWhileRunningShowAndTheRestKeepTheirFolders() {
+    QTemporaryDir volume;
+    QTemporaryDir stick;
+    std::vector<app::Volume> mounted = {{"/", ""}, {volume.path().toStdString(), ""}};
+    QWidget parent;
+    auto* drives = new DriveComboBox(mounted, &parent);
+    auto* dirList = new DirectoryListBox([](const std::string&) {}, &parent);
+    auto* files = new FileListBox(&parent);
+    dirList->SetFileList(files);
+    QVERIFY(dirList->OpenFolder(volume.path()));
+    drives->SetDirList(dirList);
+    drives->WatchVolumes([&] { return mounted; }, 60000);
+
+    mounted.push_back({stick.path().toStdString(), "Stick", app::VolumeKind::kRemovable});
+    drives->RefreshVolumes();
+    const QString stickCaption = stick.path().toLower() + QStringLiteral(" [stick]");
+    QCOMPARE(drives->count(), 3);
+    QVERIFY(drives->findText(stickCaption) > 0);
+    const int volumeIndex = drives->findText(volume.path().toLower());
+    QCOMPARE(drives->currentIndex(), volumeIndex);  // still showing the folder it showed
+    emit drives->activated(0);
+    emit drives->activated(volumeIndex);  // the remaining volume remembers its folder
+    QCOMPARE(dirList->Directory(), volume.path());
+
+    mounted.erase(mounted.begin() + 1);
+    drives->RefreshVolumes();
+    QCOMPARE(drives->count(), 2);
+    QCOMPARE(drives->itemText(1), stickCaption);
+  }
+
  private:
   QString startDirectory_;
 };
