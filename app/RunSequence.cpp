@@ -37,6 +37,17 @@ bool NoteStage(RunStage stage, report::StageResult result, RunResult& run, Notif
   return written;
 }
 
+// Steps 4 to 8 without the file: the solver stages and what the table stage sets.
+void SolveOnly(CalculationState& state, Notifier& notifier) {
+  state.FileOk = true;
+  notifier.StageFinished(RunStage::kOperatingCondition);
+  notifier.StageFinished(RunStage::kResultHeader);
+  solver::SolvePressure(state);
+  solver::DeriveProfiles(state);
+  report::SetTableResults(state);
+  notifier.StageFinished(RunStage::kResultTable);
+}
+
 // Steps 4 to 8; returns false when the first stage could not create the file. The later
 // stages' outcomes are told to the user but do not stop the run.
 bool WriteAndSolve(CalculationState& state, char separator, RunResult& run, Notifier& notifier) {
@@ -58,7 +69,7 @@ void Fail(RunResult& run, RunOutcome outcome, const std::string& message, Notifi
 }
 
 void RunStages(CalculationState& state, const WindowInputs& inputs, char separator,
-               Notifier& notifier, RunResult& run) {
+               Notifier& notifier, ResultFileUse fileUse, RunResult& run) {
   state.UnitMm = inputs.unit == solver::Unit::kMm;
   ReadInputData(state, inputs.fields, separator, notifier);
   if (!state.InputOk) {
@@ -74,7 +85,9 @@ void RunStages(CalculationState& state, const WindowInputs& inputs, char separat
     return;
   }
   state.FileName = inputs.saveFileName;
-  if (!WriteAndSolve(state, separator, run, notifier)) {
+  if (fileUse == ResultFileUse::kSkip) {
+    SolveOnly(state, notifier);
+  } else if (!WriteAndSolve(state, separator, run, notifier)) {
     run.outcome = RunOutcome::kFileNotOpened;
     run.message = report::kFileCanNotOpen;
     return;
@@ -111,10 +124,10 @@ void ReadInputData(CalculationState& state, const InputTexts& fields, char decim
 }
 
 RunResult RunCalculation(CalculationState& state, const WindowInputs& inputs, char decimalSeparator,
-                         Notifier& notifier) {
+                         Notifier& notifier, ResultFileUse fileUse) {
   RunResult run;
   try {
-    RunStages(state, inputs, decimalSeparator, notifier, run);
+    RunStages(state, inputs, decimalSeparator, notifier, fileUse, run);
   } catch (const solver::FloatingPointError& error) {
     Fail(run, RunOutcome::kFloatingPointError, error.what(), notifier);
   } catch (const solver::SolverError& error) {

@@ -45,9 +45,14 @@ struct RunResult {
 void ReadInputData(solver::CalculationState& state, const InputTexts& fields, char decimalSeparator,
                    Notifier& notifier);
 
+// Whether a run writes its result file. Without it every stage still computes what it leaves
+// in the state, bit for bit, and the disk is not touched: for studies that keep no file.
+enum class ResultFileUse { kWrite, kSkip };
+
 // One calculation run, from the unit choice to the file-list refresh. Errors that end the run
 // go to notifier.ShowError; nothing is thrown.
 RunResult RunCalculation(solver::CalculationState& state, const WindowInputs& inputs,
-                         char decimalSeparator, Notifier& notifier);
+                         char decimalSeparator, Notifier& notifier,
+                         ResultFileUse fileUse = ResultFileUse::kWrite);
 
 }  // namespace orvane::app

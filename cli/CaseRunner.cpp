@@ -31,11 +31,13 @@ void Converge(const solver::CalculationState& state, CaseSummary& summary) {
 
 }  // namespace
 
-CaseSummary RunCase(const app::WindowInputs& inputs, char decimalSeparator, bool converged) {
+CaseSummary RunCase(const app::WindowInputs& inputs, char decimalSeparator, bool converged,
+                    app::ResultFileUse fileUse) {
   solver::CalculationState state;
   // A study reports each case in its summary; nothing is shown while it runs.
   app::Notifier silent;
-  const app::RunResult result = app::RunCalculation(state, inputs, decimalSeparator, silent);
+  const app::RunResult result =
+      app::RunCalculation(state, inputs, decimalSeparator, silent, fileUse);
   CaseSummary summary;
   if (result.outcome != app::RunOutcome::kComplete) {
     summary.status = ExplainedError(result, state);

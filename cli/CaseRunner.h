@@ -36,8 +36,10 @@ struct CaseSummary {
 };
 
 // One whole run through the run sequence, with its own state, writing its result file to
-// inputs.saveFileName; shows nothing. With `converged`, a finished run is also solved on finer
-// grids (see GridConvergence), and its warnings use that error estimate.
-CaseSummary RunCase(const app::WindowInputs& inputs, char decimalSeparator, bool converged = false);
+// inputs.saveFileName unless `fileUse` skips it; shows nothing. With `converged`, a finished
+// run is also solved on finer grids (see GridConvergence), and its warnings use that error
+// estimate.
+CaseSummary RunCase(const app::WindowInputs& inputs, char decimalSeparator, bool converged = false,
+                    app::ResultFileUse fileUse = app::ResultFileUse::kWrite);
 
 }  // namespace orvane::cli

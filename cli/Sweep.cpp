@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "app/DecimalSeparator.h"
+#include "charts/FigureRenderer.h"
 #include "cli/CaseRunner.h"
 #include "cli/ParallelFor.h"
-#include "charts/FigureRenderer.h"
 #include "cli/ProgressBar.h"
 #include "cli/ScratchDir.h"
 #include "cli/StudyCommand.h"
@@ -22,9 +22,8 @@ namespace orvane::cli {
 
 namespace {
 
-// Moves a finished case's result file into the --files folder, or removes it at once: left
-// until the end, a large sweep's files would all be written back to disk for nothing. False
-// when a file to keep could not be moved.
+// Moves a finished case's result file into the --files folder, or removes the partial file of
+// a failed case. False when a file to keep could not be moved.
 bool SettleResultFile(const std::string& file, bool keep, const std::string& dir,
                       const std::string& name) {
   if (!keep) {
@@ -41,7 +40,7 @@ struct SweepRuns {
   std::optional<std::string> fileError;  // the first result file that could not be kept
 };
 
-SweepRuns RunCases(const SweepCases& cases, const SweepOptions& options, const ScratchDir& scratch,
+SweepRuns RunCases(const SweepCases& cases, const SweepOptions& options, const ScratchDir* scratch,
                    std::ostream* progress) {
   const std::size_t count = cases.Count();
   SweepRuns runs{std::vector<CaseSummary>(count), std::nullopt};
@@ -50,12 +49,16 @@ SweepRuns RunCases(const SweepCases& cases, const SweepOptions& options, const S
   const auto run = [&](std::size_t position) {
     const std::size_t index = cases.Index(position);
     app::WindowInputs inputs = cases.Inputs(index);
-    const std::string name = cases.FileName(index);
-    inputs.saveFileName = scratch.File(name);
     CaseSummary& summary = runs.summaries[position];
+    if (!scratch) {  // nothing to keep, so nothing is written
+      summary = RunCase(inputs, options.base.decimalSeparator, options.converged,
+                        app::ResultFileUse::kSkip);
+      return;
+    }
+    const std::string name = cases.FileName(index);
+    inputs.saveFileName = scratch->File(name);
     summary = RunCase(inputs, options.base.decimalSeparator, options.converged);
-    const bool keep = summary.ok && !options.filesDir.empty();
-    notKept[position] = !SettleResultFile(inputs.saveFileName, keep, options.filesDir, name);
+    notKept[position] = !SettleResultFile(inputs.saveFileName, summary.ok, options.filesDir, name);
   };
   ParallelFor(count, options.threads, run, [&](std::size_t done) { bar.Update(done); });
   bar.Finish();
@@ -108,12 +111,14 @@ int Sweep(const SweepOptions& options, std::ostream& out, std::ostream& err, boo
     return Fail(err, *error, kExitFileNotOpened);
   }
   if (const auto error = MakeFolder(options.filesDir)) return Fail(err, *error, kExitFileNotOpened);
-  const ScratchDir scratch(options.filesDir);
-  if (!scratch.Ok()) return Fail(err, "cannot make a working folder", kExitFileNotOpened);
+  std::optional<ScratchDir> scratch;  // result files are written only to be kept
+  if (!options.filesDir.empty() && !scratch.emplace(options.filesDir).Ok()) {
+    return Fail(err, "cannot make a working folder", kExitFileNotOpened);
+  }
 
   const SweepCases cases(options);
   const auto [summaries, fileError] =
-      RunCases(cases, options, scratch, showProgress ? &err : nullptr);
+      RunCases(cases, options, scratch ? &*scratch : nullptr, showProgress ? &err : nullptr);
   if (fileError) return Fail(err, *fileError, kExitFileNotOpened);
   const std::string table = Summary(cases, summaries, options);
   if (toStdout) out << table;

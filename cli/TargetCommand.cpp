@@ -8,7 +8,6 @@
 #include "cli/CaseRunner.h"
 #include "cli/NumberText.h"
 #include "cli/RunDiagnosis.h"
-#include "cli/ScratchDir.h"
 #include "cli/StudyCommand.h"
 #include "cli/TargetOptions.h"
 #include "solver/Inputs.h"
@@ -99,18 +98,16 @@ std::optional<std::string> FixedInputsFault(const TargetOptions& options) {
   return InputFaultReason(state, state.UnitMm);
 }
 
-// Each run writes its result file into a private folder; the search keeps none of them.
+// The search keeps no result file, so its runs write none.
 int SearchGap(const TargetOptions& options, std::ostream& out, std::ostream& err) {
   if (const auto fault = FixedInputsFault(options)) {
     return Fail(err, "no gap can run with these inputs: " + *fault, kExitInputRefused);
   }
-  const ScratchDir scratch;
-  if (!scratch.Ok()) return Fail(err, "cannot make a working folder", kExitFileNotOpened);
   app::WindowInputs inputs = options.base.inputs;
-  inputs.saveFileName = scratch.File("run.txt");
   const auto hpAt = [&](double gap) {
     inputs.fields[solver::kGapInput] = GapText(gap, options);
-    const CaseSummary summary = RunCase(inputs, options.base.decimalSeparator);
+    const CaseSummary summary =
+        RunCase(inputs, options.base.decimalSeparator, false, app::ResultFileUse::kSkip);
     return summary.ok ? Evaluation{summary.Hp, ""} : Evaluation{std::nullopt, summary.status};
   };
   return Report(SearchMinimumGap(hpAt, options.wantedHp, options.limits), options, out, err);

@@ -67,7 +67,6 @@ double XPmaxInMm(const CalculationState& s) {
 
 struct TableText {
   std::vector<std::string> lines;
-  double xpmaxMm = 0.0;
 };
 
 // The whole table is formatted before the file is opened, so a fault while formatting leaves
@@ -83,7 +82,6 @@ TableText FormatTable(const CalculationState& s, char sep) {
   }
   text.lines.emplace_back();
   for (auto& line : SummaryLines(s, sep)) text.lines.push_back(std::move(line));
-  text.xpmaxMm = s.UnitMm ? XPmaxInMm(s) : s.XPmaxMm;
   return text;
 }
 
@@ -130,11 +128,15 @@ StageResult WriteResultHeader(const CalculationState& state) {
   return StageResult::kWritten;
 }
 
+void SetTableResults(CalculationState& state) {
+  if (state.UnitMm) state.XPmaxMm = XPmaxInMm(state);
+}
+
 StageResult WriteResultTable(CalculationState& state, char decimalSeparator) {
   const TableText text = FormatTable(state, decimalSeparator);
   auto file = TextFile::Open(state.FileName, OpenMode::kAppendExisting);
   if (!file) return StageResult::kNotOpened;
-  state.XPmaxMm = text.xpmaxMm;
+  SetTableResults(state);
   WriteAll(*file, text.lines);
   return StageResult::kWritten;
 }

@@ -27,4 +27,8 @@ std::vector<std::string> SummaryLines(const solver::CalculationState& state, cha
 // Appends one line per grid point and the summary; sets XPmaxMm in millimetre mode.
 StageResult WriteResultTable(solver::CalculationState& state, char decimalSeparator);
 
+// What the table stage leaves in the state besides the file (XPmaxMm in millimetre mode), for
+// a run that keeps no file.
+void SetTableResults(solver::CalculationState& state);
+
 }  // namespace orvane::report

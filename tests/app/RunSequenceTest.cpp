@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -142,6 +144,56 @@ TEST_F(RunSequenceTest, FullDiskEndsTheRunAndALaterRunWritesAgain) {
   ASSERT_EQ(platform_.events.size(), 1u);
   EXPECT_EQ(platform_.events[0].rfind("error: Input/output error", 0), 0u);
   EXPECT_EQ(Run(StartUp()).outcome, RunOutcome::kComplete);
+}
+
+// A run that keeps no file leaves every value a written run leaves, takes the same road through
+// the run (completion, errors and all) and touches no file.
+TEST(RunWithoutFileTest, LeavesTheStateAndOutcomeOfAWrittenRunAndNoFile) {
+  struct Case {
+    const char* name;
+    solver::Unit unit;
+    InputTexts fields;
+  };
+  using solver::Unit;
+  const Case cases[] = {
+      {"start-up, mm", Unit::kMm, {"40.0", "0.1", "100.0", "50.0", "4.0", "50.0"}},
+      {"start-up, cm", Unit::kCm, {"4", "0.01", "10", "5", "0.4", "50.0"}},
+      {"60 mm bead", Unit::kMm, {"60", "0.1", "100", "100", "4", "50"}},
+      {"bead wider than the rod", Unit::kMm, {"60", "0.1", "100", "50", "4", "50"}},
+      {"no grid cell", Unit::kMm, {"0.001", "0.1", "100", "50", "4", "50"}},
+      {"not a number", Unit::kMm, {"40", "x", "100", "50", "4", "50"}},
+  };
+  const auto bits = [](const CalculationState& s) {
+    std::vector<double> v = {s.Q, s.Hp, s.HpRatio, s.Pmax, s.XPmax, s.XPmaxMm, s.GStep, s.Hcur};
+    for (std::int32_t i = 0; i <= s.N && s.InputOk; ++i) {
+      const auto u = static_cast<std::size_t>(i);
+      v.insert(v.end(), {s.X[u], s.H[u], s.P[i], s.DPdx[u], s.PRatio[u]});
+      v.insert(v.end(), s.V[u].begin(), s.V[u].end());
+    }
+    return v;
+  };
+  const test::TempDir dir;
+  for (const Case& c : cases) {
+    const WindowInputs written{c.unit, c.fields, dir.File("written.txt")};
+    const WindowInputs skipped{c.unit, c.fields, dir.File("skipped.txt")};
+    CalculationState a;
+    CalculationState b;
+    test::RecordingNotifier pa;
+    test::RecordingNotifier pb;
+    const RunResult ra = RunCalculation(a, written, '.', pa);
+    const RunResult rb = RunCalculation(b, skipped, '.', pb, ResultFileUse::kSkip);
+    EXPECT_EQ(rb.outcome, ra.outcome) << c.name;
+    EXPECT_EQ(rb.message, ra.message) << c.name;
+    EXPECT_EQ(pb.events, pa.events) << c.name;
+    EXPECT_EQ(b.N, a.N) << c.name;
+    EXPECT_EQ(b.Passes, a.Passes) << c.name;
+    EXPECT_EQ(b.FileOk, a.FileOk) << c.name;
+    const auto va = bits(a);
+    const auto vb = bits(b);
+    ASSERT_EQ(vb.size(), va.size()) << c.name;
+    EXPECT_EQ(std::memcmp(vb.data(), va.data(), va.size() * sizeof(double)), 0) << c.name;
+    EXPECT_FALSE(std::filesystem::exists(skipped.saveFileName)) << c.name;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -126,6 +127,30 @@ TEST(SweepTest, OutputIsTheSameWhateverTheThreadCountAndFailedCasesDoNotStopTheO
     EXPECT_EQ(other.csv, one.csv) << threads;
     EXPECT_EQ(other.files, one.files) << threads;
   }
+}
+
+// Without --files no case writes a result file, so a sweep needs no temporary folder at all,
+// and its summary is the one a sweep that keeps the files gives.
+TEST(SweepTest, WithoutFilesNothingIsWritten) {
+  const orvane::test::TempDir dir;
+  const std::vector<std::string> args = {
+      "--decimal-separator", ".", "--vary", "U=0,2", "--vary", "L=30,70"};
+  std::vector<std::string> kept = args;
+  kept.insert(kept.end(), {"--files", dir.File("files")});
+  const Outcome withFiles = RunSweep(kept);
+
+  const char* const saved = std::getenv("TMPDIR");
+  const std::string savedValue = saved ? saved : "";
+  ::setenv("TMPDIR", dir.File("no such folder").c_str(), 1);
+  const Outcome withoutFiles = RunSweep(args);
+  if (saved) {
+    ::setenv("TMPDIR", savedValue.c_str(), 1);
+  } else {
+    ::unsetenv("TMPDIR");
+  }
+  EXPECT_EQ(withoutFiles.status, withFiles.status) << withoutFiles.err;
+  EXPECT_EQ(withoutFiles.out, withFiles.out);
+  EXPECT_EQ(Lines(withoutFiles.out).size(), 5u);
 }
 
 TEST(SweepTest, AProgressBarIsDrawnOnlyWhenAsked) {
