@@ -2,10 +2,11 @@
 
 #include <variant>
 
-#include "charts/RunCharts.h"
 #include "charts/FigureRenderer.h"
+#include "charts/RunCharts.h"
 #include "cli/CliOptions.h"
 #include "cli/GridCsv.h"
+#include "cli/OptionTable.h"
 #include "cli/StudyOutput.h"
 #include "report/ResultFile.h"
 #include "report/ResultReader.h"
@@ -14,15 +15,6 @@ namespace orvane::cli {
 
 namespace {
 
-constexpr const char* kHelp =
-    "Usage: orvane-cli read FILE [--csv OUT] [--plot OUT.svg|OUT.png]\n"
-    "Reads a result file back (mm or cm, '.' or ',' as decimal symbol) and prints its unit, its\n"
-    "grid size and its summary.\n"
-    "  --csv OUT     write its table as CSV in internal units (cm, Pa)\n"
-    "  --plot OUT    draw its profiles as PNG or SVG, by the extension\n"
-    "Exit status: 0 read; 2 not a result file (the line and what was expected are named);\n"
-    "3 an output cannot be written; 64 bad usage.\n";
-
 struct ReadOptions {
   std::string file;
   std::string csvFile;
@@ -30,29 +22,54 @@ struct ReadOptions {
   bool help = false;
 };
 
+using Error = std::optional<std::string>;
+
+OptionTable<ReadOptions> ReadTable() {
+  return {
+      {"--csv", "OUT", "write its table as CSV in internal units (cm, Pa)",
+       [](ReadOptions& o, const std::string& v) -> Error {
+         o.csvFile = v;
+         return std::nullopt;
+       }},
+      {"--plot", "OUT", "draw its profiles as PNG or SVG, by the extension",
+       [](ReadOptions& o, const std::string& v) -> Error {
+         if (!charts::ImageFormatFor(v)) return "--plot needs a file name ending in .svg or .png";
+         o.plotFile = v;
+         return std::nullopt;
+       }},
+      {"--help", "", "show this text",
+       [](ReadOptions& o, const std::string&) -> Error {
+         o.help = true;
+         return std::nullopt;
+       }},
+  };
+}
+
+std::string ReadHelp() {
+  return "Usage: orvane-cli read FILE [--csv OUT] [--plot OUT.svg|OUT.png]\n"
+         "Reads a result file back (mm or cm, '.' or ',' as decimal symbol) and prints its unit, "
+         "its\n"
+         "grid size and its summary.\n" +
+         OptionHelp(ReadTable()) +
+         "Exit status: 0 read; 2 not a result file (the line and what was expected are named);\n"
+         "3 an output cannot be written; 64 bad usage.\n";
+}
+
 std::variant<ReadOptions, UsageError> Parse(const std::vector<std::string>& args) {
-  ReadOptions options;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg == "--help" || arg == "-h") {
-      options.help = true;
-    } else if (arg == "--csv" || arg == "--plot") {
-      if (i + 1 == args.size()) return UsageError{arg + " needs a file name"};
-      (arg == "--csv" ? options.csvFile : options.plotFile) = args[++i];
-    } else if (arg.starts_with("--")) {
-      return UsageError{"unknown option " + arg};
-    } else if (options.file.empty()) {
-      options.file = arg;
-    } else {
-      return UsageError{"one result file at a time (" + arg + " is a second)"};
-    }
-  }
-  if (!options.help && options.file.empty()) return UsageError{"read needs a result file"};
-  if (!options.plotFile.empty() && !charts::ImageFormatFor(options.plotFile)) {
-    return UsageError{"--plot needs a file name ending in .svg or .png"};
-  }
-  if (auto refusal = charts::PlotRefusal(options.plotFile)) return UsageError{*refusal};
-  return options;
+  auto parsed =
+      ParseOptions(ReadTable(), args, ReadOptions{},
+                   Operand<ReadOptions>([](ReadOptions& o, const std::string& file) {
+                     if (!o.file.empty()) {
+                       return Error("one result file at a time (" + file + " is a second)");
+                     }
+                     o.file = file;
+                     return Error();
+                   }));
+  auto* options = std::get_if<ReadOptions>(&parsed);
+  if (options == nullptr || options->help) return parsed;
+  if (options->file.empty()) return UsageError{"read needs a result file"};
+  if (auto refusal = charts::PlotRefusal(options->plotFile)) return UsageError{*refusal};
+  return parsed;
 }
 
 void Describe(const report::ResultFileData& data, const solver::CalculationState& state,
@@ -76,7 +93,7 @@ int RunReadCommand(const std::vector<std::string>& args, std::ostream& out, std:
   }
   const auto& options = std::get<ReadOptions>(parsed);
   if (options.help) {
-    out << kHelp;
+    out << ReadHelp();
     return kExitComplete;
   }
   const auto read = report::ReadResultFile(options.file);

@@ -55,7 +55,7 @@ TEST(ReadCommandTest, RefusalsAndUsage) {
       {{}, 64, "orvane-cli: read needs a result file"},
       {{"a", "b"}, 64, "orvane-cli: one result file at a time"},
       {{"a", "--plot", "x.jpg"}, 64, "orvane-cli: --plot needs a file name ending in .svg"},
-      {{"a", "--csv"}, 64, "orvane-cli: --csv needs a file name"},
+      {{"a", "--csv"}, 64, "orvane-cli: option --csv needs a value"},
       {{"a", "--frob"}, 64, "orvane-cli: unknown option --frob"},
   };
   for (const Case& c : cases) {
