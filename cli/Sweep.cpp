@@ -126,8 +126,8 @@ int Sweep(const SweepOptions& options, std::ostream& out, std::ostream& err, boo
     return Fail(err, *error, kExitFileNotOpened);
   }
   if (plot.Wanted()) {
-    if (const auto error =
-            plot.CommitPlot(SweepFigure(options.varied, summaries, options.base.UnitMm()))) {
+    if (const auto error = plot.CommitPlot(
+            SweepFigure(options.varied, summaries, options.base.UnitMm(), options.plotPasses))) {
       return Fail(err, *error, kExitFileNotOpened);
     }
   }

@@ -2,9 +2,9 @@
 
 #include <charconv>
 
+#include "charts/ChartData.h"
 #include "cli/InputOptions.h"
 #include "cli/ParallelFor.h"
-#include "charts/ChartData.h"
 
 namespace orvane::cli {
 
@@ -74,6 +74,11 @@ OptionTable<SweepOptions> SweepTable() {
                       if (!charts::ImageFormatFor(v))
                         return "--plot needs a file name ending in .svg or .png";
                       o.plotFile = v;
+                      return std::nullopt;
+                    }},
+                   {"--plot-passes", "", "also draw the shooting passes of each case in the plot",
+                    [](SweepOptions& o, const std::string&) -> Error {
+                      o.plotPasses = true;
                       return std::nullopt;
                     }},
                    {"--converged", "",

@@ -21,9 +21,10 @@ struct SweepOptions {
   std::vector<VariedInput> varied;  // one or two
   std::vector<std::string> varyTexts;
   unsigned threads = 1;
-  std::string csvFile;   // empty or "-": the summary goes to standard output
-  std::string filesDir;  // empty: no result files are kept
-  std::string plotFile;  // empty: no plot
+  std::string csvFile;      // empty or "-": the summary goes to standard output
+  std::string filesDir;     // empty: no result files are kept
+  std::string plotFile;     // empty: no plot
+  bool plotPasses = false;  // the plot also shows the shooting passes
   bool converged = false;
   Shard shard;
 };

@@ -67,5 +67,20 @@ TEST(PlotTest, ASweepDrawsOneCurvePerValueOfTheSecondInput) {
   ExpectSvg(dir.File("sweep.svg"), "H0 = 0.2 mm");
 }
 
+// The shooting passes are an iteration detail: drawn only when asked for.
+TEST(PlotTest, ShootingPassesOnlyOnRequest) {
+  const orvane::test::TempDir dir;
+  for (const bool passes : {false, true}) {
+    std::vector<std::string> args = {
+        "--decimal-separator", ".", "--L", "10", "--vary", "U=1,2", "--plot", dir.File("s.svg")};
+    if (passes) args.push_back("--plot-passes");
+    const Outcome o = RunSweep(args);
+    ASSERT_EQ(o.status, 0) << o.err;
+    const bool drawn =
+        orvane::test::ReadBytes(dir.File("s.svg")).find("Shooting passes") != std::string::npos;
+    EXPECT_EQ(drawn, passes);
+  }
+}
+
 }  // namespace
 }  // namespace orvane::cli::test
