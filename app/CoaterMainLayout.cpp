@@ -15,6 +15,7 @@
 #include "app/GeometryDiagram.h"
 #include "app/RunSequence.h"
 #include "widgets/BevelPanel.h"
+#include "widgets/ClassicGroupBox.h"
 #include "widgets/Glyphs.h"
 #include "widgets/UiFont.h"
 
@@ -59,7 +60,7 @@ void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) 
 
 QGroupBox* MakeGroup(const char* name, const char* caption, const QRect& geometry,
                      QWidget* parent) {
-  auto* group = new QGroupBox(QString::fromUtf8(caption), parent);
+  auto* group = new ClassicGroupBox(QString::fromUtf8(caption), parent);
   group->setObjectName(QString::fromLatin1(name));
   group->setGeometry(geometry);
   group->setFont(UiFont(13));

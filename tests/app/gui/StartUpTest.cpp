@@ -8,6 +8,7 @@
 
 #include "tests/app/gui/GuiTestRegistry.h"
 #include "tests/app/gui/WindowFixture.h"
+#include "widgets/ClassicGroupBox.h"
 
 namespace orvane::gui::test {
 
@@ -113,6 +114,29 @@ class StartUpTest : public QObject {
     QCOMPARE(label->pos(), position);
     QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::blue));
     QCOMPARE(label->font().pixelSize(), 13);
+  }
+
+  // The caption sits on the frame's top line, so the first row of controls is inside the frame
+  // and the frame line is really drawn there.
+  void groupFrameRunsThroughItsCaption_data() {
+    QTest::addColumn<int>("unused");
+    for (const char* group : {"GroupBox1", "GroupBox5", "RadioGroup1"}) QTest::newRow(group) << 0;
+  }
+
+  void groupFrameRunsThroughItsCaption() {
+    WindowFixture fixture;
+    auto* group =
+        fixture.Window().findChild<ClassicGroupBox*>(QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(group != nullptr);
+    const int frameTop = group->FrameTop();
+    QVERIFY(frameTop < group->fontMetrics().height());
+    for (const QWidget* child : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      QVERIFY2(child->y() > frameTop + 1, qPrintable(child->objectName()));
+    }
+    const QImage image = group->grab().toImage();
+    const QRgb frame = group->palette().color(QPalette::Mid).rgb();
+    QCOMPARE(image.pixel(group->width() - 6, frameTop), frame);
+    QVERIFY(image.pixel(group->width() - 6, frameTop - 1) != frame);
   }
 
   void textsColoursAndFonts() {
