@@ -1,6 +1,7 @@
 #include "charts/FigureRenderer.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QChart>
 #include <QGraphicsScene>
 #include <QImage>
@@ -51,8 +52,7 @@ bool PlotsAvailable() {
   return true;
 }
 
-std::optional<std::string> RenderFigure(const Figure& figure, const std::string& path,
-                                        ImageFormat format) {
+Drawing DrawFigure(const Figure& figure, ImageFormat format) {
   const auto application = EnsureApplication();
   const int columns = std::max(1, figure.columns);
   const int rows = (static_cast<int>(figure.panels.size()) + columns - 1) / columns;
@@ -68,21 +68,23 @@ std::optional<std::string> RenderFigure(const Figure& figure, const std::string&
   }
   // Lets the charts lay out their axes and legends before they are drawn.
   QCoreApplication::processEvents();
-  const QString file = QString::fromStdString(path);
+  // Drawn into memory: neither QSvgGenerator nor QImage::save tell why a file write failed.
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
   if (format == ImageFormat::kSvg) {
     QSvgGenerator svg;
-    svg.setFileName(file);
+    svg.setOutputDevice(&buffer);
     svg.setSize(area.size().toSize());
     svg.setViewBox(area);
     svg.setTitle("Orvane Coater Analysis");
     Draw(scene, svg, area);
-    return std::nullopt;
+  } else {
+    QImage image(area.size().toSize(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    Draw(scene, image, area);
+    if (!image.save(&buffer, "PNG")) return {{}, "cannot draw the plot as PNG"};
   }
-  QImage image(area.size().toSize(), QImage::Format_ARGB32);
-  image.fill(Qt::white);
-  Draw(scene, image, area);
-  if (!image.save(file, "PNG")) return "cannot write the plot " + path;
-  return std::nullopt;
+  return {buffer.data().toStdString(), std::nullopt};
 }
 
 }  // namespace orvane::charts

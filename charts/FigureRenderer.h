@@ -7,11 +7,13 @@
 
 namespace orvane::charts {
 
-// Draws the figure's panels in a grid into `path` as PNG or SVG. Empty on success, otherwise
-// the one-line reason. Needs no display: without a running application it makes one that
-// draws offscreen.
-std::optional<std::string> RenderFigure(const Figure& figure, const std::string& path,
-                                        ImageFormat format);
+// The figure's panels drawn in a grid, as the bytes of a PNG or SVG file; the caller writes
+// them and checks the write. Needs no display: without one it draws offscreen.
+struct Drawing {
+  std::string bytes;
+  std::optional<std::string> error;  // the one-line reason when nothing could be drawn
+};
+Drawing DrawFigure(const Figure& figure, ImageFormat format);
 
 // False in a build without Qt Charts (-DORVANE_PLOTS=OFF).
 bool PlotsAvailable();

@@ -3,8 +3,8 @@
 namespace orvane::charts {
 
 // Built without Qt Charts: everything else of the programs works, charts are refused.
-std::optional<std::string> RenderFigure(const Figure&, const std::string&, ImageFormat) {
-  return "this build cannot draw plots (built without Qt Charts)";
+Drawing DrawFigure(const Figure&, ImageFormat) {
+  return {{}, "this build cannot draw plots (built without Qt Charts)"};
 }
 
 bool PlotsAvailable() {

@@ -1,13 +1,20 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <optional>
 #include <string>
 
 namespace orvane::cli {
 
-// An output file that appears only when complete: everything goes to a temporary file in the
-// same folder, which Commit renames over the target. Without Commit the temporary file is
+// An output file that appears only when complete: everything goes to a temporary file beside
+// the file it replaces, which Commit renames over it. Without Commit the temporary file is
 // removed, so a failed study leaves nothing half-written behind.
+//
+// Replacing keeps what the user set up: a symbolic link is followed and its target replaced,
+// the file's permissions (and, where allowed, its owner) carry over, and a file the user may
+// not write is refused rather than renamed over. Devices and pipes (/dev/null, a FIFO) are
+// written in place. Every error names the file and the system's reason.
 class AtomicFile {
  public:
   // Creates the temporary file at once, so an unwritable target is found before any work.
@@ -16,19 +23,23 @@ class AtomicFile {
   AtomicFile(const AtomicFile&) = delete;
   AtomicFile& operator=(const AtomicFile&) = delete;
 
-  // Empty when the temporary file could be created; otherwise the one-line reason.
+  // Empty while all is well; otherwise the one-line reason.
   const std::optional<std::string>& Error() const { return error_; }
   const std::string& Target() const { return target_; }
-  const std::string& TemporaryPath() const { return temporary_; }
 
-  // Writes `bytes` to the temporary file, replacing what it held.
+  // Writes `bytes` as the whole content.
   bool Write(const std::string& bytes);
-  // Renames the temporary file to the target; false (with Error set) when it fails.
+  // Puts the written content in place; false (with Error set) when that fails.
   bool Commit();
 
  private:
-  std::string target_;
-  std::string temporary_;
+  void Open();
+  bool Fail(int error);
+
+  std::string target_;       // as the user gave it, for messages
+  std::string destination_;  // the file replaced: the target with its links followed
+  std::string temporary_;    // empty when writing in place
+  int descriptor_ = -1;
   std::optional<std::string> error_;
   bool committed_ = false;
 };

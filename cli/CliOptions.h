@@ -31,6 +31,7 @@ enum ExitStatus : int {
   kExitInOut = 5,
   kExitStudyIncomplete = 6,  // a sweep case failed, or the target lies outside the range
   kExitUsage = 64,
+  kExitInternal = 70,  // an error the runner did not foresee, reported in one line
 };
 
 struct UsageError {

@@ -2,6 +2,8 @@
 
 #include <stdlib.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 namespace orvane::cli {
@@ -10,9 +12,16 @@ ScratchDir::ScratchDir(const std::string& parent) {
   std::error_code error;
   const std::filesystem::path base =
       parent.empty() ? std::filesystem::temp_directory_path(error) : std::filesystem::path(parent);
-  if (error) return;
+  if (error) {
+    error_ = "cannot find the temporary folder: " + error.message();
+    return;
+  }
   std::string pattern = (base / ".orvane-study-XXXXXX").string();
-  if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+  if (mkdtemp(pattern.data()) != nullptr) {
+    path_ = pattern;
+  } else {
+    error_ = "cannot make a working folder in " + base.string() + ": " + std::strerror(errno);
+  }
 }
 
 ScratchDir::~ScratchDir() {

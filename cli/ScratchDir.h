@@ -15,10 +15,13 @@ class ScratchDir {
   ScratchDir& operator=(const ScratchDir&) = delete;
 
   bool Ok() const { return !path_.empty(); }
+  // Why the folder could not be made, naming where and the system's reason.
+  const std::string& Error() const { return error_; }
   std::string File(const std::string& name) const { return path_ + "/" + name; }
 
  private:
   std::string path_;
+  std::string error_;
 };
 
 }  // namespace orvane::cli

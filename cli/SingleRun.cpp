@@ -5,6 +5,7 @@
 #include "cli/ConsoleNotifier.h"
 #include "cli/GridCsv.h"
 #include "charts/FigureRenderer.h"
+#include "cli/Interruption.h"
 #include "cli/RunDiagnosis.h"
 #include "charts/RunCharts.h"
 #include "cli/StudyCommand.h"
@@ -53,6 +54,7 @@ int RunSingle(const std::vector<std::string>& args, std::ostream& out, std::ostr
   ConsoleNotifier notifier(err);
   const app::RunResult result =
       app::RunCalculation(state, options.inputs, options.decimalSeparator, notifier);
+  if (InterruptingSignal() != 0) return InterruptedStatus();
   if (result.outcome != app::RunOutcome::kComplete) {
     if (result.outcome != app::RunOutcome::kInputNotProper &&
         result.outcome != app::RunOutcome::kInputRefused &&

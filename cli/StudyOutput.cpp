@@ -11,9 +11,9 @@ std::optional<std::string> StudyOutput::CommitText(const std::string& text) {
 
 std::optional<std::string> StudyOutput::CommitPlot(const charts::Figure& figure) {
   const auto format = charts::ImageFormatFor(file_->Target()).value_or(charts::ImageFormat::kPng);
-  if (auto error = charts::RenderFigure(figure, file_->TemporaryPath(), format)) return error;
-  if (!file_->Commit()) return file_->Error();
-  return std::nullopt;
+  const charts::Drawing drawing = charts::DrawFigure(figure, format);
+  if (drawing.error) return drawing.error;
+  return CommitText(drawing.bytes);
 }
 
 }  // namespace orvane::cli

@@ -1,12 +1,15 @@
 #include "cli/Sweep.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "app/DecimalSeparator.h"
 #include "charts/FigureRenderer.h"
 #include "cli/CaseRunner.h"
+#include "cli/Interruption.h"
 #include "cli/ParallelFor.h"
 #include "cli/ProgressBar.h"
 #include "cli/ScratchDir.h"
@@ -23,14 +26,14 @@ namespace orvane::cli {
 namespace {
 
 // Moves a finished case's result file into the --files folder, or removes the partial file of
-// a failed case. False when a file to keep could not be moved.
-bool SettleResultFile(const std::string& file, bool keep, const std::string& dir,
-                      const std::string& name) {
+// a failed case. The errno when a file to keep could not be moved, else 0.
+int SettleResultFile(const std::string& file, bool keep, const std::string& dir,
+                     const std::string& name) {
   if (!keep) {
     std::remove(file.c_str());
-    return true;
+    return 0;
   }
-  return std::rename(file.c_str(), (std::filesystem::path(dir) / name).c_str()) == 0;
+  return std::rename(file.c_str(), (std::filesystem::path(dir) / name).c_str()) == 0 ? 0 : errno;
 }
 
 struct SweepRuns {
@@ -44,9 +47,10 @@ SweepRuns RunCases(const SweepCases& cases, const SweepOptions& options, const S
                    std::ostream* progress) {
   const std::size_t count = cases.Count();
   SweepRuns runs{std::vector<CaseSummary>(count), std::nullopt};
-  std::vector<char> notKept(count, 0);
+  std::vector<int> notKept(count, 0);
   ProgressBar bar(progress, count);
   const auto run = [&](std::size_t position) {
+    if (InterruptingSignal() != 0) return;  // the cases not yet begun are dropped
     const std::size_t index = cases.Index(position);
     app::WindowInputs inputs = cases.Inputs(index);
     CaseSummary& summary = runs.summaries[position];
@@ -58,15 +62,15 @@ SweepRuns RunCases(const SweepCases& cases, const SweepOptions& options, const S
     const std::string name = cases.FileName(index);
     inputs.saveFileName = scratch->File(name);
     summary = RunCase(inputs, options.base.decimalSeparator, options.converged);
-    notKept[position] = !SettleResultFile(inputs.saveFileName, summary.ok, options.filesDir, name);
+    notKept[position] = SettleResultFile(inputs.saveFileName, summary.ok, options.filesDir, name);
   };
   ParallelFor(count, options.threads, run, [&](std::size_t done) { bar.Update(done); });
   bar.Finish();
-  const auto failed = std::find(notKept.begin(), notKept.end(), 1);
+  const auto failed = std::find_if(notKept.begin(), notKept.end(), [](int e) { return e != 0; });
   if (failed != notKept.end()) {
     const auto position = static_cast<std::size_t>(failed - notKept.begin());
-    runs.fileError =
-        "cannot write " + options.filesDir + "/" + cases.FileName(cases.Index(position));
+    runs.fileError = "cannot write " + options.filesDir + "/" +
+                     cases.FileName(cases.Index(position)) + ": " + std::strerror(*failed);
   }
   return runs;
 }
@@ -75,7 +79,10 @@ std::optional<std::string> MakeFolder(const std::string& dir) {
   if (dir.empty()) return std::nullopt;
   std::error_code error;
   std::filesystem::create_directories(dir, error);
-  if (error || !std::filesystem::is_directory(dir)) return "cannot make folder " + dir;
+  if (!error && !std::filesystem::is_directory(dir, error)) {
+    error = std::make_error_code(std::errc::not_a_directory);
+  }
+  if (error) return "cannot make folder " + dir + ": " + error.message();
   return std::nullopt;
 }
 
@@ -113,12 +120,14 @@ int Sweep(const SweepOptions& options, std::ostream& out, std::ostream& err, boo
   if (const auto error = MakeFolder(options.filesDir)) return Fail(err, *error, kExitFileNotOpened);
   std::optional<ScratchDir> scratch;  // result files are written only to be kept
   if (!options.filesDir.empty() && !scratch.emplace(options.filesDir).Ok()) {
-    return Fail(err, "cannot make a working folder", kExitFileNotOpened);
+    return Fail(err, scratch->Error(), kExitFileNotOpened);
   }
 
   const SweepCases cases(options);
   const auto [summaries, fileError] =
       RunCases(cases, options, scratch ? &*scratch : nullptr, showProgress ? &err : nullptr);
+  // Stopped: the cases kept so far stay, the temporary files and folders go with the scope.
+  if (InterruptingSignal() != 0) return InterruptedStatus();
   if (fileError) return Fail(err, *fileError, kExitFileNotOpened);
   const std::string table = Summary(cases, summaries, options);
   if (toStdout) out << table;

@@ -6,6 +6,7 @@
 #include "app/DecimalSeparator.h"
 #include "app/NumberInput.h"
 #include "cli/CaseRunner.h"
+#include "cli/Interruption.h"
 #include "cli/NumberText.h"
 #include "cli/RunDiagnosis.h"
 #include "cli/StudyCommand.h"
@@ -105,12 +106,15 @@ int SearchGap(const TargetOptions& options, std::ostream& out, std::ostream& err
   }
   app::WindowInputs inputs = options.base.inputs;
   const auto hpAt = [&](double gap) {
+    if (InterruptingSignal() != 0) return Evaluation{std::nullopt, "interrupted"};
     inputs.fields[solver::kGapInput] = GapText(gap, options);
     const CaseSummary summary =
         RunCase(inputs, options.base.decimalSeparator, false, app::ResultFileUse::kSkip);
     return summary.ok ? Evaluation{summary.Hp, ""} : Evaluation{std::nullopt, summary.status};
   };
-  return Report(SearchMinimumGap(hpAt, options.wantedHp, options.limits), options, out, err);
+  const SearchResult result = SearchMinimumGap(hpAt, options.wantedHp, options.limits);
+  if (InterruptingSignal() != 0) return InterruptedStatus();
+  return Report(result, options, out, err);
 }
 
 }  // namespace

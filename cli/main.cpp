@@ -1,12 +1,17 @@
 #include <unistd.h>
 
+#include <cstring>
+#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "cli/CheckedOutput.h"
+#include "cli/CliOptions.h"
 #include "cli/ConvergeCommand.h"
+#include "cli/Interruption.h"
 #include "cli/MergeCommand.h"
 #include "cli/ReadCommand.h"
 #include "cli/SingleRun.h"
@@ -15,11 +20,12 @@
 
 namespace {
 
+using namespace orvane::cli;
+
 using Command = std::function<int(const std::vector<std::string>&)>;
 
 // The commands after the program name; without one, a single run.
 const std::map<std::string, Command>& Commands() {
-  using namespace orvane::cli;
   static const std::map<std::string, Command> commands = {
       {"sweep",
        [](const auto& args) {
@@ -33,13 +39,42 @@ const std::map<std::string, Command>& Commands() {
   return commands;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
+int RunCommand(const std::vector<std::string>& args) {
   if (!args.empty()) {
     const auto command = Commands().find(args.front());
     if (command != Commands().end()) return command->second({args.begin() + 1, args.end()});
   }
-  return orvane::cli::RunSingle(args, std::cout, std::cerr);
+  return RunSingle(args, std::cout, std::cerr);
+}
+
+// No error ends the runner without its one line: a file-system error names the path and the
+// system's reason; anything else is a fault of the runner.
+int RunReportingErrors(const std::vector<std::string>& args) {
+  try {
+    return RunCommand(args);
+  } catch (const std::filesystem::filesystem_error& error) {
+    std::cerr << "orvane-cli: " << error.what() << '\n';
+    return kExitFileNotOpened;
+  } catch (const std::exception& error) {
+    std::cerr << "orvane-cli: internal error: " << error.what() << '\n';
+    return kExitInternal;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CatchInterruptions();
+  // Standard output is output too: a full disk or a closed pipe is reported, not lost.
+  CheckedOutput output(STDOUT_FILENO);
+  std::streambuf* const console = std::cout.rdbuf(&output);
+  int status = RunReportingErrors({argv + 1, argv + argc});
+  std::cout.flush();
+  if (const int error = output.Finish()) {
+    std::cerr << "orvane-cli: cannot write standard output: " << std::strerror(error) << '\n';
+    if (InterruptingSignal() == 0) status = kExitInOut;
+  }
+  std::cout.rdbuf(console);
+  if (InterruptingSignal() != 0) return InterruptedStatus();
+  return status;
 }

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/cli/CliTestSupport.h"
+#include "tests/support/TestSupport.h"
+
+namespace orvane::cli::test {
+namespace {
+
+namespace fs = std::filesystem;
+using orvane::test::ReadBytes;
+using orvane::test::TempDir;
+using orvane::test::WriteBytes;
+
+// A folder holding one file and one subfolder, for paths that cannot be written.
+class OutputFileTest : public ::testing::Test {
+ protected:
+  OutputFileTest() {
+    WriteBytes(dir_.File("file"), "kept");
+    fs::create_directory(dir_.File("folder.png"));
+  }
+  std::set<std::string> Names() const { return test::Names(dir_.Path().string()); }
+
+  TempDir dir_;
+  const std::set<std::string> fixture_ = {"file", "folder.png"};
+};
+
+struct BadPath {
+  std::string what;
+  std::string path;    // relative to the fixture folder
+  std::string reason;  // the system's words
+};
+
+// Every output option of every command, given a path that cannot be written, stops before any
+// work with one line naming the path and the reason, exit status 3, and writes nothing.
+TEST_F(OutputFileTest, UnwritablePathsAreRefusedWithTheSystemsReason) {
+  const std::string longName(300, 'n');
+  const std::vector<BadPath> paths = {
+      {"parent is a file", "file/out.png", std::strerror(ENOTDIR)},
+      {"name too long", longName + ".png", std::strerror(ENAMETOOLONG)},
+      {"missing folder", "missing/out.png", std::strerror(ENOENT)},
+      {"a folder", "folder.png", std::strerror(EISDIR)},
+      {"through a file", "file/sub/out.png", std::strerror(ENOTDIR)},
+  };
+  struct Option {
+    Outcome (*run)(const std::vector<std::string>&);
+    std::vector<std::string> args;
+    std::string option;
+  };
+  const std::vector<Option> options = {
+      {RunSingleCli, {"--out", dir_.File("r.txt")}, "--csv"},
+      {RunSingleCli, {"--out", dir_.File("r.txt")}, "--plot"},
+      {RunSweep, {"--vary", "L=10,20"}, "--csv"},
+      {RunSweep, {"--vary", "L=10,20", "--csv", dir_.File("s.csv")}, "--plot"},
+  };
+  for (const auto& bad : paths) {
+    const std::string path = dir_.File(bad.path);
+    for (const auto& option : options) {
+      std::vector<std::string> args = option.args;
+      args.insert(args.end(), {"--decimal-separator", ".", option.option, path});
+      const Outcome o = option.run(args);
+      const std::string what = bad.what + ", " + option.option;
+      EXPECT_EQ(o.status, 3) << what << ": " << o.err;
+      EXPECT_EQ(o.out, "") << what;
+      EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << what << ": " << o.err;
+      EXPECT_NE(o.err.find(path), std::string::npos) << what << ": " << o.err;
+      EXPECT_NE(o.err.find(bad.reason), std::string::npos) << what << ": " << o.err;
+      EXPECT_EQ(Names(), fixture_) << what;
+    }
+    // The result file goes through the run, which answers as the window does.
+    const Outcome single = RunSingleCli({"--out", path});
+    EXPECT_EQ(single.status, 3) << bad.what;
+    EXPECT_EQ(single.err, "orvane-cli: File can not open!\n") << bad.what;
+    EXPECT_EQ(Names(), fixture_) << bad.what;
+  }
+  // --files needs a folder it can make; the file "file" and a path through it are not that.
+  for (const std::string& files : {std::string("file"), std::string("file/cases"), longName}) {
+    const Outcome o =
+        RunSweep({"--vary", "L=10,20", "--csv", dir_.File("s.csv"), "--files", dir_.File(files)});
+    EXPECT_EQ(o.status, 3) << files << ": " << o.err;
+    EXPECT_NE(o.err.find(dir_.File(files) + ": "), std::string::npos) << o.err;
+    EXPECT_EQ(Names(), fixture_) << files;
+  }
+}
+
+mode_t Mode(const std::string& path) {
+  struct stat st {};
+  EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+  return st.st_mode & 07777;
+}
+
+// Replacing an output keeps what the user set up around it.
+TEST_F(OutputFileTest, ReplacingKeepsPermissionsAndLinksAndRefusesReadOnlyFiles) {
+  const std::string csv = dir_.File("grid.csv");
+  WriteBytes(csv, "old");
+  ::chmod(csv.c_str(), 0640);
+  ASSERT_EQ(RunSingleCli({"--out", dir_.File("r.txt"), "--csv", csv}).status, 0);
+  EXPECT_EQ(Mode(csv), 0640u);
+  EXPECT_EQ(ReadBytes(csv).substr(0, 6), "x (cm)");
+
+  // Through a symbolic link: the link stays a link, its target gets the new content.
+  fs::create_directory(dir_.File("real"));
+  const std::string target = dir_.File("real/summary.csv");
+  WriteBytes(target, "old");
+  fs::create_symlink("real/summary.csv", dir_.File("link.csv"));
+  ASSERT_EQ(RunSweep({"--vary", "L=10,20", "--csv", dir_.File("link.csv")}).status, 0);
+  EXPECT_TRUE(fs::is_symlink(dir_.File("link.csv")));
+  EXPECT_EQ(ReadBytes(target).substr(0, 4), "case");
+
+  // A read-only file is refused, even for root, and stays as it was.
+  const std::string locked = dir_.File("locked.csv");
+  WriteBytes(locked, "keep me");
+  ::chmod(locked.c_str(), 0444);
+  const Outcome o = RunSingleCli({"--out", dir_.File("r2.txt"), "--csv", locked});
+  EXPECT_EQ(o.status, 3);
+  EXPECT_NE(o.err.find(locked + ": " + std::strerror(EACCES)), std::string::npos) << o.err;
+  EXPECT_EQ(ReadBytes(locked), "keep me");
+  EXPECT_EQ(Mode(locked), 0444u);
+}
+
+// A device is written in place; a write that fails says why.
+TEST_F(OutputFileTest, AFailedWriteNamesTheSystemsReason) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  const Outcome full = RunSingleCli({"--out", dir_.File("r.txt"), "--csv", "/dev/full"});
+  EXPECT_EQ(full.status, 3);
+  EXPECT_EQ(full.err,
+            "orvane-cli: cannot write /dev/full: " + std::string(std::strerror(ENOSPC)) + "\n");
+  const Outcome null = RunSweep({"--vary", "L=10,20", "--csv", "/dev/null"});
+  EXPECT_EQ(null.status, 0) << null.err;
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+}
+
+}  // namespace
+}  // namespace orvane::cli::test

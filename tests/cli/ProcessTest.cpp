@@ -1,0 +1,123 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/support/TestSupport.h"
+
+extern char** environ;
+
+namespace orvane::cli::test {
+namespace {
+
+namespace fs = std::filesystem;
+using orvane::test::ReadBytes;
+using orvane::test::TempDir;
+
+// orvane-cli as its own process, as a shell starts it, with standard output and error going
+// to the given files.
+pid_t Start(const std::vector<std::string>& args, const std::string& out, const std::string& err,
+            const std::vector<std::string>& environment = {}) {
+  std::vector<std::string> all = {ORVANE_CLI};
+  all.insert(all.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (auto& a : all) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  std::vector<std::string> env = environment;
+  for (char** e = environ; *e != nullptr; ++e) env.emplace_back(*e);
+  std::vector<char*> envp;
+  for (auto& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  pid_t pid = -1;
+  EXPECT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()), 0);
+  posix_spawn_file_actions_destroy(&actions);
+  return pid;
+}
+
+// The exit status; a process killed by a signal, which had no say, gives -1.
+int Wait(pid_t pid) {
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Standard output on a full disk is a failed output like any other.
+TEST(ProcessTest, StandardOutputOnAFullDiskIsReported) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  const TempDir dir;
+  const std::vector<std::vector<std::string>> commands = {
+      {"--out", dir.File("r.txt")},
+      {"sweep", "--vary", "L=10:60:5"},
+      {"target", "--hp", "0.06"},
+  };
+  for (const auto& args : commands) {
+    const int status = Wait(Start(args, "/dev/full", dir.File("err.txt")));
+    EXPECT_EQ(status, 5) << args[0];
+    EXPECT_EQ(ReadBytes(dir.File("err.txt")), "orvane-cli: cannot write standard output: " +
+                                                  std::string(std::strerror(ENOSPC)) + "\n")
+        << args[0];
+  }
+}
+
+// Every name under `dir`, at any depth.
+std::vector<std::string> AllNames(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+    names.push_back(entry.path().filename().string());
+  }
+  return names;
+}
+
+// Stopped mid-way by Ctrl-C or SIGTERM, a sweep removes every temporary file and folder of its
+// own, keeps the case files it had finished, writes no summary, and exits 128 + the signal.
+TEST(ProcessTest, AnInterruptedSweepLeavesOnlyFinishedFiles) {
+  for (const int signal : {SIGINT, SIGTERM}) {
+    const TempDir dir;
+    fs::create_directory(dir.File("tmp"));
+    const std::string cases = dir.File("cases");
+    const pid_t pid =
+        Start({"sweep", "--vary", "L=10:60:0.01", "--threads", "2", "--files", cases, "--csv",
+               dir.File("summary.csv"), "--plot", dir.File("plot.png")},
+              dir.File("out.txt"), dir.File("err.txt"), {"TMPDIR=" + dir.File("tmp")});
+    // Waits until the sweep is under way: its first case file has been kept.
+    for (int i = 0; i < 6000 && !fs::exists(cases + "/case-0001.txt"); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(fs::exists(cases + "/case-0001.txt"));
+    kill(pid, signal);
+    EXPECT_EQ(Wait(pid), 128 + signal);
+    for (const auto& name : AllNames(dir.Path().string())) {
+      EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
+      EXPECT_EQ(name.find(".orvane-study-"), std::string::npos) << name;
+    }
+    EXPECT_FALSE(fs::exists(dir.File("summary.csv")));
+    EXPECT_FALSE(fs::exists(dir.File("plot.png")));
+    EXPECT_TRUE(fs::is_empty(dir.File("tmp")));
+    std::size_t kept = 0;
+    for (const auto& entry : fs::directory_iterator(cases)) {
+      const auto lines = orvane::test::SplitCrLfLines(ReadBytes(entry.path().string()));
+      ASSERT_FALSE(lines.empty()) << entry.path();
+      EXPECT_EQ(lines.back().substr(0, 16), "Maximum Pressure") << entry.path();
+      ++kept;
+    }
+    EXPECT_GE(kept, 1u);
+    EXPECT_LT(kept, 5001u);
+  }
+}
+
+}  // namespace
+}  // namespace orvane::cli::test
