@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -14,6 +15,18 @@ struct Drawing {
   std::optional<std::string> error;  // the one-line reason when nothing could be drawn
 };
 Drawing DrawFigure(const Figure& figure, ImageFormat format);
+
+// The figure drawn into the file `path`; empty on success, otherwise the one-line reason.
+inline std::optional<std::string> RenderFigure(const Figure& figure, const std::string& path,
+                                               ImageFormat format) {
+  const Drawing drawing = DrawFigure(figure, format);
+  if (drawing.error) return drawing.error;
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(drawing.bytes.data(), static_cast<std::streamsize>(drawing.bytes.size()));
+  out.close();
+  if (!out) return "cannot write the plot " + path;
+  return std::nullopt;
+}
 
 // False in a build without Qt Charts (-DORVANE_PLOTS=OFF).
 bool PlotsAvailable();
