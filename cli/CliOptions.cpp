@@ -1,8 +1,9 @@
 #include "cli/CliOptions.h"
 
+#include "charts/ChartData.h"
 #include "cli/InputOptions.h"
 #include "cli/OptionTable.h"
-#include "charts/ChartData.h"
+#include "cli/OutputPaths.h"
 
 namespace orvane::cli {
 
@@ -27,7 +28,8 @@ OptionTable<SingleRunOptions> SingleRunTable() {
            [](SingleRunOptions& o, const std::string& v) { return Set(o.csvFile, v); }},
           {"--plot", "FILE.svg|.png", "also draw pressure, gap and velocity across the gap",
            [](SingleRunOptions& o, const std::string& v) -> std::optional<std::string> {
-             if (!charts::ImageFormatFor(v)) return "--plot needs a file name ending in .svg or .png";
+             if (!charts::ImageFormatFor(v))
+               return "--plot needs a file name ending in .svg or .png";
              return Set(o.plotFile, v);
            }},
           {"--help", "", "show this text",
@@ -46,7 +48,14 @@ std::variant<SingleRunOptions, UsageError> ParseSingleRun(const std::vector<std:
   SingleRunOptions start;
   start.decimalSeparator = defaultSeparator == ',' ? ',' : '.';
   auto parsed = ParseOptions(SingleRunTable(), args, start);
-  if (auto* options = std::get_if<SingleRunOptions>(&parsed)) FillUntypedInputs(*options);
+  auto* options = std::get_if<SingleRunOptions>(&parsed);
+  if (options == nullptr) return parsed;
+  FillUntypedInputs(*options);
+  if (auto shared = SharedOutput({{"--out", options->inputs.saveFileName},
+                                  {"--csv", options->csvFile},
+                                  {"--plot", options->plotFile}})) {
+    return UsageError{*shared};
+  }
   return parsed;
 }
 

@@ -10,6 +10,7 @@
 #include "charts/FigureRenderer.h"
 #include "cli/CaseRunner.h"
 #include "cli/Interruption.h"
+#include "cli/OutputPaths.h"
 #include "cli/ParallelFor.h"
 #include "cli/ProgressBar.h"
 #include "cli/ScratchDir.h"
@@ -86,6 +87,43 @@ std::optional<std::string> MakeFolder(const std::string& dir) {
   return std::nullopt;
 }
 
+// Case files an earlier sweep left in the --files folder, which would stand beside this sweep's
+// and contradict its summary: all of them, or for a shard those numbered as its own cases (the
+// other shards may be writing theirs into the same folder).
+std::vector<std::filesystem::path> StaleCaseFiles(const SweepOptions& options) {
+  std::vector<std::filesystem::path> stale;
+  std::error_code error;
+  std::filesystem::directory_iterator entry(options.filesDir, error);
+  for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+    const auto number = CaseFileNumber(entry->path().filename().string());
+    if (!number || *number == 0) continue;
+    const Shard& shard = options.shard;
+    if (shard.asked && (*number - 1) % shard.count != shard.index - 1) continue;
+    stale.push_back(entry->path());
+  }
+  std::sort(stale.begin(), stale.end());
+  return stale;
+}
+
+// Refuses a --files folder with stale case files, or with --overwrite removes them.
+std::optional<std::string> ClearStaleCaseFiles(const SweepOptions& options) {
+  if (options.filesDir.empty()) return std::nullopt;
+  const auto stale = StaleCaseFiles(options);
+  if (stale.empty()) return std::nullopt;
+  if (!options.overwrite) {
+    const std::string more =
+        stale.size() > 1 ? " and " + std::to_string(stale.size() - 1) + " more" : "";
+    return options.filesDir + " holds case files of an earlier sweep (" +
+           stale.front().filename().string() + more + "); add --overwrite to remove them first";
+  }
+  for (const auto& file : stale) {
+    std::error_code error;
+    std::filesystem::remove(file, error);
+    if (error) return "cannot remove " + file.string() + ": " + error.message();
+  }
+  return std::nullopt;
+}
+
 // The summary as one machine writes it; a shard's part begins with the line that tells `merge`
 // which part it is.
 std::string Summary(const SweepCases& cases, const std::vector<CaseSummary>& summaries,
@@ -111,6 +149,7 @@ int Fail(std::ostream& err, const std::string& message, int status) {
 }
 
 int Sweep(const SweepOptions& options, std::ostream& out, std::ostream& err, bool showProgress) {
+  if (const auto error = ClearStaleCaseFiles(options)) return Fail(err, *error, kExitUsage);
   const bool toStdout = options.csvFile.empty() || options.csvFile == "-";
   StudyOutput csv(toStdout ? "" : options.csvFile);
   StudyOutput plot(options.plotFile);

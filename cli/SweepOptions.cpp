@@ -4,6 +4,7 @@
 
 #include "charts/ChartData.h"
 #include "cli/InputOptions.h"
+#include "cli/OutputPaths.h"
 #include "cli/ParallelFor.h"
 
 namespace orvane::cli {
@@ -65,6 +66,13 @@ OptionTable<SweepOptions> SweepTable() {
                    {"--files", "DIR", "keep one result file per case, DIR/case-0001.txt, ...",
                     [](SweepOptions& o, const std::string& v) -> Error {
                       o.filesDir = v;
+                      return std::nullopt;
+                    }},
+                   {"--overwrite", "",
+                    "remove the case files an earlier sweep left in the --files\n"
+                    "folder (without it such a folder is refused)",
+                    [](SweepOptions& o, const std::string&) -> Error {
+                      o.overwrite = true;
                       return std::nullopt;
                     }},
                    {"--plot", "FILE.svg|.png",
@@ -133,6 +141,10 @@ std::variant<SweepOptions, UsageError> ParseSweep(const std::vector<std::string>
   if (options->shard.asked && !options->plotFile.empty()) {
     return UsageError{"--plot needs the whole sweep, not one --shard"};
   }
+  const std::vector<NamedOutput> outputs{{"--csv", options->csvFile},
+                                         {"--plot", options->plotFile}};
+  if (auto error = SharedOutput(outputs)) return UsageError{*error};
+  if (auto error = OutputAmongCaseFiles(outputs, options->filesDir)) return UsageError{*error};
   return parsed;
 }
 

@@ -26,6 +26,7 @@ struct SweepOptions {
   std::string plotFile;     // empty: no plot
   bool plotPasses = false;  // the plot also shows the shooting passes
   bool converged = false;
+  bool overwrite = false;  // case files of an earlier sweep in filesDir are removed first
   Shard shard;
 };
 

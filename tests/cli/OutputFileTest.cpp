@@ -139,5 +139,60 @@ TEST_F(OutputFileTest, AFailedWriteNamesTheSystemsReason) {
   EXPECT_TRUE(fs::is_character_file("/dev/null"));
 }
 
+// One file named by two outputs, through another spelling or a symlink, or a summary among the
+// case files, would be overwritten by the other: a usage error before anything runs.
+TEST_F(OutputFileTest, OneFileForTwoOutputsIsAUsageError) {
+  fs::create_symlink(dir_.File("same.csv"), dir_.File("link.csv"));
+  const std::string cases = dir_.File("cases");
+  std::set<std::string> untouched = fixture_;
+  untouched.insert("link.csv");
+  struct Case {
+    Outcome (*run)(const std::vector<std::string>&);
+    std::vector<std::string> args;
+  };
+  const std::vector<Case> table = {
+      {RunSingleCli, {"--out", dir_.File("same.csv"), "--csv", dir_.File("./same.csv")}},
+      {RunSingleCli, {"--out", dir_.File("x.png"), "--plot", dir_.File("folder.png/../x.png")}},
+      {RunSweep,
+       {"--vary", "U=1,2", "--csv", dir_.File("link.csv"), "--plot", dir_.File("same.csv")}},
+      {RunSweep, {"--vary", "U=1,2", "--files", cases, "--csv", cases + "/case-0001.txt"}},
+  };
+  for (const auto& c : table) {
+    const Outcome outcome = c.run(c.args);
+    EXPECT_EQ(outcome.status, 64) << c.args[1] << ' ' << c.args[3];
+    EXPECT_NE(outcome.err.find("orvane-cli: "), std::string::npos) << outcome.err;
+    EXPECT_EQ(Names(), untouched) << c.args[3];
+  }
+}
+
+// Case files of an earlier sweep would stand beside the new ones and contradict the summary:
+// refused, or removed first with --overwrite; a shard only minds the numbers of its own cases.
+TEST_F(OutputFileTest, StaleCaseFilesAreRefusedUnlessOverwritten) {
+  const std::string cases = dir_.File("cases");
+  ASSERT_EQ(RunSweep({"--vary", "U=1,2,3", "--files", cases, "--csv", "-"}).status, 0);
+  const std::set<std::string> three = {"case-0001.txt", "case-0002.txt", "case-0003.txt"};
+  ASSERT_EQ(test::Names(cases), three);
+
+  const Outcome refused = RunSweep({"--vary", "U=4,5", "--files", cases, "--csv", "-"});
+  EXPECT_EQ(refused.status, 64);
+  EXPECT_NE(refused.err.find("--overwrite"), std::string::npos) << refused.err;
+  EXPECT_EQ(test::Names(cases), three);
+  const std::string before = ReadBytes(cases + "/case-0001.txt");
+
+  EXPECT_EQ(RunSweep({"--vary", "U=4,5", "--files", cases, "--csv", "-", "--overwrite"}).status, 0);
+  EXPECT_EQ(test::Names(cases), (std::set<std::string>{"case-0001.txt", "case-0002.txt"}));
+  EXPECT_NE(ReadBytes(cases + "/case-0001.txt"), before);
+
+  const std::string shards = dir_.File("shards");
+  for (const char* shard : {"1/2", "2/2"}) {
+    EXPECT_EQ(RunSweep({"--vary", "U=1,2,3", "--files", shards, "--shard", shard, "--csv",
+                        dir_.File(std::string("part-") + shard[0] + ".csv")})
+                  .status,
+              0)
+        << shard;
+  }
+  EXPECT_EQ(test::Names(shards), three);
+}
+
 }  // namespace
 }  // namespace orvane::cli::test
