@@ -5,6 +5,7 @@
 
 #include "app/NumberInput.h"
 #include "report/ResultFile.h"
+#include "report/ResultFileLock.h"
 #include "report/TextFile.h"
 #include "solver/DeriveProfiles.h"
 #include "solver/SolvePressure.h"
@@ -51,8 +52,15 @@ void SolveOnly(CalculationState& state, Notifier& notifier) {
 // Steps 4 to 8; returns false when the first stage could not create the file. The later
 // stages' outcomes are told to the user but do not stop the run.
 bool WriteAndSolve(CalculationState& state, char separator, RunResult& run, Notifier& notifier) {
-  if (!NoteStage(RunStage::kOperatingCondition, report::WriteOperatingCondition(state, separator),
-                 run, notifier)) {
+  // Held to the end of the run, so that a second run on the same file cannot interleave its
+  // stages with ours; the second run ends as when the file cannot be opened.
+  report::ResultFileLock lock(state.FileName);
+  const report::StageResult first = lock.HeldElsewhere()
+                                        ? report::StageResult::kNotOpened
+                                        : report::WriteOperatingCondition(state, separator);
+  if (lock.HeldElsewhere()) state.FileOk = false;
+  if (!NoteStage(RunStage::kOperatingCondition, first, run, notifier)) {
+    if (!lock.HeldElsewhere()) lock.RemoveIfCreated();
     return false;
   }
   NoteStage(RunStage::kResultHeader, report::WriteResultHeader(state), run, notifier);

@@ -4,8 +4,10 @@
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -238,6 +240,46 @@ TEST_F(FileFaultTest, DiskFillingUpDuringTheTableKeepsWhatWasWritten) {
   const std::string bytes = test::ReadBytes(name);
   EXPECT_EQ(bytes.size(), heading.size() + kTableBytes);
   EXPECT_EQ(bytes.substr(0, heading.size()), heading);
+  ExpectNextRunCompletes(name);
+}
+
+// Two runs of the program on one file at once: the second meets the first's lock, tells the
+// user it cannot open the file and writes nothing, and the first run's file comes out whole
+// (one heading, one table).
+TEST_F(FileFaultTest, ASecondRunOnAFileInUseLeavesItWhole) {
+  const std::string name = dir_.File("shared.txt");
+  int paused[2];
+  int resume[2];
+  ASSERT_EQ(::pipe(paused), 0);
+  ASSERT_EQ(::pipe(resume), 0);
+  const pid_t first = ::fork();
+  ASSERT_GE(first, 0);
+  if (first == 0) {  // the first run, held between its first two stages
+    platform_.disturb = [&] {
+      char byte = 'p';
+      if (::write(paused[1], &byte, 1) != 1 || ::read(resume[0], &byte, 1) != 1) ::_exit(3);
+    };
+    const RunResult run = Run(name);
+    ::_exit(run.outcome == RunOutcome::kComplete && !run.someStageNotOpened ? 0 : 1);
+  }
+  char byte = 0;
+  ASSERT_EQ(::read(paused[0], &byte, 1), 1);
+  const std::string before = test::ReadBytes(name);
+
+  const RunResult second = Run(name);
+  EXPECT_EQ(second.outcome, RunOutcome::kFileNotOpened);
+  EXPECT_FALSE(state_.FileOk);
+  EXPECT_EQ(platform_.events, (Events{kCanNotOpen}));
+  EXPECT_EQ(test::ReadBytes(name), before);
+
+  ASSERT_EQ(::write(resume[1], &byte, 1), 1);
+  int status = 0;
+  ASSERT_EQ(::waitpid(first, &status, 0), first);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  for (const int fd : {paused[0], paused[1], resume[0], resume[1]}) ::close(fd);
+  const auto lines = test::SplitCrLfLines(test::ReadBytes(name));
+  EXPECT_EQ(lines.size(), kCompleteLines);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "[SIMULATION RESULTS]"), 1);
   ExpectNextRunCompletes(name);
 }
 
