@@ -8,6 +8,7 @@
 #include "app/CoaterMain.h"
 #include "dialogs/CalcFinished.h"
 #include "widgets/Glyphs.h"
+#include "widgets/PngFile.h"
 
 namespace orvane::gui {
 
@@ -26,7 +27,7 @@ class ReportingDialogs : public app::Notifier {
 bool Save(QWidget& widget, const QString& file) {
   widget.show();
   QApplication::processEvents();
-  const bool saved = widget.grab().save(file, "PNG");
+  const bool saved = SavePng(widget.grab().toImage(), file);
   if (!saved) std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
   return saved;
 }
@@ -51,7 +52,7 @@ int WriteScreenshots(const QString& folder) {
 }
 
 int WriteIcon(const QString& file) {
-  if (ProgramIconPixmap().save(file, "PNG")) return 0;
+  if (SavePng(ProgramIconPixmap().toImage(), file)) return 0;
   std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
   return 1;
 }

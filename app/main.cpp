@@ -1,6 +1,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyleFactory>
+#include <cstdio>
+#include <exception>
 #include <optional>
 #include <string_view>
 
@@ -42,9 +44,7 @@ int RunWindow(CoaterApplication& application, const QString& title) {
   return application.exec();
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int RunProgram(int argc, char** argv) {
   const auto tool = ToolRequestOf(argc, argv);
   if (tool) qputenv("QT_QPA_PLATFORM", "offscreen");
   const QString title =
@@ -54,4 +54,22 @@ int main(int argc, char** argv) {
   if (tool && tool->option == "--icon") return WriteIcon(tool->target);
   if (tool) return WriteScreenshots(tool->target);
   return RunWindow(application, title);
+}
+
+// Whatever escapes the program is told in one line, never as an abort.
+int ReportEscaped(const char* what) {
+  std::fprintf(stderr, "%s: %s\n", "orvane-coater", what);
+  return 70;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return RunProgram(argc, argv);
+  } catch (const std::exception& error) {
+    return ReportEscaped(error.what());
+  } catch (...) {
+    return ReportEscaped("unexpected error");
+  }
 }

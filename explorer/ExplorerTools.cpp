@@ -13,6 +13,7 @@
 
 #include "explorer/ExplorerModel.h"
 #include "explorer/ExplorerWindow.h"
+#include "widgets/PngFile.h"
 
 namespace orvane::explorer {
 
@@ -33,7 +34,7 @@ void WaitForResult(ExplorerModel& model) {
 
 bool Save(QWidget& widget, const QDir& dir, const char* name) {
   const QString path = dir.filePath(name);
-  if (widget.grab().save(path, "PNG")) return true;
+  if (gui::SavePng(widget.grab().toImage(), path)) return true;
   std::fprintf(stderr, "orvane-explorer: cannot write %s\n", qPrintable(path));
   return false;
 }
@@ -91,7 +92,7 @@ int WriteIcon(const QString& file) {
   painter.setBrush(Qt::NoBrush);
   painter.drawPath(peak);
   painter.end();
-  return image.save(file, "PNG") ? 0 : 1;
+  return gui::SavePng(image, file) ? 0 : 1;
 }
 
 }  // namespace orvane::explorer

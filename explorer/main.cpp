@@ -2,6 +2,7 @@
 #include <QStyleFactory>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 
 #include "app/DecimalSeparator.h"
 #include "explorer/ExplorerModel.h"
@@ -34,9 +35,7 @@ Arguments Parse(int argc, char** argv) {
   return a;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int RunProgram(int argc, char** argv) {
   const Arguments args = Parse(argc, argv);
   if (args.bad) {
     std::fprintf(stderr,
@@ -65,4 +64,22 @@ int main(int argc, char** argv) {
     }
   }
   return application.exec();
+}
+
+// Whatever escapes the program is told in one line, never as an abort.
+int ReportEscaped(const char* what) {
+  std::fprintf(stderr, "%s: %s\n", "orvane-explorer", what);
+  return 70;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return RunProgram(argc, argv);
+  } catch (const std::exception& error) {
+    return ReportEscaped(error.what());
+  } catch (...) {
+    return ReportEscaped("unexpected error");
+  }
 }
