@@ -12,11 +12,17 @@ namespace {
 std::string Results(const CaseSummary& s, const SummaryForm& form) {
   const std::size_t columns = 2 + kQuantityCount * (form.converged ? 3 : 1);
   if (!s.ok) return std::string(columns, ',');
-  std::string text = "," + std::to_string(s.N) + "," + std::to_string(s.Passes);
+  // Built by appending: a string literal put in front of a string trips a false -Wrestrict of
+  // GCC 12 at -O3.
+  std::string text = ",";
+  text += std::to_string(s.N);
+  text += ',';
+  text += std::to_string(s.Passes);
   const auto values = s.Values();
   for (const auto& q : kQuantities) {
     const auto at = static_cast<std::size_t>(q.quantity);
-    text += "," + ExactText(InChosenUnit(q, values[at], form.unitMm));
+    text += ',';
+    text += ExactText(InChosenUnit(q, values[at], form.unitMm));
   }
   if (!form.converged) return text;
   for (const auto& q : kQuantities) {
@@ -26,8 +32,10 @@ std::string Results(const CaseSummary& s, const SummaryForm& form) {
       continue;
     }
     const auto& c = (*s.converged)[at];
-    text += "," + ExactText(InChosenUnit(q, c.value, form.unitMm)) + "," +
-            ShortestText(c.error * 100.0, '.');
+    text += ',';
+    text += ExactText(InChosenUnit(q, c.value, form.unitMm));
+    text += ',';
+    text += ShortestText(c.error * 100.0, '.');
   }
   return text;
 }
@@ -37,17 +45,29 @@ std::string Results(const CaseSummary& s, const SummaryForm& form) {
 std::string SummaryHeader(const SummaryForm& form) {
   std::string header = "case";
   for (const solver::InputRow& input : solver::kInputs) {
-    header += "," + std::string(input.name) + " (" +
-              solver::UnitName(input, solver::UnitOf(form.unitMm)) + ")";
+    header += ',';
+    header += input.name;
+    header += " (";
+    header += solver::UnitName(input, solver::UnitOf(form.unitMm));
+    header += ')';
   }
   header += ",N,passes";
   for (const auto& q : kQuantities) {
-    header += "," + std::string(q.name) + " (" + QuantityUnit(q, form.unitMm) + ")";
+    header += ',';
+    header += q.name;
+    header += " (";
+    header += QuantityUnit(q, form.unitMm);
+    header += ')';
   }
   if (form.converged) {
     for (const auto& q : kQuantities) {
-      header += "," + std::string(q.name) + " converged (" + QuantityUnit(q, form.unitMm) + ")," +
-                q.name + " error (%)";
+      header += ',';
+      header += q.name;
+      header += " converged (";
+      header += QuantityUnit(q, form.unitMm);
+      header += "),";
+      header += q.name;
+      header += " error (%)";
     }
   }
   return header + ",status,warnings\n";
@@ -57,7 +77,8 @@ std::string SummaryLine(std::size_t number, const CaseRow& row, const SummaryFor
   std::string line = std::to_string(number);
   for (std::string input : row.inputs) {
     std::replace(input.begin(), input.end(), form.decimalSeparator, '.');
-    line += "," + CsvField(input);
+    line += ',';
+    line += CsvField(input);
   }
   return line + Results(row.summary, form) + "," + CsvField(row.summary.status) + "," +
          CsvField(row.summary.warnings) + "\n";

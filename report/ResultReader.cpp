@@ -48,7 +48,9 @@ bool StartsWithLabel(std::string_view line, const std::string& label) {
 
 // A label for a message, its mu shown in UTF-8.
 std::string Quoted(std::string_view text) {
-  std::string quoted = "\"" + std::string(text) + "\"";
+  std::string quoted = "\"";
+  quoted += text;
+  quoted += '"';
   if (const auto mu = quoted.find("\x83\xCA"); mu != std::string::npos) {
     quoted.replace(mu, 2, "\xCE\xBC");
   }
