@@ -54,7 +54,8 @@ TEST(RunChartsTest, PressureMarksPmaxAndGapMarksTheNipInTheRunsUnit) {
 
 TEST(RunChartsTest, SeriesAreThinnedButKeepBothEndsOfTheBead) {
   const solver::CalculationState s = SolvedStartUp(true);
-  const Curve& p = PressurePanel(s).curves[0];
+  const Panel panel = PressurePanel(s);
+  const Curve& p = panel.curves[0];
   EXPECT_LE(p.x.size(), 1001u);
   EXPECT_NEAR(p.x.front(), 0.0, 1e-12);
   EXPECT_EQ(p.x.back(), 40.0);
