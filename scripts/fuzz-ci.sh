@@ -21,7 +21,9 @@ for t in "${targets[@]}"; do
   echo "== fuzz_$t for ${seconds}s"
   # A single whole run is bounded to a few hundred grid points inside the target, so even a
   # run that reaches the stepping-pass limit stays well inside the timeout.
-  "build-fuzz/fuzz/fuzz_$t" "$work/$t" -max_total_time="$seconds" -timeout=30 \
+  # -print_funcs=0: naming a newly covered function starts the symbolizer, whose pipes then
+  # stay open in the process and would look like a descriptor left open by a run.
+  "build-fuzz/fuzz/fuzz_$t" "$work/$t" -max_total_time="$seconds" -timeout=30 -print_funcs=0 \
     -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="build-fuzz/artifacts/$t-" \
     2> "$work/$t.log" || { tail -n 60 "$work/$t.log"; exit 1; }
   grep -E '^(Done|stat::number_of_executed_units)' "$work/$t.log"
