@@ -1,8 +1,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyleFactory>
-#include <cstdio>
-#include <exception>
 #include <optional>
 #include <string_view>
 
@@ -13,6 +11,7 @@
 #include "app/Screenshots.h"
 #include "dialogs/CalcFinished.h"
 #include "widgets/Centring.h"
+#include "widgets/ProgramGuard.h"
 
 namespace {
 
@@ -56,20 +55,8 @@ int RunProgram(int argc, char** argv) {
   return RunWindow(application, title);
 }
 
-// Whatever escapes the program is told in one line, never as an abort.
-int ReportEscaped(const char* what) {
-  std::fprintf(stderr, "%s: %s\n", "orvane-coater", what);
-  return 70;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  try {
-    return RunProgram(argc, argv);
-  } catch (const std::exception& error) {
-    return ReportEscaped(error.what());
-  } catch (...) {
-    return ReportEscaped("unexpected error");
-  }
+  return orvane::gui::RunGuarded("orvane-coater", [&] { return RunProgram(argc, argv); });
 }

@@ -2,12 +2,12 @@
 #include <QStyleFactory>
 #include <cstdio>
 #include <cstring>
-#include <exception>
 
 #include "app/DecimalSeparator.h"
 #include "explorer/ExplorerModel.h"
 #include "explorer/ExplorerTools.h"
 #include "explorer/ExplorerWindow.h"
+#include "widgets/ProgramGuard.h"
 
 namespace {
 
@@ -66,20 +66,8 @@ int RunProgram(int argc, char** argv) {
   return application.exec();
 }
 
-// Whatever escapes the program is told in one line, never as an abort.
-int ReportEscaped(const char* what) {
-  std::fprintf(stderr, "%s: %s\n", "orvane-explorer", what);
-  return 70;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  try {
-    return RunProgram(argc, argv);
-  } catch (const std::exception& error) {
-    return ReportEscaped(error.what());
-  } catch (...) {
-    return ReportEscaped("unexpected error");
-  }
+  return orvane::gui::RunGuarded("orvane-explorer", [&] { return RunProgram(argc, argv); });
 }
