@@ -1,9 +1,11 @@
 #include "report/ResultFile.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "report/NumberForms.h"
+#include "report/ResultColumns.h"
 #include "report/ResultLabels.h"
 #include "report/TextFile.h"
 #include "solver/FloatingPoint.h"
@@ -32,33 +34,8 @@ std::vector<std::string> ConditionLines(const CalculationState& s, char sep) {
 }
 
 std::vector<std::string> HeadingLines(bool mm) {
-  const auto columns = ColumnHeadings(mm);
-  return {std::string(kResultsTitle), std::string(columns[0]), std::string(columns[1])};
-}
-
-// Two spaces before a value that is zero or positive, one before anything else, so that the
-// minus sign takes the place of a space.
-std::string_view SignGap(double value) {
-  return value >= 0.0 ? "  " : " ";
-}
-
-void AppendTableLine(std::string& out, const CalculationState& s, std::int32_t i, char sep) {
-  const auto u = static_cast<std::size_t>(i);
-  const bool mm = s.UnitMm;
-  out += mm ? FixedRight(Store(Ext{s.X[u]} * 10), 6, 2, sep) : FixedRight(s.X[u], 6, 3, sep);
-  out += SignGap(s.P[i]);
-  out += FormatExponent(s.P[i], 3, 2, sep);
-  out += "  ";
-  out += FormatFixed(s.PRatio[u], 5, 3, sep);
-  out += SignGap(s.DPdx[u]);
-  out += FormatExponent(mm ? Ext{s.DPdx[u]} * 0.1L : Ext{s.DPdx[u]}, 3, 2, sep);
-  out += "  ";
-  out += mm ? FixedRight(Store(Ext{s.H[u]} * 10), 6, 2, sep) : FixedRight(s.H[u], 4, 3, sep);
-  out += "  ";
-  for (const double v : s.V[u]) {
-    out += mm ? FixedRight(Store(Ext{v} * 10), 5, 1, sep) : FixedRight(v, 5, 2, sep);
-    out += ' ';
-  }
+  auto columns = ColumnHeadings(mm);
+  return {std::string(kResultsTitle), std::move(columns[0]), std::move(columns[1])};
 }
 
 double XPmaxInMm(const CalculationState& s) {

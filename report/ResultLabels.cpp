@@ -1,5 +1,7 @@
 #include "report/ResultLabels.h"
 
+#include <array>
+
 #include "solver/Inputs.h"
 
 namespace orvane::report {
@@ -31,19 +33,6 @@ constexpr std::array<UnitNames, kSummaryCount> kSummaryNames = {{
     {"Maximum Pressure Pmax (Pa)", "Maximum Pressure Pmax (Pa)"},
 }};
 
-constexpr std::array<std::string_view, 2> kHeadingMm = {
-    "   X      P       P/Pmax   dP/dx      H      V0    V1    V2    V3    V4    V5    V6    V7"
-    "    V8    V9   V10",
-    "  (mm)   (Pa)      (-)    (Pa/mm)    (mm)   <----------------------------(mm/s)----------"
-    "------------------> ",
-};
-constexpr std::array<std::string_view, 2> kHeadingCm = {
-    "   X       P     P/Pmax   dP/dx      H      V0    V1    V2    V3    V4    V5    V6    V7"
-    "    V8    V9   V10",
-    "  (cm)    (Pa)    (-)    (Pa/cm)    (cm)  <-----------------------------(cm/s)----------"
-    "------------------> ",
-};
-
 std::string PaddedLabel(std::string text, std::size_t equalsColumn, std::string_view after) {
   text.resize(equalsColumn, ' ');
   text += '=';
@@ -57,10 +46,6 @@ std::string ConditionLabel(std::size_t field, bool unitMm) {
   const std::string_view caption =
       solver::Caption(solver::kInputs.at(field), solver::UnitOf(unitMm));
   return PaddedLabel("  " + FileBytes(caption), kConditionEqualsColumn, " ");
-}
-
-std::array<std::string_view, 2> ColumnHeadings(bool unitMm) {
-  return unitMm ? kHeadingMm : kHeadingCm;
 }
 
 std::string SummaryLabel(std::size_t line, bool unitMm) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -25,9 +24,6 @@ inline std::string_view PositionClose(bool unitMm) {
 // Label of operating-condition line `field` (0 for L .. 5 for Mu), up to and including the
 // space after its "=", 35 bytes; the viscosity label holds mu as the Shift_JIS bytes 0x83 0xCA.
 std::string ConditionLabel(std::size_t field, bool unitMm);
-
-// The two column-heading lines under the results title.
-std::array<std::string_view, 2> ColumnHeadings(bool unitMm);
 
 // Label of summary line `line` (0 for Q .. 3 for Pmax), up to the number, 41 bytes.
 std::string SummaryLabel(std::size_t line, bool unitMm);

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <limits>
 
+#include "report/ResultColumns.h"
 #include "report/ResultLabels.h"
 
 namespace orvane::report {
@@ -16,7 +17,6 @@ namespace {
 
 // Far above the widest bead's file (about 11 MB); anything larger is no result file.
 constexpr std::size_t kMaxFileBytes = 64u << 20;
-constexpr std::size_t kTableNumbers = 5 + solver::kProfilePoints;
 
 struct Damaged {
   ReadError error;
@@ -68,7 +68,7 @@ class Parser {
     ExpectLine("", "an empty line after the operating conditions");
     if (AtEnd()) return data_;
     ExpectLine(kResultsTitle, Quoted(kResultsTitle));
-    for (const auto heading : ColumnHeadings(data_.unitMm)) {
+    for (const auto& heading : ColumnHeadings(data_.unitMm)) {
       ExpectLine(heading, std::string("the column heading of a file in ") + UnitName());
     }
     if (AtEnd()) return data_;  // the run failed after the heading was written
@@ -152,9 +152,9 @@ class Parser {
   }
 
   void ReadTableLine() {
-    const std::string what = "a table line of " + std::to_string(kTableNumbers) +
+    const std::string what = "a table line of " + std::to_string(kTableColumns) +
                              " numbers, or the empty line before the summary";
-    std::array<double, kTableNumbers> numbers{};
+    std::array<double, kTableColumns> numbers{};
     std::size_t count = 0;
     const std::string_view line = Current();
     for (std::size_t at = 0; at < line.size();) {
@@ -163,11 +163,11 @@ class Parser {
         continue;
       }
       const std::size_t end = std::min(line.find(' ', at), line.size());
-      if (count == kTableNumbers) Fail(what);
+      if (count == kTableColumns) Fail(what);
       numbers[count++] = NumberOrFail(line.substr(at, end - at), what);
       at = end;
     }
-    if (count != kTableNumbers) Fail(what);
+    if (count != kTableColumns) Fail(what);
     ResultTableRow row{numbers[0], numbers[1], numbers[2], numbers[3], numbers[4], {}};
     std::copy(numbers.begin() + 5, numbers.end(), row.V.begin());
     data_.table.push_back(row);

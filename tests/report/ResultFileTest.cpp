@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "report/ResultFile.h"
@@ -155,6 +157,54 @@ TEST(ResultFileTest, TableLineAndSummaryOfTheWorkedExample) {
     EXPECT_EQ(test::SplitCrLfLines(test::ReadBytes(s.FileName)), c.lines);
     EXPECT_EQ(c.lines[0].size(), c.mm ? 109u : 108u);
     EXPECT_EQ(s.XPmaxMm, c.mm ? 38.51 : 0.0);
+  }
+}
+
+// Where the runs of non-blank characters of a line begin and end (one past).
+std::vector<std::pair<std::size_t, std::size_t>> Words(const std::string& line) {
+  std::vector<std::pair<std::size_t, std::size_t>> words;
+  for (std::size_t at = line.find_first_not_of(' '); at != std::string::npos;) {
+    const std::size_t end = std::min(line.find(' ', at), line.size());
+    words.emplace_back(at, end);
+    at = line.find_first_not_of(' ', end);
+  }
+  return words;
+}
+
+// Each heading label stands over the printed characters of the columns it names and over no
+// other column's, whatever the signs move: the label "P/Pmax" is one character wider than its
+// numbers, and the velocity arrow of the second heading line spans V0 to V10.
+TEST(ResultFileTest, EachHeadingStandsOverItsColumn) {
+  const test::TempDir dir;
+  for (const bool mm : {true, false}) {
+    for (const double sign : {1.0, -1.0}) {
+      CalculationState s = ExampleRow(mm, dir.File("a.txt"));
+      s.P[0] *= sign;
+      s.PRatio[0] *= sign;
+      s.DPdx[0] *= sign;
+      test::WriteBytes(s.FileName, "");
+      ASSERT_EQ(WriteResultHeader(s), StageResult::kWritten);
+      ASSERT_EQ(WriteResultTable(s, '.'), StageResult::kWritten);
+      const auto lines = test::SplitCrLfLines(test::ReadBytes(s.FileName));
+      const auto columns = Words(lines[3]);
+      const auto labels = Words(lines[1]);
+      const auto units = Words(lines[2]);
+      ASSERT_EQ(columns.size(), 16u);
+      ASSERT_EQ(labels.size(), 16u);
+      ASSERT_EQ(units.size(), 6u);
+      for (std::size_t c = 0; c < columns.size(); ++c) {
+        const auto over = [&](std::pair<std::size_t, std::size_t> label) {
+          return label.first < columns[c].second && columns[c].first < label.second;
+        };
+        const std::size_t unit = std::min<std::size_t>(c, 5);
+        for (std::size_t k = 0; k < labels.size(); ++k) {
+          EXPECT_EQ(over(labels[k]), k == c) << "mm " << mm << ", label " << k << ", column " << c;
+        }
+        for (std::size_t k = 0; k < units.size(); ++k) {
+          EXPECT_EQ(over(units[k]), k == unit) << "mm " << mm << ", unit " << k << ", column " << c;
+        }
+      }
+    }
   }
 }
 

@@ -1,0 +1,200 @@
+#include "report/ResultColumns.h"
+
+#include <string_view>
+#include <variant>
+
+#include "report/NumberForms.h"
+#include "solver/FloatingPoint.h"
+#include "solver/Inputs.h"
+
+namespace orvane::report {
+
+namespace {
+
+using Ext = long double;
+using solver::CalculationState;
+
+// The number forms a column can take, with their parameters.
+struct Right {  // FixedRight
+  std::uint8_t width;
+  std::uint8_t decimals;
+};
+struct Fixed {
+  int precision;
+  int decimals;
+};
+struct Exponent {
+  int precision;
+  int exponentDigits;
+};
+using NumberForm = std::variant<Right, Fixed, Exponent>;
+
+// From the stored internal value to the value printed in the file's unit. A product is formed
+// in extended precision.
+enum class Scale { kAsStored, kTimesTen, kTimesTenth };
+
+// The spacing in front of a column. The sign gap is two spaces before a stored value that is
+// zero or positive and one before anything else, so that a minus sign takes a space.
+enum class Spacing { kNone, kOne, kTwo, kSignGap };
+
+struct UnitColumn {
+  std::string_view heading;      // its piece of the first heading line: spaces, then the label
+  std::string_view unitHeading;  // its piece of the second heading line
+  NumberForm form;
+  Scale scale;
+};
+
+struct Column {
+  double (*value)(const CalculationState&, std::size_t i);
+  Spacing before;
+  UnitColumn mm;
+  UnitColumn cm;
+};
+
+double XAt(const CalculationState& s, std::size_t i) {
+  return s.X[i];
+}
+double PAt(const CalculationState& s, std::size_t i) {
+  return s.P[static_cast<std::int32_t>(i)];
+}
+double PRatioAt(const CalculationState& s, std::size_t i) {
+  return s.PRatio[i];
+}
+double DPdxAt(const CalculationState& s, std::size_t i) {
+  return s.DPdx[i];
+}
+double HAt(const CalculationState& s, std::size_t i) {
+  return s.H[i];
+}
+template <std::size_t j>
+double VAt(const CalculationState& s, std::size_t i) {
+  return s.V[i][j];
+}
+
+// The velocity heading spans V0 to V10; it is written with V0, and ends the line with a space
+// as the table lines do.
+constexpr std::string_view kVelocitiesMm =
+    "   <----------------------------(mm/s)----------------------------> ";
+constexpr std::string_view kVelocitiesCm =
+    "  <-----------------------------(cm/s)----------------------------> ";
+
+using enum Scale;
+using enum Spacing;
+
+// clang-format off
+constexpr std::array<Column, kTableColumns> kColumns = {{
+  // value   before     millimetre file: headings, form, scale
+  //                    centimetre file: headings, form, scale
+  {XAt,      kNone,     {"   X",       "  (mm)",      Right{6, 2},    kTimesTen},
+                        {"   X",       "  (cm)",      Right{6, 3},    kAsStored}},
+  {PAt,      kSignGap,  {"      P",    "   (Pa)",     Exponent{3, 2}, kAsStored},
+                        {"       P",   "    (Pa)",    Exponent{3, 2}, kAsStored}},
+  {PRatioAt, kTwo,      {"       P/Pmax", "      (-)", Fixed{5, 3},   kAsStored},
+                        {"     P/Pmax",   "    (-)",   Fixed{5, 3},   kAsStored}},
+  {DPdxAt,   kSignGap,  {"   dP/dx",   "    (Pa/mm)", Exponent{3, 2}, kTimesTenth},
+                        {"   dP/dx",   "    (Pa/cm)", Exponent{3, 2}, kAsStored}},
+  {HAt,      kTwo,      {"      H",    "    (mm)",    Right{6, 2},    kTimesTen},
+                        {"      H",    "    (cm)",    Right{4, 3},    kAsStored}},
+  {VAt<0>,   kTwo,      {"      V0",   kVelocitiesMm, Right{5, 1},    kTimesTen},
+                        {"      V0",   kVelocitiesCm, Right{5, 2},    kAsStored}},
+  {VAt<1>,   kOne,      {"    V1",     "",            Right{5, 1},    kTimesTen},
+                        {"    V1",     "",            Right{5, 2},    kAsStored}},
+  {VAt<2>,   kOne,      {"    V2",     "",            Right{5, 1},    kTimesTen},
+                        {"    V2",     "",            Right{5, 2},    kAsStored}},
+  {VAt<3>,   kOne,      {"    V3",     "",            Right{5, 1},    kTimesTen},
+                        {"    V3",     "",            Right{5, 2},    kAsStored}},
+  {VAt<4>,   kOne,      {"    V4",     "",            Right{5, 1},    kTimesTen},
+                        {"    V4",     "",            Right{5, 2},    kAsStored}},
+  {VAt<5>,   kOne,      {"    V5",     "",            Right{5, 1},    kTimesTen},
+                        {"    V5",     "",            Right{5, 2},    kAsStored}},
+  {VAt<6>,   kOne,      {"    V6",     "",            Right{5, 1},    kTimesTen},
+                        {"    V6",     "",            Right{5, 2},    kAsStored}},
+  {VAt<7>,   kOne,      {"    V7",     "",            Right{5, 1},    kTimesTen},
+                        {"    V7",     "",            Right{5, 2},    kAsStored}},
+  {VAt<8>,   kOne,      {"    V8",     "",            Right{5, 1},    kTimesTen},
+                        {"    V8",     "",            Right{5, 2},    kAsStored}},
+  {VAt<9>,   kOne,      {"    V9",     "",            Right{5, 1},    kTimesTen},
+                        {"    V9",     "",            Right{5, 2},    kAsStored}},
+  {VAt<10>,  kOne,      {"   V10",     "",            Right{5, 1},    kTimesTen},
+                        {"   V10",     "",            Right{5, 2},    kAsStored}},
+}};
+// clang-format on
+
+// Every table line ends with a space after its last column.
+constexpr std::string_view kLineEnd = " ";
+
+Ext Scaled(double value, Scale scale) {
+  switch (scale) {
+    case kTimesTen:
+      return Ext{value} * solver::kMmPerCm;
+    case kTimesTenth:
+      return Ext{value} * solver::kCmPerMm;
+    case kAsStored:
+      break;
+  }
+  return value;
+}
+
+// FixedRight takes a double: a product is rounded where it is stored, a value as stored passes
+// unchanged.
+double ScaledDouble(double value, Scale scale) {
+  return scale == kAsStored ? value : solver::Store(Scaled(value, scale));
+}
+
+// One function per form kind: the only calls of the number forms.
+void AppendNumber(std::string& out, const Right& form, double value, Scale scale, char sep) {
+  out += FixedRight(ScaledDouble(value, scale), form.width, form.decimals, sep);
+}
+void AppendNumber(std::string& out, const Fixed& form, double value, Scale scale, char sep) {
+  out += FormatFixed(Scaled(value, scale), form.precision, form.decimals, sep);
+}
+void AppendNumber(std::string& out, const Exponent& form, double value, Scale scale, char sep) {
+  out += FormatExponent(Scaled(value, scale), form.precision, form.exponentDigits, sep);
+}
+
+void AppendSpacing(std::string& out, Spacing spacing, double value) {
+  switch (spacing) {
+    case kNone:
+      return;
+    case kOne:
+      out += ' ';
+      return;
+    case kTwo:
+      out += "  ";
+      return;
+    case kSignGap:
+      out += value >= 0.0 ? "  " : " ";
+      return;
+  }
+}
+
+const UnitColumn& InUnit(const Column& column, bool unitMm) {
+  return unitMm ? column.mm : column.cm;
+}
+
+}  // namespace
+
+std::array<std::string, 2> ColumnHeadings(bool unitMm) {
+  std::array<std::string, 2> lines;
+  for (const Column& column : kColumns) {
+    lines[0] += InUnit(column, unitMm).heading;
+    lines[1] += InUnit(column, unitMm).unitHeading;
+  }
+  return lines;
+}
+
+void AppendTableLine(std::string& out, const CalculationState& state, std::int32_t i,
+                     char decimalSeparator) {
+  const auto point = static_cast<std::size_t>(i);
+  for (const Column& column : kColumns) {
+    const double value = column.value(state, point);
+    const UnitColumn& unit = InUnit(column, state.UnitMm);
+    AppendSpacing(out, column.before, value);
+    std::visit(
+        [&](const auto& form) { AppendNumber(out, form, value, unit.scale, decimalSeparator); },
+        unit.form);
+  }
+  out += kLineEnd;
+}
+
+}  // namespace orvane::report
