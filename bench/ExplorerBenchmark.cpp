@@ -18,6 +18,19 @@ void BM_ExplorerRecomputeAndSeries(benchmark::State& bench) {
   }
 }
 
+// What the worker does next, while the case is already shown: its grid-converged answers.
+void BM_ExplorerConvergedValues(benchmark::State& bench) {
+  const auto plain = orvane::explorer::RunCase(orvane::app::StartUpInputs(), '.');
+  for (auto _ : bench) {
+    const auto converged = orvane::explorer::ConvergeCase(plain);
+    if (converged.status != orvane::explorer::ConvergedCase::Status::kDone) {
+      bench.SkipWithError("converging failed");
+    }
+    benchmark::DoNotOptimize(converged.grids.converged.data());
+  }
+}
+
 }  // namespace
 
 BENCHMARK(BM_ExplorerRecomputeAndSeries)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExplorerConvergedValues)->Unit(benchmark::kMillisecond);

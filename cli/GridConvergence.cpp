@@ -24,10 +24,11 @@ constexpr std::int64_t kMaxPoints = 1000000;
 // The answers of one fine solve, the pressure peak from the parabola through the largest grid
 // pressure and its neighbours.
 std::array<Ext, kQuantityCount> SolveFine(const solver::CalculationState& inputs,
-                                          std::int32_t refinement) {
+                                          std::int32_t refinement,
+                                          const solver::PassObserver& observer) {
   solver::CalculationState s = inputs;
   s.Settings = {refinement, kEndPressureTolerance};
-  solver::SolvePressure(s);
+  solver::SolvePressure(s, observer);
   std::int32_t top = 0;
   for (std::int32_t i = 1; i <= s.N; ++i) {
     if (s.P[i] > s.P[top]) top = i;
@@ -87,7 +88,8 @@ QuantityValues GridConvergence::FileErrors() const {
   return errors;
 }
 
-GridConvergence ConvergeOnGrids(const solver::CalculationState& inputs) {
+GridConvergence ConvergeOnGrids(const solver::CalculationState& inputs,
+                                const solver::PassObserver& observer) {
   GridConvergence result;
   const solver::GridSolution standard = solver::SolveOnGrid(inputs, {});
   result.file = {standard.Q, standard.Hp, standard.HpRatio, standard.Pmax, standard.XPmax};
@@ -95,7 +97,7 @@ GridConvergence ConvergeOnGrids(const solver::CalculationState& inputs) {
   const std::int64_t points = static_cast<std::int64_t>(standard.N) + 1;
   for (std::int32_t r = 1; r <= solver::kMaxRefinement; r *= 2) {
     if (r > kBaseRefinement && (table.Settled() || points * r > kMaxPoints)) break;
-    table.Add(SolveFine(inputs, r));
+    table.Add(SolveFine(inputs, r, observer));
     result.refinements.push_back(r);
   }
   for (std::size_t q = 0; q < kQuantityCount; ++q) {

@@ -5,6 +5,7 @@
 
 #include "cli/Quantities.h"
 #include "solver/CalculationState.h"
+#include "solver/SolvePressure.h"
 
 namespace orvane::cli {
 
@@ -23,7 +24,9 @@ struct GridConvergence {
 // still while the extrapolation has not settled, and extrapolates by Richardson's method for an
 // error that is a power series in the step. Pmax and its position are taken from the parabola
 // through the largest grid pressure and its neighbours, so that they vary smoothly with the
-// step. Throws the solver's errors.
-GridConvergence ConvergeOnGrids(const solver::CalculationState& inputs);
+// step. Throws the solver's errors. The observer sees every integrated pass of the fine solves;
+// it may throw to end the study early.
+GridConvergence ConvergeOnGrids(const solver::CalculationState& inputs,
+                                const solver::PassObserver& observer = {});
 
 }  // namespace orvane::cli

@@ -16,6 +16,7 @@ ExplorerModel::ExplorerModel(char decimalSeparator, SupersedingRunner::Compute c
       runner_(compute ? new SupersedingRunner(std::move(compute), this)
                       : new SupersedingRunner(this)) {
   connect(runner_, &SupersedingRunner::finished, this, &ExplorerModel::Finished);
+  connect(runner_, &SupersedingRunner::converged, this, &ExplorerModel::ConvergedFound);
   Submit();
 }
 
@@ -59,6 +60,7 @@ void ExplorerModel::ShowFile(const report::ResultFileData& data, const std::stri
   runner_->Submit({inputs_, separator_});
   latest_ = shown;
   if (shown->ok) lastGood_ = shown;
+  converged_.reset();
   shownFile_ = name;
   emit inputsChanged();
   emit resultChanged();
@@ -77,7 +79,16 @@ void ExplorerModel::Finished(std::uint64_t, const std::shared_ptr<const CaseResu
   if (!shownFile_.empty()) return;  // the file stays until the inputs change
   latest_ = result;
   if (result->ok) lastGood_ = result;
+  converged_.reset();
+  if (result->ok && runner_->Converges()) converged_ = std::make_shared<const ConvergedCase>();
   emit resultChanged();
+}
+
+void ExplorerModel::ConvergedFound(std::uint64_t,
+                                   const std::shared_ptr<const ConvergedCase>& result) {
+  if (!shownFile_.empty()) return;
+  converged_ = result;
+  emit convergedChanged();
 }
 
 }  // namespace orvane::explorer

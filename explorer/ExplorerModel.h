@@ -39,6 +39,9 @@ class ExplorerModel : public QObject {
 
   // The newest finished case, ok or failed; null before the first.
   const CaseResult* Latest() const { return latest_.get(); }
+  // The grid-converged answers of Latest(), computing until they arrive; null where there are
+  // none to find (a failed case, a file shown).
+  const ConvergedCase* Converged() const { return converged_.get(); }
   // The grid the charts draw: the newest case that finished, or the file shown.
   const solver::CalculationState* Shown() const;
   // The file shown, when the charts come from one.
@@ -48,16 +51,19 @@ class ExplorerModel : public QObject {
  signals:
   void inputsChanged();
   void resultChanged();
+  void convergedChanged();
 
  private:
   void Submit();
   void Finished(std::uint64_t request, const std::shared_ptr<const CaseResult>& result);
+  void ConvergedFound(std::uint64_t request, const std::shared_ptr<const ConvergedCase>& result);
 
   char separator_;
   app::WindowInputs inputs_;
   SupersedingRunner* runner_;
   std::shared_ptr<const CaseResult> latest_;
   std::shared_ptr<const CaseResult> lastGood_;
+  std::shared_ptr<const ConvergedCase> converged_;
   std::string shownFile_;
 };
 

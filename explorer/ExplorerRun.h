@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/RunSequence.h"
+#include "cli/GridConvergence.h"
 #include "solver/CalculationState.h"
 
 // One live case of the explorer: the run's own input reading and solver stages, without the
@@ -26,5 +27,19 @@ struct CaseResult {
 // the iteration; once it says true the case ends with `cancelled` set.
 CaseResult RunCase(const app::WindowInputs& inputs, char decimalSeparator,
                    const std::function<bool()>& cancelled = {});
+
+// The grid-converged answers of a case that ran, as `orvane-cli converge` finds them, with the
+// warnings judged by their error instead of the estimate.
+struct ConvergedCase {
+  enum class Status { kComputing, kDone, kFailed, kCancelled };
+  Status status = Status::kComputing;
+  cli::GridConvergence grids;         // when done
+  std::vector<std::string> warnings;  // when done
+  std::string failure;                // when failed: the solver's message and its cause in words
+};
+
+// Several solves on finer grids: worth doing only after the case itself is shown. `cancelled`
+// is asked after every pass of each.
+ConvergedCase ConvergeCase(const CaseResult& plain, const std::function<bool()>& cancelled = {});
 
 }  // namespace orvane::explorer

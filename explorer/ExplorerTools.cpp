@@ -23,11 +23,22 @@ constexpr const char* kShotNames[] = {"explorer-pressure.png", "explorer-gap.png
                                       "explorer-velocity-across.png", "explorer-velocity-along.png",
                                       "explorer-streamlines.png"};
 
-// Waits for the first case; a run that never ends would otherwise hold the tool forever.
+bool Settled(const ExplorerModel& model) {
+  const ConvergedCase* converged = model.Converged();
+  return model.Latest() != nullptr &&
+         (converged == nullptr || converged->status != ConvergedCase::Status::kComputing);
+}
+
+// Waits for the first case and its converged answers; a run that never ends would otherwise
+// hold the tool forever.
 void WaitForResult(ExplorerModel& model) {
-  if (model.Latest() != nullptr) return;
+  if (Settled(model)) return;
   QEventLoop loop;
-  QObject::connect(&model, &ExplorerModel::resultChanged, &loop, &QEventLoop::quit);
+  const auto quitWhenSettled = [&] {
+    if (Settled(model)) loop.quit();
+  };
+  QObject::connect(&model, &ExplorerModel::resultChanged, &loop, quitWhenSettled);
+  QObject::connect(&model, &ExplorerModel::convergedChanged, &loop, quitWhenSettled);
   QTimer::singleShot(120000, &loop, &QEventLoop::quit);
   loop.exec();
 }

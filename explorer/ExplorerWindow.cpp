@@ -83,6 +83,7 @@ ExplorerWindow::ExplorerWindow(ExplorerModel& model, QWidget* parent)
   statusBar()->setObjectName("StatusBar");
   connect(&model_, &ExplorerModel::inputsChanged, this, &ExplorerWindow::ShowInputs);
   connect(&model_, &ExplorerModel::resultChanged, this, &ExplorerWindow::ShowResult);
+  connect(&model_, &ExplorerModel::convergedChanged, this, &ExplorerWindow::ShowSummary);
   RestoreSettings();
   ShowInputs();
   ShowResult();
@@ -136,9 +137,11 @@ QWidget* ExplorerWindow::BuildInputs() {
   summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   summary_->setWordWrap(true);
   summary_->setMinimumWidth(320);
+  // The panel takes the column's height, so that a long summary wraps instead of being cut.
+  summary_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  summary_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
   resultsLayout->addWidget(summary_);
-  column->addWidget(results);
-  column->addStretch(1);
+  column->addWidget(results, 1);
   return panel;
 }
 
@@ -243,12 +246,18 @@ void ExplorerWindow::ShowInputs() {
 }
 
 void ExplorerWindow::ShowResult() {
+  ShowSummary();
+  UpdateCharts();
+}
+
+void ExplorerWindow::ShowSummary() {
   QString html = "<table>";
   if (!model_.ShownFile().empty()) {
     html += "<tr><td colspan=2><i>" + Q(model_.ShownFile()).toHtmlEscaped() + "</i></td></tr>";
   }
   if (const CaseResult* latest = model_.Latest()) {
-    for (const auto& [label, value] : SummaryRows(*latest, model_.DecimalSeparator())) {
+    const auto rows = SummaryRows(*latest, model_.DecimalSeparator(), model_.Converged());
+    for (const auto& [label, value] : rows) {
       const bool bad = !latest->ok || label == "Warning";
       html += "<tr><td>" + Q(label).toHtmlEscaped() + "&nbsp;&nbsp;</td><td>" +
               (bad ? "<span style='color:#b00000'>" : "<span>") + Q(value).toHtmlEscaped() +
@@ -258,7 +267,6 @@ void ExplorerWindow::ShowResult() {
     html += "<tr><td>Computing...</td></tr>";
   }
   summary_->setText(html + "</table>");
-  UpdateCharts();
 }
 
 charts::Panel ExplorerWindow::PanelAt(int tab) const {

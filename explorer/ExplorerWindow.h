@@ -51,6 +51,7 @@ class ExplorerWindow : public QMainWindow {
   void SliderMoved(std::size_t field, int position);
   void ShowInputs();
   void ShowResult();
+  void ShowSummary();
   void UpdateCharts();
   void Report(const std::optional<std::string>& error, const QString& done);
   void RestoreSettings();

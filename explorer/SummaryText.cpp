@@ -3,28 +3,72 @@
 #include <cmath>
 
 #include "charts/DisplayUnits.h"
+#include "cli/Quantities.h"
 #include "report/NumberForms.h"
 
 namespace orvane::explorer {
 
 namespace {
 
+using Rows = std::vector<std::pair<std::string, std::string>>;
+using Status = ConvergedCase::Status;
+
 std::string Number(double value, char sep) {
   return report::FormatGeneral(value, 6, 0, sep);
 }
 
+std::string Percent(double relative, char sep) {
+  return report::FormatFixed(relative * 100, 3, 3, sep) + " %";
+}
+
+// " mm\xC2\xB2/s", " Pa", or nothing for a ratio.
+std::string UnitText(const cli::QuantityInfo& q, bool unitMm) {
+  if (q.dimensionless) return "";
+  if (q.lengthPower == 0) return " Pa";
+  return " " + charts::LengthUnitFor(unitMm).name + (q.lengthPower == 2 ? "\xC2\xB2" : "") +
+         (q.perSecond ? "/s" : "");
+}
+
+void AddConverged(Rows& rows, const ConvergedCase& c, bool unitMm, char sep) {
+  const auto errors = c.grids.FileErrors();
+  for (const cli::QuantityInfo& q : cli::kQuantities) {
+    const auto at = static_cast<std::size_t>(q.quantity);
+    rows.emplace_back(std::string("Converged ") + q.name,
+                      Number(cli::InChosenUnit(q, c.grids.converged[at], unitMm), sep) +
+                          UnitText(q, unitMm) + " (" + Percent(errors[at], sep) + ")");
+  }
+}
+
+void AddGridRows(Rows& rows, const CaseResult& r, const ConvergedCase* c, char sep) {
+  const bool done = c != nullptr && c->status == Status::kDone;
+  if (done) {
+    rows.emplace_back("Grid-converged values", "(in brackets: the error of the values above)");
+    AddConverged(rows, *c, r.state.UnitMm, sep);
+  } else if (r.hpGridError) {
+    rows.emplace_back("Grid error of Hp (estimate)", Percent(*r.hpGridError, sep));
+  }
+  if (c != nullptr && c->status == Status::kComputing) {
+    rows.emplace_back("Grid-converged values", "being computed on finer grids...");
+  }
+  if (c != nullptr && c->status == Status::kFailed) {
+    rows.emplace_back("Grid-converged values",
+                      "could not be found: the solve on a finer grid failed (" + c->failure + ")");
+  }
+  for (const auto& warning : done ? c->warnings : r.warnings) rows.emplace_back("Warning", warning);
+}
+
 }  // namespace
 
-std::vector<std::pair<std::string, std::string>> SummaryRows(const CaseResult& r, char sep) {
+Rows SummaryRows(const CaseResult& r, char sep, const ConvergedCase* converged) {
   if (!r.ok) {
-    std::vector<std::pair<std::string, std::string>> rows = {{"Run failed", r.error}};
+    Rows rows = {{"Run failed", r.error}};
     if (!r.cause.empty()) rows.emplace_back("Cause", r.cause);
     return rows;
   }
   const solver::CalculationState& s = r.state;
   const charts::LengthUnit u = charts::LengthUnitFor(s.UnitMm);
   const double l = u.perCm;
-  std::vector<std::pair<std::string, std::string>> rows = {
+  Rows rows = {
       {"Flow rate Q", Number(s.Q * l * l, sep) + " " + u.name + "\xC2\xB2/s"},
       {"Coating thickness Hp", Number(s.Hp * l, sep) + " " + u.name},
       {"Thickness ratio Hp/H0", Number(s.HpRatio, sep)},
@@ -32,11 +76,7 @@ std::vector<std::pair<std::string, std::string>> SummaryRows(const CaseResult& r
       {"Position of Pmax", Number(s.XPmax * l, sep) + " " + u.name + " from the meniscus"},
       {"Grid points", std::to_string(s.N + 1)},
   };
-  if (r.hpGridError) {
-    rows.emplace_back("Grid error of Hp (estimate)",
-                      report::FormatFixed(*r.hpGridError * 100, 3, 3, sep) + " %");
-  }
-  for (const auto& warning : r.warnings) rows.emplace_back("Warning", warning);
+  AddGridRows(rows, r, converged, sep);
   return rows;
 }
 

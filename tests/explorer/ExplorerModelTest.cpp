@@ -4,7 +4,9 @@
 #include <QtTest>
 #include <mutex>
 
+#include "app/Notifier.h"
 #include "charts/RunCharts.h"
+#include "cli/GridConvergence.h"
 #include "explorer/ExplorerModel.h"
 #include "explorer/SummaryText.h"
 #include "explorer/SupersedingRunner.h"
@@ -19,11 +21,41 @@ bool NextResult(ExplorerModel& model) {
   return spy.wait(60000);
 }
 
-std::string Row(const CaseResult& result, const std::string& label, char sep = '.') {
-  for (const auto& [name, value] : SummaryRows(result, sep)) {
+bool NextConverged(ExplorerModel& model) {
+  QSignalSpy spy(&model, &ExplorerModel::convergedChanged);
+  return spy.wait(60000);
+}
+
+std::string Row(const CaseResult& result, const std::string& label, char sep = '.',
+                const ConvergedCase* converged = nullptr) {
+  for (const auto& [name, value] : SummaryRows(result, sep, converged)) {
     if (name == label) return value;
   }
   return "(no " + label + ")";
+}
+
+std::vector<std::string> Rows(const CaseResult& result, const std::string& label,
+                              const ConvergedCase* converged) {
+  std::vector<std::string> values;
+  for (const auto& [name, value] : SummaryRows(result, '.', converged)) {
+    if (name == label) values.push_back(value);
+  }
+  return values;
+}
+
+// What `orvane-cli converge` finds for the same texts: its own input reading and study.
+cli::GridConvergence CliConvergence(const app::WindowInputs& inputs) {
+  solver::CalculationState state;
+  state.UnitMm = inputs.unit == solver::Unit::kMm;
+  app::Notifier silent;
+  app::ReadInputData(state, inputs.fields, '.', silent);
+  return cli::ConvergeOnGrids(state);
+}
+
+CaseRequest Tagged(const char* tag) {
+  CaseRequest r;
+  r.inputs.fields[0] = tag;
+  return r;
 }
 
 }  // namespace
@@ -87,6 +119,100 @@ class ExplorerModelTest : public QObject {
     QCOMPARE(Row(*model.Latest(), "Coating thickness Hp", ','), std::string("0,00665761 cm"));
   }
 
+  // The case is shown first, its grid-converged answers follow from the same worker, and they
+  // are the command line's for the same inputs. Start-up figures: the converged Hp/H0 is
+  // 0.666306 (the continuous model's quadrature agrees), the file's 0.665761 is 0.082 % low.
+  void ConvergedValuesFollowTheCase() {
+    ExplorerModel model('.');
+    std::vector<std::string> order;
+    connect(&model, &ExplorerModel::resultChanged, [&] { order.push_back("case"); });
+    connect(&model, &ExplorerModel::convergedChanged, [&] { order.push_back("converged"); });
+    QVERIFY(NextConverged(model));
+    QCOMPARE(order, (std::vector<std::string>{"case", "converged"}));
+    const ConvergedCase* c = model.Converged();
+    QVERIFY(c != nullptr && c->status == ConvergedCase::Status::kDone);
+    QCOMPARE(Row(*model.Latest(), "Converged Hp/H0", '.', c), std::string("0.666306 (-0.082 %)"));
+    QCOMPARE(Row(*model.Latest(), "Converged Pmax", '.', c), std::string("33441.4 Pa (0.151 %)"));
+    QCOMPARE(Row(*model.Latest(), "Grid error of Hp (estimate)", '.', c),
+             std::string("(no Grid error of Hp (estimate))"));
+
+    for (const char* gap : {"0.2", "0.001"}) {
+      model.SetField(1, gap);
+      QVERIFY(NextConverged(model));
+      c = model.Converged();
+      QVERIFY(c != nullptr && c->status == ConvergedCase::Status::kDone);
+      const cli::GridConvergence cli = CliConvergence(model.Inputs());
+      QCOMPARE(c->grids.converged, cli.converged);
+      QCOMPARE(c->grids.FileErrors(), cli.FileErrors());
+      QCOMPARE(c->grids.file[1], model.Latest()->state.Hp);
+    }
+    // At 0.001 mm the converged error, not the estimate, decides the warning.
+    const auto warnings = Rows(*model.Latest(), "Warning", c);
+    QCOMPARE(warnings.size(), std::size_t{1});
+    QVERIFY(warnings[0].find("-0.796 %") != std::string::npos);
+  }
+
+  // The panel while the answers are computed, when they could not be found, and for a failed
+  // case (none are sought).
+  void ConvergedRowsInEachState() {
+    const CaseResult plain = RunCase(app::StartUpInputs(), '.');
+    ConvergedCase c;
+    QCOMPARE(Row(plain, "Grid-converged values", '.', &c),
+             std::string("being computed on finer grids..."));
+    QCOMPARE(Row(plain, "Grid error of Hp (estimate)", '.', &c), std::string("-0.082 %"));
+    c.status = ConvergedCase::Status::kFailed;
+    c.failure = "Floating point overflow";
+    QCOMPARE(Row(plain, "Grid-converged values", '.', &c),
+             std::string("could not be found: the solve on a finer grid failed (Floating point "
+                         "overflow)"));
+    QCOMPARE(Row(plain, "Converged Hp", '.', &c), std::string("(no Converged Hp)"));
+
+    CaseResult failed;
+    failed.error = "Invalid floating point operation";
+    QCOMPARE(SummaryRows(failed, '.', &c).size(), std::size_t{1});
+    // Told to stop, the study ends at its next pass.
+    QCOMPARE(ConvergeCase(plain, [] { return true; }).status, ConvergedCase::Status::kCancelled);
+  }
+
+  // A change while the converged answers of the case before are computed stops them: they are
+  // never delivered, and the newer case's are.
+  void ANewerRequestSupersedesConverging() {
+    QSemaphore release;
+    bool firstSawCancel = false;
+    SupersedingRunner runner(
+        [](const CaseRequest& request, const std::function<bool()>&) {
+          CaseResult result;
+          result.ok = true;
+          result.error = request.inputs.fields[0];
+          return result;
+        },
+        [&](const CaseResult& plain, const std::function<bool()>& cancelled) {
+          ConvergedCase c;
+          c.status = ConvergedCase::Status::kDone;
+          c.failure = plain.error;
+          if (plain.error == "first") {
+            release.acquire();
+            firstSawCancel = cancelled();
+            if (firstSawCancel) c.status = ConvergedCase::Status::kCancelled;
+          }
+          return c;
+        },
+        nullptr);
+    QSignalSpy cases(&runner, &SupersedingRunner::finished);
+    QSignalSpy converged(&runner, &SupersedingRunner::converged);
+    runner.Submit(Tagged("first"));
+    QVERIFY(cases.wait(60000));
+    runner.Submit(Tagged("second"));
+    release.release();
+    QVERIFY(converged.wait(60000));
+    QCOMPARE(converged.count(), 1);
+    QCOMPARE(converged.at(0).at(0).value<std::uint64_t>(), std::uint64_t{2});
+    QCOMPARE(converged.at(0).at(1).value<std::shared_ptr<const ConvergedCase>>()->failure,
+             std::string("second"));
+    QVERIFY(firstSawCancel);
+    QCOMPARE(cases.count(), 2);
+  }
+
   // Three requests while the first is running: the first is told to stop, the second never
   // starts, and only the third is delivered.
   void ANewerRequestSupersedesOlderOnes() {
@@ -112,14 +238,9 @@ class ExplorerModelTest : public QObject {
         },
         nullptr);
     QSignalSpy spy(&runner, &SupersedingRunner::finished);
-    const auto request = [](const char* text) {
-      CaseRequest r;
-      r.inputs.fields[0] = text;
-      return r;
-    };
-    QCOMPARE(runner.Submit(request("first")), std::uint64_t{1});
-    QCOMPARE(runner.Submit(request("second")), std::uint64_t{2});
-    QCOMPARE(runner.Submit(request("third")), std::uint64_t{3});
+    QCOMPARE(runner.Submit(Tagged("first")), std::uint64_t{1});
+    QCOMPARE(runner.Submit(Tagged("second")), std::uint64_t{2});
+    QCOMPARE(runner.Submit(Tagged("third")), std::uint64_t{3});
     release.release();
     QVERIFY(spy.wait(60000));
     QCOMPARE(spy.count(), 1);

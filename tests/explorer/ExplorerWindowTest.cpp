@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QSlider>
@@ -90,6 +91,17 @@ class ExplorerWindowTest : public QObject {
     QVERIFY(error->find("line 3: expected") != std::string::npos);
     const auto saveError = window.SaveResultFileTo(dir.File("no/such/folder/r.txt"));
     QCOMPARE(saveError.value_or(""), std::string("File can not open!"));
+  }
+
+  // The converged answers reach the panel after the case, without a change of input.
+  void TheSummaryShowsTheConvergedValues() {
+    ExplorerModel model('.');
+    ExplorerWindow window(model);
+    QSignalSpy converged(&model, &ExplorerModel::convergedChanged);
+    QVERIFY(converged.wait(60000));
+    const QString summary = window.findChild<QLabel*>("Summary")->text();
+    QVERIFY(summary.contains("Converged Hp/H0"));
+    QVERIFY(summary.contains("0.666306 (-0.082 %)"));
   }
 
   // The logarithmic gap slider writes its value into the field and runs it.
