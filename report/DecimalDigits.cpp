@@ -10,6 +10,8 @@
 #include <string_view>
 
 #include "report/Ascii.h"
+#include "report/IntegerDigits.h"
+#include "report/PowersOfTen.h"
 
 namespace orvane::report {
 
@@ -147,18 +149,6 @@ std::uint64_t NearestInteger(long double t) {
   return significand - (std::uint64_t{1} << 63);
 }
 
-constexpr std::array<std::uint64_t, 19> IntegerPowersOfTen() {
-  std::array<std::uint64_t, 19> powers{};
-  std::uint64_t p = 1;
-  for (auto& power : powers) {
-    power = p;
-    p *= 10;
-  }
-  return powers;
-}
-
-constexpr auto kIntegerPowerOfTen = IntegerPowersOfTen();
-
 // The decimal exponent E of a (10^(E-1) <= a < 10^E) when a lies clearly inside its decade,
 // so that the 18-digit rounding cannot carry it into the next; empty when unsure.
 std::optional<int> ClearDecimalExponent(long double a) {
@@ -178,16 +168,6 @@ std::optional<int> ClearDecimalExponent(long double a) {
     }
   }
   return std::nullopt;
-}
-
-// Writes the K digits of r (10^(K-1) <= r < 10^K) and drops trailing zeros.
-void SetDigits(DecimalDigits& d, std::uint64_t r, int k) {
-  for (int i = k - 1; i >= 0; --i) {
-    d.digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + r % 10);
-    r /= 10;
-  }
-  d.count = k;
-  while (d.count > 0 && d.digits[static_cast<std::size_t>(d.count - 1)] == '0') --d.count;
 }
 
 // The kept digits come from t = a * 10^(K - E), whose integer part holds them. Rounding a to
@@ -216,20 +196,30 @@ bool FastDecimalDigits(long double a, int precision, std::optional<int> decimals
   const long double error = t * (2 * kScaleError) + 0x1p-62L;
   if (std::fabs(fraction - threshold) <= error) return false;
   if (fraction > threshold) ++r;
-  d.exponent = *e;
-  if (r == 0) {
-    d = {};
-  } else if (r == kIntegerPowerOfTen[static_cast<std::size_t>(k)]) {
-    d.digits[0] = '1';
-    d.count = 1;
-    ++d.exponent;
-  } else {
-    SetDigits(d, r, k);
-  }
+  d = KeptDigits(r, k, *e);
   return true;
 }
 
 }  // namespace
+
+DecimalDigits KeptDigits(std::uint64_t kept, int count, int exponent) {
+  DecimalDigits d;
+  if (kept == 0) return d;
+  if (kept == kPowerOfTen64[static_cast<std::size_t>(count)]) {
+    d.digits[0] = '1';
+    d.count = 1;
+    d.exponent = exponent + 1;
+    return d;
+  }
+  for (int i = count - 1; i >= 0; --i) {
+    d.digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + kept % 10);
+    kept /= 10;
+  }
+  d.count = count;
+  d.exponent = exponent;
+  while (d.count > 0 && d.digits[static_cast<std::size_t>(d.count - 1)] == '0') --d.count;
+  return d;
+}
 
 DecimalDigits ExactDecimalDigits(long double value, int precision, std::optional<int> decimals) {
   if (value == 0) return {};
@@ -246,6 +236,11 @@ DecimalDigits ExactDecimalDigits(long double value, int precision, std::optional
 DecimalDigits ToDecimalDigits(long double value, int precision, std::optional<int> decimals) {
   DecimalDigits d;
   if (value == 0) return d;
+  if (KeptInteger k; RoundToInteger(ReadBinary(value), precision, decimals, k)) {
+    d = KeptDigits(k.kept, k.count, k.exponent);
+    d.negative = k.negative;
+    return d;
+  }
   if (!FastDecimalDigits(std::fabs(value), precision, decimals, d)) {
     return ExactDecimalDigits(value, precision, decimals);
   }

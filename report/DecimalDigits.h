@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
 
 // The significant digits a number form writes: the magnitude rounded to 18 significant digits
@@ -24,6 +25,10 @@ struct DecimalDigits {
            std::equal(a.digits.begin(), a.digits.begin() + a.count, b.digits.begin());
   }
 };
+
+// The digits of `kept` * 10^(exponent - count), where `kept` has at most `count` digits and
+// may have reached 10^count by rounding up.
+DecimalDigits KeptDigits(std::uint64_t kept, int count, int exponent);
 
 // `precision` digits at most (2 to 18), and with `decimals` no more than that many after the
 // decimal point. The value is finite. Exact by integer arithmetic for nearly every value; a

@@ -1,175 +1,240 @@
 #include "report/NumberForms.h"
 
 #include <algorithm>
-#include <array>
-#include <cfloat>
-#include <charconv>
 #include <cmath>
 #include <cstddef>
-#include <cstdio>
 #include <cstdlib>
 #include <optional>
-#include <string_view>
 
 #include "report/DecimalDigits.h"
+#include "report/FormTexts.h"
+#include "report/IntegerDigits.h"
+#include "report/PowersOfTen.h"
 
 namespace orvane::report {
 namespace {
 
 constexpr int kMinPrecision = 2;
-// Exponent-digit requests above this count as no request at all.
-constexpr int kMaxExponentDigits = 4;
 
 int ClampPrecision(int precision) {
   return std::clamp(precision, kMinPrecision, kMaxDigits);
 }
 
-std::optional<std::string_view> NonFiniteText(long double value) {
-  if (std::isnan(value)) return "NAN";  // never signed, whatever the sign bit says
-  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
-  return std::nullopt;
+bool AppendNonFinite(std::string& out, long double value) {
+  if (std::isnan(value)) {
+    out += "NAN";  // never signed, whatever the sign bit says
+    return true;
+  }
+  if (std::isinf(value)) {
+    out += value < 0 ? "-INF" : "INF";
+    return true;
+  }
+  return false;
 }
 
-// The texts below are sized first and prefilled with '0', so every filling zero comes for free
-// and the one allocation (if any) happens up front.
+// The general route: texts from the digit string.
 
-std::size_t SignLength(const DecimalDigits& d) {
-  return d.negative ? 1 : 0;
-}
-
-int DecimalLength(int magnitude) {
-  int length = 1;
-  for (; magnitude >= 10; magnitude /= 10) ++length;
-  return length;
-}
-
-int ExponentLength(int magnitude, int exponentDigits) {
-  const int minimum = exponentDigits > kMaxExponentDigits ? 0 : exponentDigits;
-  return std::max(DecimalLength(magnitude), minimum);
-}
-
-// Writes `magnitude` right-aligned at the end of `out`, over the prefilled zeros.
-void WriteExponentAtEnd(std::string& out, int magnitude) {
-  std::size_t at = out.size();
-  do {
-    out[--at] = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude > 0);
-}
-
-std::string PlainGeneralText(const DecimalDigits& d, char separator) {
-  const std::size_t sign = SignLength(d);
+void AppendPlainGeneral(std::string& out, const DecimalDigits& d, char separator) {
   const auto count = static_cast<std::size_t>(d.count);
+  if (d.negative) out += '-';
   if (d.exponent <= 0) {
-    const auto zeros = static_cast<std::size_t>(-d.exponent);
-    std::string out(sign + 1 + (count > 0 ? 1 + zeros + count : 0), '0');
-    if (count > 0) {
-      out[sign + 1] = separator;
-      std::copy_n(d.digits.begin(), count, out.begin() + sign + 2 + zeros);
-    }
-    if (d.negative) out[0] = '-';
-    return out;
+    out += '0';
+    if (count == 0) return;
+    out += separator;
+    out.append(static_cast<std::size_t>(-d.exponent), '0');
+    out.append(d.digits.data(), count);
+    return;
   }
   const auto integer = static_cast<std::size_t>(d.exponent);
-  std::string out(sign + integer + (count > integer ? 1 + count - integer : 0), '0');
-  for (std::size_t i = 0; i < count; ++i) out[sign + i + (i < integer ? 0 : 1)] = d.digits[i];
-  if (count > integer) out[sign + integer] = separator;
-  if (d.negative) out[0] = '-';
-  return out;
-}
-
-std::string ScientificGeneralText(const DecimalDigits& d, int exponentDigits, char separator) {
-  const std::size_t sign = SignLength(d);
-  const auto count = static_cast<std::size_t>(d.count);
-  const int power = d.exponent - 1;
-  const std::size_t mantissa = count > 1 ? count + 1 : 1;
-  const auto exponent = static_cast<std::size_t>(ExponentLength(std::abs(power), exponentDigits));
-  std::string out(sign + mantissa + 1 + (power < 0 ? 1 : 0) + exponent, '0');
-  if (d.negative) out[0] = '-';
-  out[sign] = d.digits[0];
-  if (count > 1) {
-    out[sign + 1] = separator;
-    std::copy_n(d.digits.begin() + 1, count - 1, out.begin() + sign + 2);
+  const std::size_t head = std::min(count, integer);
+  out.append(d.digits.data(), head);
+  out.append(integer - head, '0');
+  if (count > integer) {
+    out += separator;
+    out.append(d.digits.data() + integer, count - integer);
   }
-  out[sign + mantissa] = 'E';
-  if (power < 0) out[sign + mantissa + 1] = '-';
-  WriteExponentAtEnd(out, std::abs(power));
-  return out;
 }
 
-std::string GeneralText(const DecimalDigits& d, int precision, int exponentDigits, char separator) {
-  if (d.exponent >= -3 && d.exponent <= precision) return PlainGeneralText(d, separator);
-  return ScientificGeneralText(d, exponentDigits, separator);
+void AppendScientificGeneral(std::string& out, const DecimalDigits& d, int exponentDigits,
+                             char separator) {
+  const int power = d.exponent - 1;
+  if (d.negative) out += '-';
+  out += d.digits[0];
+  if (d.count > 1) {
+    out += separator;
+    out.append(d.digits.data() + 1, static_cast<std::size_t>(d.count - 1));
+  }
+  out += 'E';
+  if (power < 0) out += '-';
+  AppendPowerDigits(out, std::abs(power), exponentDigits);
+}
+
+void AppendGeneralText(std::string& out, const DecimalDigits& d, int precision, int exponentDigits,
+                       char separator) {
+  if (d.exponent >= -3 && d.exponent <= precision) {
+    AppendPlainGeneral(out, d, separator);
+  } else {
+    AppendScientificGeneral(out, d, exponentDigits, separator);
+  }
 }
 
 // Only reached with d.exponent <= precision, so the integer part has at most 18 digits.
-std::string FixedText(const DecimalDigits& d, int decimals, char separator) {
-  const std::size_t sign = SignLength(d);
+void AppendFixedText(std::string& out, const DecimalDigits& d, int decimals, char separator) {
+  const std::size_t sign = d.negative ? 1 : 0;
   const auto integer = static_cast<std::size_t>(std::max(d.exponent, 1));
   const std::size_t fraction = decimals > 0 ? 1 + static_cast<std::size_t>(decimals) : 0;
-  std::string out(sign + integer + fraction, '0');
-  if (d.negative) out[0] = '-';
-  if (fraction > 0) out[sign + integer] = separator;
+  const std::size_t length = sign + integer + fraction;
+  char* const text = Extend(out, length);
+  if (d.negative) text[0] = '-';
+  if (fraction > 0) text[sign + integer] = separator;
   // Digit i weighs 10^(exponent - 1 - i); the digit budget keeps every one inside the text.
   for (int i = 0; i < d.count; ++i) {
     const long long offset =
         i < d.exponent ? i : static_cast<long long>(integer) + 1 + i - d.exponent;
     const auto at = sign + static_cast<std::size_t>(offset);
-    if (at < out.size()) out[at] = d.digits[static_cast<std::size_t>(i)];
+    if (at < length) text[at] = d.digits[static_cast<std::size_t>(i)];
   }
-  return out;
 }
 
-std::string ExponentText(const DecimalDigits& d, int precision, int exponentDigits,
-                         char separator) {
-  const std::size_t sign = SignLength(d);
+void AppendExponentPart(std::string& out, int power, int exponentDigits) {
+  out += 'E';
+  out += power < 0 ? '-' : '+';
+  AppendPowerDigits(out, std::abs(power), exponentDigits);
+}
+
+void AppendExponentText(std::string& out, const DecimalDigits& d, int precision, int exponentDigits,
+                        char separator) {
   const bool zero = d.count == 0;
-  const int power = zero ? 0 : d.exponent - 1;
-  const auto mantissa = static_cast<std::size_t>(precision) + 1;
-  const auto exponent = static_cast<std::size_t>(ExponentLength(std::abs(power), exponentDigits));
-  std::string out(sign + mantissa + 2 + exponent, '0');
-  if (d.negative) out[0] = '-';
+  if (d.negative) out += '-';
+  char* const mantissa = Extend(out, static_cast<std::size_t>(precision) + 1);
   if (!zero) {
-    out[sign] = d.digits[0];
-    std::copy_n(d.digits.begin() + 1, d.count - 1, out.begin() + sign + 2);
+    mantissa[0] = d.digits[0];
+    std::copy_n(d.digits.begin() + 1, d.count - 1, mantissa + 2);
   }
-  out[sign + 1] = separator;
-  out[sign + mantissa] = 'E';
-  out[sign + mantissa + 1] = power < 0 ? '-' : '+';
-  WriteExponentAtEnd(out, std::abs(power));
-  return out;
+  mantissa[1] = separator;
+  AppendExponentPart(out, zero ? 0 : d.exponent - 1, exponentDigits);
+}
+
+// The integer route: texts straight from the rounded integer.
+
+bool CarriedOver(const KeptInteger& k) {
+  return k.kept == kPowerOfTen64[static_cast<std::size_t>(k.count)];
+}
+
+// Taken when the decimals, not the precision, limited the digits and the integer part stays
+// within the precision; otherwise the general route decides.
+bool AppendFixedFromInteger(std::string& out, const BinaryValue& value, int precision, int decimals,
+                            char separator) {
+  if (decimals < 0) return false;
+  KeptInteger k;
+  if (!RoundToInteger(value, precision, decimals, k)) return false;
+  if (k.kept != 0 &&
+      (k.exponent - k.count != -decimals || k.exponent + (CarriedOver(k) ? 1 : 0) > precision)) {
+    return false;
+  }
+  AppendScaledInteger(out, k.kept, k.negative, decimals, separator);
+  return true;
+}
+
+bool AppendExponentFromInteger(std::string& out, const BinaryValue& value, int precision,
+                               int exponentDigits, char separator) {
+  KeptInteger k;
+  if (!RoundToInteger(value, precision, std::nullopt, k)) return false;
+  const bool carried = k.kept != 0 && CarriedOver(k);
+  // After a carry 10^precision stands for the mantissa 1.00...
+  AppendScaledInteger(out, carried ? k.kept / 10 : k.kept, k.negative, precision - 1, separator);
+  AppendExponentPart(out, k.kept == 0 ? 0 : k.exponent - 1 + (carried ? 1 : 0), exponentDigits);
+  return true;
+}
+
+// Both value types share the integer route: a double is read without the x87 unit, and widening
+// it for the general route is exact.
+template <typename Value>
+void AppendFixedOf(std::string& out, Value value, int precision, int decimals, char separator) {
+  const int p = ClampPrecision(precision);
+  if (AppendFixedFromInteger(out, ReadBinary(value), p, decimals, separator)) return;
+  if (AppendNonFinite(out, value)) return;
+  const DecimalDigits digits = ToDecimalDigits(value, p, decimals);
+  // More integer digits than the precision keeps would print as invented zeros.
+  if (digits.exponent > p) {
+    AppendGeneralText(out, digits, p, decimals, separator);
+  } else {
+    AppendFixedText(out, digits, decimals, separator);
+  }
+}
+
+template <typename Value>
+void AppendExponentOf(std::string& out, Value value, int precision, int exponentDigits,
+                      char separator) {
+  const int p = ClampPrecision(precision);
+  if (AppendExponentFromInteger(out, ReadBinary(value), p, exponentDigits, separator)) return;
+  if (AppendNonFinite(out, value)) return;
+  AppendExponentText(out, ToDecimalDigits(value, p, std::nullopt), p, exponentDigits, separator);
 }
 
 }  // namespace
 
-std::string FormatFixed(long double value, int precision, int decimals, char decimalSeparator) {
-  if (const auto text = NonFiniteText(value)) return std::string(*text);
+void AppendFixed(std::string& out, long double value, int precision, int decimals,
+                 char decimalSeparator) {
+  AppendFixedOf(out, value, precision, decimals, decimalSeparator);
+}
+
+void AppendFixed(std::string& out, double value, int precision, int decimals,
+                 char decimalSeparator) {
+  AppendFixedOf(out, value, precision, decimals, decimalSeparator);
+}
+
+void AppendExponent(std::string& out, long double value, int precision, int exponentDigits,
+                    char decimalSeparator) {
+  AppendExponentOf(out, value, precision, exponentDigits, decimalSeparator);
+}
+
+void AppendExponent(std::string& out, double value, int precision, int exponentDigits,
+                    char decimalSeparator) {
+  AppendExponentOf(out, value, precision, exponentDigits, decimalSeparator);
+}
+
+void AppendGeneral(std::string& out, long double value, int precision, int exponentDigits,
+                   char decimalSeparator) {
+  if (AppendNonFinite(out, value)) return;
   const int p = ClampPrecision(precision);
-  const DecimalDigits digits = ToDecimalDigits(value, p, decimals);
-  // More integer digits than the precision keeps would print as invented zeros.
-  if (digits.exponent > p) return GeneralText(digits, p, decimals, decimalSeparator);
-  return FixedText(digits, decimals, decimalSeparator);
+  AppendGeneralText(out, ToDecimalDigits(value, p, std::nullopt), p, exponentDigits,
+                    decimalSeparator);
+}
+
+void AppendFixedRight(std::string& out, double value, std::uint8_t width, std::uint8_t decimals,
+                      char decimalSeparator) {
+  const std::size_t start = out.size();
+  AppendFixed(out, value, width, decimals, decimalSeparator);
+  const std::size_t length = out.size() - start;
+  // Texts under three characters stay as they are, so tiny widths never pad anything.
+  if (length >= 3 && length < width) out.insert(start, width - length, ' ');
+}
+
+std::string FormatFixed(long double value, int precision, int decimals, char decimalSeparator) {
+  std::string text;
+  AppendFixed(text, value, precision, decimals, decimalSeparator);
+  return text;
 }
 
 std::string FormatExponent(long double value, int precision, int exponentDigits,
                            char decimalSeparator) {
-  if (const auto text = NonFiniteText(value)) return std::string(*text);
-  const int p = ClampPrecision(precision);
-  return ExponentText(ToDecimalDigits(value, p, std::nullopt), p, exponentDigits, decimalSeparator);
+  std::string text;
+  AppendExponent(text, value, precision, exponentDigits, decimalSeparator);
+  return text;
 }
 
 std::string FormatGeneral(long double value, int precision, int exponentDigits,
                           char decimalSeparator) {
-  if (const auto text = NonFiniteText(value)) return std::string(*text);
-  const int p = ClampPrecision(precision);
-  return GeneralText(ToDecimalDigits(value, p, std::nullopt), p, exponentDigits, decimalSeparator);
+  std::string text;
+  AppendGeneral(text, value, precision, exponentDigits, decimalSeparator);
+  return text;
 }
 
 std::string FixedRight(double value, std::uint8_t width, std::uint8_t decimals,
                        char decimalSeparator) {
-  std::string text = FormatFixed(value, width, decimals, decimalSeparator);
-  // Texts under three characters stay as they are, so tiny widths never pad anything.
-  if (text.size() >= 3 && text.size() < width) text.insert(0, width - text.size(), ' ');
+  std::string text;
+  AppendFixedRight(text, value, width, decimals, decimalSeparator);
   return text;
 }
 
