@@ -10,6 +10,10 @@ long double GridSpacing(const SolverSettings& settings) {
   return kGridStep / static_cast<long double>(settings.refinement);
 }
 
+// The standard grid integrates with the double nearest to -0.001 toward the meniscus; a refined
+// grid derives its step from the grid step the same way.
+static_assert(static_cast<double>(-kGridStep) == -0.001);
+
 double IntegrationStep(const SolverSettings& settings) {
   return static_cast<double>(-GridSpacing(settings));
 }

@@ -8,11 +8,6 @@ namespace orvane::solver {
 // and N depend on its last bits (X[0] for L = 4 cm is 2^-62, not 0).
 inline constexpr long double kGridStep = 0.001L;
 
-// Integration step of a pass, toward the meniscus: the double nearest to -0.001.
-inline constexpr double kIntegrationStep = -0.001;
-static_assert(static_cast<double>(-kGridStep) == kIntegrationStep,
-              "a refined grid derives its integration step from the grid step the same way");
-
 // Largest grid index a run accepts on the standard grid. It bounds the bead width at about
 // 100 cm (1000 mm) and keeps the grid arrays (about 16 MB) and the result file (about 11 MB)
 // reasonable; a run at this width takes about half a second.
