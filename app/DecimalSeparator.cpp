@@ -5,6 +5,18 @@
 
 namespace orvane::app {
 
+namespace {
+
+// Whether c can serve as a decimal separator without making number texts ambiguous.
+bool IsUsableDecimalSeparator(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  const bool digit = c >= '0' && c <= '9';
+  const bool ambiguous = c == '+' || c == '-' || c == 'e' || c == 'E' || c == ' ';
+  return byte > 0x20 && byte < 0x7F && !digit && !ambiguous;
+}
+
+}  // namespace
+
 char UserDecimalSeparator() {
   const locale_t locale = newlocale(LC_NUMERIC_MASK, "", locale_t{});
   if (locale == locale_t{}) return '.';
@@ -12,13 +24,6 @@ char UserDecimalSeparator() {
   const char c = radix != nullptr ? radix[0] : '\0';
   freelocale(locale);
   return IsUsableDecimalSeparator(c) ? c : '.';
-}
-
-bool IsUsableDecimalSeparator(char c) {
-  const auto byte = static_cast<unsigned char>(c);
-  const bool digit = c >= '0' && c <= '9';
-  const bool ambiguous = c == '+' || c == '-' || c == 'e' || c == 'E' || c == ' ';
-  return byte > 0x20 && byte < 0x7F && !digit && !ambiguous;
 }
 
 }  // namespace orvane::app

@@ -6,7 +6,4 @@ namespace orvane::app {
 // or '.' when the locale gives none or it is not a single-byte character.
 char UserDecimalSeparator();
 
-// Whether c can serve as a decimal separator without making number texts ambiguous.
-bool IsUsableDecimalSeparator(char c);
-
 }  // namespace orvane::app

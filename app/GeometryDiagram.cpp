@@ -10,6 +10,9 @@ namespace orvane::gui {
 
 namespace {
 
+constexpr int kDiagramWidth = 230;
+constexpr int kDiagramHeight = 300;
+
 constexpr double kPi = 3.14159265358979323846;
 
 // Picture coordinates of the geometry: roll below, rod above, nip on their common vertical.

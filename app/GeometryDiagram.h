@@ -4,9 +4,6 @@
 
 namespace orvane::gui {
 
-inline constexpr int kDiagramWidth = 230;
-inline constexpr int kDiagramHeight = 300;
-
 // The side view of roll, coater rod, film and bead with the dimension marks of the inputs,
 // 230 x 300 pixels, 24 bits.
 QImage GeometryDiagram();

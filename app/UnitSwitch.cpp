@@ -7,6 +7,15 @@ namespace orvane::app {
 
 using solver::Unit;
 
+namespace {
+
+// The conversion error for a field text, worded like the platform's.
+std::string NotAFloatingPointValue(const std::string& text) {
+  return "'" + text + "' is not a valid floating point value";
+}
+
+}  // namespace
+
 UnitTexts UnitCaptions(bool toMm) {
   UnitTexts captions;
   for (std::size_t i = 0; i < captions.size(); ++i) {
@@ -31,10 +40,6 @@ UnitSwitchResult SwitchUnit(Unit target, const UnitTexts& texts, char decimalSep
     result.texts[i] = report::FormatGeneral(*value * factor, 15, 0, decimalSeparator);
   }
   return result;
-}
-
-std::string NotAFloatingPointValue(const std::string& text) {
-  return "'" + text + "' is not a valid floating point value";
 }
 
 }  // namespace orvane::app

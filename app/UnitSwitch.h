@@ -26,7 +26,4 @@ UnitTexts UnitCaptions(bool toMm);
 // back in the general form with 15 digits. Stops at the first field that is not a number.
 UnitSwitchResult SwitchUnit(solver::Unit target, const UnitTexts& texts, char decimalSeparator);
 
-// The conversion error for a field text, worded like the platform's.
-std::string NotAFloatingPointValue(const std::string& text);
-
 }  // namespace orvane::app

@@ -11,7 +11,6 @@
 namespace orvane::report {
 
 inline constexpr std::size_t kConditionCount = solver::kInputCount;  // one line per input
-inline constexpr std::size_t kSummaryCount = 4;                      // Q, Hp, Hp/H0, Pmax
 
 inline constexpr std::string_view kConditionTitle = "[OPERATING CONDITION]";
 inline constexpr std::string_view kResultsTitle = "[SIMULATION RESULTS]";
