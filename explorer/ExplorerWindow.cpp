@@ -95,13 +95,16 @@ QWidget* ExplorerWindow::BuildInputs() {
   auto* inputs = new QGroupBox("Inputs", panel);
   auto* grid = new QGridLayout(inputs);
   for (std::size_t i = 0; i < kInputCount; ++i) {
-    const InputRow& row = kInputRows[i];
+    const SliderRow& row = kSliderRows[i];
     const int r = static_cast<int>(i) * 2;
-    grid->addWidget(new QLabel(Q(row.caption), inputs), r, 0);
+    captions_[i] = new QLabel(inputs);
+    captions_[i]->setObjectName(QString(row.name) + "Caption");
+    grid->addWidget(captions_[i], r, 0);
     fields_[i] = new QLineEdit(inputs);
     fields_[i]->setObjectName(row.name);
     grid->addWidget(fields_[i], r, 1);
     units_[i] = new QLabel(inputs);
+    units_[i]->setObjectName(QString(row.name) + "Unit");
     grid->addWidget(units_[i], r, 2);
     sliders_[i] = new QSlider(Qt::Horizontal, inputs);
     sliders_[i]->setObjectName(QString(row.name) + "Slider");
@@ -214,35 +217,32 @@ void ExplorerWindow::FieldEdited(std::size_t field, const QString& text) {
   model_.SetField(field, text.toStdString());
   const auto value = app::ParseNumber(text.toStdString(), model_.DecimalSeparator());
   if (!value) return;
-  const double internal = kInputRows[field].length && model_.UnitMm()
-                              ? static_cast<double>(*value / 10)
-                              : static_cast<double>(*value);
   const QSignalBlocker block(sliders_[field]);
-  sliders_[field]->setValue(SliderPosition(kInputRows[field], internal));
+  sliders_[field]->setValue(
+      SliderPosition(kSliderRows[field], TypedToInternal(field, model_.Inputs().unit, *value)));
 }
 
 void ExplorerWindow::SliderMoved(std::size_t field, int position) {
-  const double internal = SliderValue(kInputRows[field], position);
-  const double shown = kInputRows[field].length && model_.UnitMm() ? internal * 10 : internal;
+  const double internal = SliderValue(kSliderRows[field], position);
+  const double shown = InternalToTyped(field, model_.Inputs().unit, internal);
   const std::string text = report::FormatGeneral(shown, 3, 0, model_.DecimalSeparator());
   fields_[field]->setText(Q(text));
   model_.SetField(field, text);
 }
 
 void ExplorerWindow::ShowInputs() {
-  const bool mm = model_.UnitMm();
+  const solver::Unit unit = model_.Inputs().unit;
   for (std::size_t i = 0; i < kInputCount; ++i) {
     const std::string& text = model_.Inputs().fields[i];
     fields_[i]->setText(Q(text));
-    units_[i]->setText(Q(mm ? kInputRows[i].unitMm : kInputRows[i].unitCm));
+    captions_[i]->setText(Q(std::string(solver::Caption(solver::kInputs[i], unit))));
+    units_[i]->setText(Q(solver::UnitName(solver::kInputs[i], unit)));
     if (const auto value = app::ParseNumber(text, model_.DecimalSeparator())) {
-      const double internal =
-          kInputRows[i].length && mm ? static_cast<double>(*value / 10) : double(*value);
       const QSignalBlocker block(sliders_[i]);
-      sliders_[i]->setValue(SliderPosition(kInputRows[i], internal));
+      sliders_[i]->setValue(SliderPosition(kSliderRows[i], TypedToInternal(i, unit, *value)));
     }
   }
-  (mm ? unitMm_ : unitCm_)->setChecked(true);
+  (model_.UnitMm() ? unitMm_ : unitCm_)->setChecked(true);
 }
 
 void ExplorerWindow::ShowResult() {

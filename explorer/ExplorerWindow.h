@@ -61,6 +61,7 @@ class ExplorerWindow : public QMainWindow {
   ExplorerModel& model_;
   std::array<QLineEdit*, kInputCount> fields_{};
   std::array<QSlider*, kInputCount> sliders_{};
+  std::array<QLabel*, kInputCount> captions_{};
   std::array<QLabel*, kInputCount> units_{};
   QRadioButton* unitMm_ = nullptr;
   QRadioButton* unitCm_ = nullptr;

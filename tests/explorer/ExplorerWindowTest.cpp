@@ -10,6 +10,7 @@
 #include "app/RunSequence.h"
 #include "explorer/ExplorerModel.h"
 #include "explorer/ExplorerWindow.h"
+#include "solver/Inputs.h"
 #include "tests/support/TestSupport.h"
 
 namespace orvane::explorer {
@@ -102,6 +103,42 @@ class ExplorerWindowTest : public QObject {
     const QString summary = window.findChild<QLabel*>("Summary")->text();
     QVERIFY(summary.contains("Converged Hp/H0"));
     QVERIFY(summary.contains("0.666306 (-0.082 %)"));
+  }
+
+  // Captions and units are the calculator's in either unit, and a slider writes its value in
+  // the unit shown.
+  void CaptionsAndUnitsAreTheCalculators_data() {
+    QTest::addColumn<bool>("mm");
+    QTest::addColumn<QString>("gapCaption");
+    QTest::addColumn<QString>("speedUnit");
+    QTest::addColumn<QString>("gapAtTop");
+    QTest::newRow("mm") << true << "Minimum Gap H0 (mm)"
+                        << "mm/s"
+                        << "1";
+    QTest::newRow("cm") << false << "Minimum Gap H0 (cm)"
+                        << "cm/s"
+                        << "0.1";
+  }
+  void CaptionsAndUnitsAreTheCalculators() {
+    QFETCH(bool, mm);
+    QFETCH(QString, gapCaption);
+    QFETCH(QString, speedUnit);
+    QFETCH(QString, gapAtTop);
+    ExplorerModel model('.');
+    ExplorerWindow window(model);
+    QVERIFY(NextResult(model));
+    QVERIFY(!model.SetUnitMm(mm).has_value());
+    QCOMPARE(window.findChild<QLabel*>("MinimumGapCaption")->text(), gapCaption);
+    QCOMPARE(window.findChild<QLabel*>("FilmSpeedUnit")->text(), speedUnit);
+    for (std::size_t i = 0; i < kInputCount; ++i) {
+      const auto caption = solver::Caption(solver::kInputs[i], solver::UnitOf(mm));
+      QCOMPARE(window.findChild<QLabel*>(QString(kSliderRows[i].name) + "Caption")->text(),
+               QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+    }
+    window.findChild<QSlider*>("MinimumGapSlider")->setValue(kSliderSteps);
+    QCOMPARE(window.findChild<QLineEdit*>("MinimumGap")->text(), gapAtTop);
+    QVERIFY(NextResult(model));
+    QCOMPARE(model.Shown()->H0, 0.1);
   }
 
   // The logarithmic gap slider writes its value into the field and runs it.
