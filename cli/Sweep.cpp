@@ -11,16 +11,14 @@
 #include "cli/CaseRunner.h"
 #include "cli/Interruption.h"
 #include "cli/OutputPaths.h"
-#include "cli/ParallelFor.h"
 #include "cli/ProgressBar.h"
 #include "cli/ScratchDir.h"
 #include "cli/StudyCommand.h"
 #include "cli/StudyOutput.h"
-#include "cli/SummaryCsv.h"
 #include "cli/SweepCases.h"
 #include "cli/SweepOptions.h"
-#include "cli/SweepPart.h"
 #include "cli/SweepPlots.h"
+#include "cli/SweepRun.h"
 
 namespace orvane::cli {
 
@@ -47,25 +45,21 @@ struct SweepRuns {
 SweepRuns RunCases(const SweepCases& cases, const SweepOptions& options, const ScratchDir* scratch,
                    std::ostream* progress) {
   const std::size_t count = cases.Count();
-  SweepRuns runs{std::vector<CaseSummary>(count), std::nullopt};
   std::vector<int> notKept(count, 0);
   ProgressBar bar(progress, count);
-  const auto run = [&](std::size_t position) {
-    if (InterruptingSignal() != 0) return;  // the cases not yet begun are dropped
-    const std::size_t index = cases.Index(position);
-    app::WindowInputs inputs = cases.Inputs(index);
-    CaseSummary& summary = runs.summaries[position];
-    if (!scratch) {  // nothing to keep, so nothing is written
-      summary = RunCase(inputs, options.base.decimalSeparator, options.converged,
-                        app::ResultFileUse::kSkip);
-      return;
-    }
-    const std::string name = cases.FileName(index);
-    inputs.saveFileName = scratch->File(name);
-    summary = RunCase(inputs, options.base.decimalSeparator, options.converged);
-    notKept[position] = SettleResultFile(inputs.saveFileName, summary.ok, options.filesDir, name);
-  };
-  ParallelFor(count, options.threads, run, [&](std::size_t done) { bar.Update(done); });
+  const StudyControl control{[] { return InterruptingSignal() != 0; },
+                             [&](std::size_t done) { bar.Update(done); }};
+  SweepCaseWork keepFile;  // without a folder to keep them in, no file is written
+  if (scratch) {
+    keepFile = [&](std::size_t position, app::WindowInputs inputs) {
+      const std::string name = cases.FileName(cases.Index(position));
+      inputs.saveFileName = scratch->File(name);
+      CaseSummary summary = RunCase(inputs, options.base.decimalSeparator, options.converged);
+      notKept[position] = SettleResultFile(inputs.saveFileName, summary.ok, options.filesDir, name);
+      return summary;
+    };
+  }
+  SweepRuns runs{RunSweepCases(cases, options, control, keepFile), std::nullopt};
   bar.Finish();
   const auto failed = std::find_if(notKept.begin(), notKept.end(), [](int e) { return e != 0; });
   if (failed != notKept.end()) {
@@ -124,26 +118,6 @@ std::optional<std::string> ClearStaleCaseFiles(const SweepOptions& options) {
   return std::nullopt;
 }
 
-// The summary as one machine writes it; a shard's part begins with the line that tells `merge`
-// which part it is.
-std::string Summary(const SweepCases& cases, const std::vector<CaseSummary>& summaries,
-                    const SweepOptions& options) {
-  const SummaryForm form{options.base.UnitMm(), options.base.decimalSeparator, options.converged};
-  const std::string header = SummaryHeader(form);
-  std::string text;
-  if (options.shard.asked) {
-    text = PartLine({options.shard.index, options.shard.count, cases.Total(),
-                     cases.Fingerprint(header)}) +
-           "\n";
-  }
-  text += header;
-  for (std::size_t position = 0; position < summaries.size(); ++position) {
-    const std::size_t index = cases.Index(position);
-    text += SummaryLine(index + 1, {cases.Inputs(index).fields, summaries[position]}, form);
-  }
-  return text;
-}
-
 int Fail(std::ostream& err, const std::string& message, int status) {
   return StudyFailure(err, message, status);
 }
@@ -168,7 +142,7 @@ int Sweep(const SweepOptions& options, std::ostream& out, std::ostream& err, boo
   // Stopped: the cases kept so far stay, the temporary files and folders go with the scope.
   if (InterruptingSignal() != 0) return InterruptedStatus();
   if (fileError) return Fail(err, *fileError, kExitFileNotOpened);
-  const std::string table = Summary(cases, summaries, options);
+  const std::string table = SweepSummary(cases, summaries, options);
   if (toStdout) out << table;
   if (const auto error = csv.Wanted() ? csv.CommitText(table) : std::nullopt) {
     return Fail(err, *error, kExitFileNotOpened);

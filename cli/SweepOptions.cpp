@@ -106,7 +106,29 @@ OptionTable<SweepOptions> SweepTable() {
   return table;
 }
 
-Error ReadVaried(SweepOptions& options) {
+}  // namespace
+
+std::variant<SweepOptions, UsageError> ParseSweep(const std::vector<std::string>& args,
+                                                  char defaultSeparator) {
+  SweepOptions start;
+  start.base.decimalSeparator = defaultSeparator == ',' ? ',' : '.';
+  start.threads = DefaultThreadCount();
+  auto parsed = ParseOptions(SweepTable(), args, start);
+  auto* options = std::get_if<SweepOptions>(&parsed);
+  if (options == nullptr || options->base.help) return parsed;
+  FillUntypedInputs(options->base);
+  if (auto error = ReadVariedInputs(*options)) return UsageError{*error};
+  if (options->shard.asked && !options->plotFile.empty()) {
+    return UsageError{"--plot needs the whole sweep, not one --shard"};
+  }
+  const std::vector<NamedOutput> outputs{{"--csv", options->csvFile},
+                                         {"--plot", options->plotFile}};
+  if (auto error = SharedOutput(outputs)) return UsageError{*error};
+  if (auto error = OutputAmongCaseFiles(outputs, options->filesDir)) return UsageError{*error};
+  return parsed;
+}
+
+std::optional<std::string> ReadVariedInputs(SweepOptions& options) {
   if (options.varyTexts.empty() || options.varyTexts.size() > 2) {
     return "sweep needs one or two --vary options";
   }
@@ -124,28 +146,6 @@ Error ReadVaried(SweepOptions& options) {
   }
   if (cases > kMaxCases) return "too many cases (at most 1000000)";
   return std::nullopt;
-}
-
-}  // namespace
-
-std::variant<SweepOptions, UsageError> ParseSweep(const std::vector<std::string>& args,
-                                                  char defaultSeparator) {
-  SweepOptions start;
-  start.base.decimalSeparator = defaultSeparator == ',' ? ',' : '.';
-  start.threads = DefaultThreadCount();
-  auto parsed = ParseOptions(SweepTable(), args, start);
-  auto* options = std::get_if<SweepOptions>(&parsed);
-  if (options == nullptr || options->base.help) return parsed;
-  FillUntypedInputs(options->base);
-  if (auto error = ReadVaried(*options)) return UsageError{*error};
-  if (options->shard.asked && !options->plotFile.empty()) {
-    return UsageError{"--plot needs the whole sweep, not one --shard"};
-  }
-  const std::vector<NamedOutput> outputs{{"--csv", options->csvFile},
-                                         {"--plot", options->plotFile}};
-  if (auto error = SharedOutput(outputs)) return UsageError{*error};
-  if (auto error = OutputAmongCaseFiles(outputs, options->filesDir)) return UsageError{*error};
-  return parsed;
 }
 
 std::string SweepHelp() {

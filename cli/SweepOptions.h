@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -37,5 +38,9 @@ std::variant<SweepOptions, UsageError> ParseSweep(const std::vector<std::string>
                                                   char defaultSeparator);
 
 std::string SweepHelp();
+
+// Reads the --vary texts of `options` into `options.varied`, as the command line does; the
+// usage error when they do not make a sweep.
+std::optional<std::string> ReadVariedInputs(SweepOptions& options);
 
 }  // namespace orvane::cli

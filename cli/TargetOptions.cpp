@@ -75,18 +75,23 @@ std::variant<TargetOptions, UsageError> ParseTarget(const std::vector<std::strin
   auto* options = std::get_if<TargetOptions>(&parsed);
   if (options == nullptr || options->base.help) return parsed;
   FillUntypedInputs(options->base);
-  if (options->hpText.empty()) return UsageError{"target needs --hp VALUE"};
-  const bool mm = options->base.UnitMm();
-  // The wanted thickness is held in cm, scaled as the window scales a typed length.
-  const long double typed = *app::ParseNumber(options->hpText, options->base.decimalSeparator);
-  options->wantedHp = static_cast<double>(
-      typed * solver::ToInternal(options->base.inputs.unit, solver::Dimension::kLength));
-  options->limits.from = options->from.value_or(mm ? kDefaultFromMm : kDefaultFromCm);
-  options->limits.to = options->to.value_or(mm ? kDefaultToMm : kDefaultToCm);
-  if (!(options->limits.from < options->limits.to)) {
-    return UsageError{"--H0-from must be smaller than --H0-to"};
-  }
+  if (auto error = FinishTargetOptions(*options)) return UsageError{*error};
   return parsed;
+}
+
+std::optional<std::string> FinishTargetOptions(TargetOptions& options) {
+  if (options.hpText.empty()) return "target needs --hp VALUE";
+  const char separator = options.base.decimalSeparator;
+  if (!ReadPositive(options.hpText, separator)) return "--hp must be a positive number";
+  const long double typed = *app::ParseNumber(options.hpText, separator);
+  const bool mm = options.base.UnitMm();
+  // The wanted thickness is held in cm, scaled as the window scales a typed length.
+  options.wantedHp = static_cast<double>(
+      typed * solver::ToInternal(options.base.inputs.unit, solver::Dimension::kLength));
+  options.limits.from = options.from.value_or(mm ? kDefaultFromMm : kDefaultFromCm);
+  options.limits.to = options.to.value_or(mm ? kDefaultToMm : kDefaultToCm);
+  if (!(options.limits.from < options.limits.to)) return "--H0-from must be smaller than --H0-to";
+  return std::nullopt;
 }
 
 std::string TargetHelp() {

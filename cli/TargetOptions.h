@@ -26,4 +26,9 @@ std::variant<TargetOptions, UsageError> ParseTarget(const std::vector<std::strin
 
 std::string TargetHelp();
 
+// From the typed thickness and range in `options` (the inputs and unit set): the wanted Hp in
+// cm and the searched range, the unit's defaults where no end was typed. The usage error when
+// they make no search.
+std::optional<std::string> FinishTargetOptions(TargetOptions& options);
+
 }  // namespace orvane::cli

@@ -9,10 +9,16 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <utility>
 
 #include "explorer/ExplorerModel.h"
 #include "explorer/ExplorerWindow.h"
+#include "explorer/SweepView.h"
+#include "explorer/TargetRequest.h"
+#include "explorer/TargetView.h"
 #include "widgets/PngFile.h"
 
 namespace orvane::explorer {
@@ -50,6 +56,47 @@ bool Save(QWidget& widget, const QDir& dir, const char* name) {
   return false;
 }
 
+// Runs a study started by `start` and waits for its end, as WaitForResult does.
+template <typename View>
+void RunStudy(View& view, const std::function<bool()>& start) {
+  QEventLoop loop;
+  QObject::connect(&view, &View::ended, &loop, &QEventLoop::quit);
+  QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+  if (start()) loop.exec();
+}
+
+// `text` as typed under the decimal symbol: a decimal comma takes ';' between list values.
+std::string Typed(std::string text, char separator) {
+  if (separator != ',') return text;
+  std::replace(text.begin(), text.end(), ',', ';');
+  std::replace(text.begin(), text.end(), '.', ',');
+  return text;
+}
+
+// The study pages after a small sweep over the gap and the speed, and a thickness target.
+bool SaveStudies(ExplorerWindow& window, char separator, const QDir& dir) {
+  window.Views()->setCurrentWidget(window.Sweep());
+  SweepView& sweep = *window.Sweep();
+  sweep.Ask(
+      {{"H0", "U"}, {Typed("0.05:0.25:0.025", separator), Typed("2, 4, 8", separator)}, false});
+  RunStudy(sweep, [&] { return sweep.Run(); });
+  bool ok = true;
+  for (const auto& [page, name] :
+       {std::pair{0, "explorer-sweep-curves.png"}, std::pair{1, "explorer-sweep-cases.png"}}) {
+    sweep.ShowResultsPage(page);
+    QCoreApplication::processEvents();
+    ok = Save(window, dir, name) && ok;
+  }
+  window.Views()->setCurrentWidget(window.Target());
+  TargetView& target = *window.Target();
+  target.Ask({Typed("0.05", separator), "", "", ""});
+  RunStudy(target, [&] { return target.Run(); });
+  QCoreApplication::processEvents();
+  ok = Save(window, dir, "explorer-target.png") && ok;
+  window.Views()->setCurrentIndex(0);
+  return ok;
+}
+
 }  // namespace
 
 int WriteScreenshots(ExplorerWindow& window, ExplorerModel& model, const QString& folder,
@@ -74,6 +121,7 @@ int WriteScreenshots(ExplorerWindow& window, ExplorerModel& model, const QString
     QCoreApplication::processEvents();
     ok = Save(window, dir, kShotNames[t]) && ok;
   }
+  ok = SaveStudies(window, model.DecimalSeparator(), dir) && ok;
   window.ShowModelPage();
   QCoreApplication::processEvents();
   if (auto* page = window.findChild<QWidget*>("ModelPage")) {

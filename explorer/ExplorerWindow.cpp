@@ -36,6 +36,8 @@
 #include "cli/AtomicFile.h"
 #include "cli/GridCsv.h"
 #include "explorer/SummaryText.h"
+#include "explorer/SweepView.h"
+#include "explorer/TargetView.h"
 #include "report/NumberForms.h"
 
 // The model page is compiled into this library; a static library must ask for it by name.
@@ -74,9 +76,16 @@ ExplorerWindow::ExplorerWindow(ExplorerModel& model, QWidget* parent)
   auto* central = new QWidget(this);
   auto* layout = new QHBoxLayout(central);
   layout->addWidget(BuildInputs());
-  tabs_ = new QTabWidget(central);
+  viewTabs_ = new QTabWidget(central);
+  viewTabs_->setObjectName("Views");
+  tabs_ = new QTabWidget(viewTabs_);
   tabs_->setObjectName("Charts");
-  layout->addWidget(tabs_, 1);
+  viewTabs_->addTab(tabs_, "Case");
+  sweep_ = new SweepView(model_, viewTabs_);
+  viewTabs_->addTab(sweep_, "Sweep");
+  target_ = new TargetView(model_, viewTabs_);
+  viewTabs_->addTab(target_, "Target");
+  layout->addWidget(viewTabs_, 1);
   setCentralWidget(central);
   BuildCharts();
   BuildMenus();
@@ -360,6 +369,8 @@ void ExplorerWindow::ShowModelPage() {
 }
 
 void ExplorerWindow::closeEvent(QCloseEvent* event) {
+  sweep_->Cancel();
+  target_->Cancel();
   SaveSettings();
   QMainWindow::closeEvent(event);
 }

@@ -18,6 +18,9 @@ class QTabWidget;
 
 namespace orvane::explorer {
 
+class SweepView;
+class TargetView;
+
 // The explorer's main window: the six inputs with sliders, the summary and the charts of the
 // newest case. Menu actions that need a file name ask for it and then call the *To methods,
 // which tests call directly.
@@ -36,6 +39,10 @@ class ExplorerWindow : public QMainWindow {
   // The panel of the chart tab shown.
   charts::Panel CurrentPanel() const;
   QTabWidget* ChartTabs() const { return tabs_; }
+  // The case's charts, the sweep and the target search, one page each.
+  QTabWidget* Views() const { return viewTabs_; }
+  SweepView* Sweep() const { return sweep_; }
+  TargetView* Target() const { return target_; }
   void ShowModelPage();
 
  protected:
@@ -70,6 +77,9 @@ class ExplorerWindow : public QMainWindow {
   std::vector<QChartView*> views_;
   QSlider* profilePlace_ = nullptr;
   QWidget* modelPage_ = nullptr;
+  QTabWidget* viewTabs_ = nullptr;
+  SweepView* sweep_ = nullptr;
+  TargetView* target_ = nullptr;
 };
 
 }  // namespace orvane::explorer

@@ -1,0 +1,265 @@
+#include "explorer/SweepView.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "charts/ChartBuilder.h"
+#include "cli/StudyOutput.h"
+#include "cli/SweepCases.h"
+#include "explorer/ExplorerModel.h"
+#include "explorer/StudyRunner.h"
+#include "explorer/SweepTable.h"
+#include "solver/Inputs.h"
+
+namespace orvane::explorer {
+
+namespace {
+
+QString Q(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+// A sweep ready to run at start-up: the gap around the start-up one.
+constexpr const char* kFirstName = "H0";
+constexpr const char* kFirstValues = "0.05:0.25:0.05";
+
+QComboBox* InputChoice(QWidget* parent, const char* objectName, bool withNone) {
+  auto* choice = new QComboBox(parent);
+  choice->setObjectName(objectName);
+  if (withNone) choice->addItem("(none)", QString());
+  for (const solver::InputRow& input : solver::kInputs) {
+    const QString name = QString::fromUtf8(input.name.data(), static_cast<int>(input.name.size()));
+    choice->addItem(name, name);
+  }
+  return choice;
+}
+
+QPushButton* Button(const QString& text, const char* objectName, QWidget* parent) {
+  auto* button = new QPushButton(text, parent);
+  button->setObjectName(objectName);
+  return button;
+}
+
+}  // namespace
+
+SweepView::SweepView(const ExplorerModel& model, QWidget* parent)
+    : QWidget(parent), model_(model), runner_(new StudyRunner(this)), table_(new SweepTable(this)) {
+  setObjectName("SweepView");
+  runner_->setObjectName("SweepRunner");
+  table_->setObjectName("SweepTableModel");
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(BuildForm());
+  layout->addWidget(BuildResults(), 1);
+  connect(runner_, &StudyRunner::progress, this,
+          [this](std::size_t done) { progress_->setValue(static_cast<int>(done)); });
+  connect(runner_, &StudyRunner::cancelled, this, &SweepView::Stopped);
+}
+
+QWidget* SweepView::BuildForm() {
+  auto* form = new QWidget(this);
+  form->setObjectName("SweepForm");
+  auto* grid = new QGridLayout(form);
+  firstName_ = InputChoice(form, "SweepFirstInput", false);
+  firstName_->setCurrentText(kFirstName);
+  firstValues_ = new QLineEdit(form);
+  firstValues_->setObjectName("SweepFirstValues");
+  std::string values = kFirstValues;
+  std::replace(values.begin(), values.end(), '.', model_.DecimalSeparator());
+  firstValues_->setText(Q(values));
+  secondName_ = InputChoice(form, "SweepSecondInput", true);
+  secondValues_ = new QLineEdit(form);
+  secondValues_->setObjectName("SweepSecondValues");
+  const QString list = model_.DecimalSeparator() == ',' ? "v1; v2; ..." : "v1, v2, ...";
+  for (QLineEdit* field : {firstValues_, secondValues_}) {
+    field->setPlaceholderText("start:stop:step or " + list);
+  }
+  grid->addWidget(new QLabel("Vary", form), 0, 0);
+  grid->addWidget(firstName_, 0, 1);
+  grid->addWidget(firstValues_, 0, 2);
+  grid->addWidget(new QLabel("and", form), 1, 0);
+  grid->addWidget(secondName_, 1, 1);
+  grid->addWidget(secondValues_, 1, 2);
+  auto* hint = new QLabel(
+      "Values in the window's unit; every other input as in the window. One curve per value "
+      "of the second input.",
+      form);
+  hint->setObjectName("SweepHint");
+  hint->setWordWrap(true);
+  grid->addWidget(hint, 2, 0, 1, 3);
+
+  auto* buttons = new QHBoxLayout;
+  converged_ = new QCheckBox("Grid-converged columns", form);
+  converged_->setObjectName("SweepConverged");
+  converged_->setToolTip("Each case also solved on finer grids: about 15 times the work");
+  run_ = Button("Run", "SweepRun", form);
+  cancel_ = Button("Cancel", "SweepCancel", form);
+  cancel_->setEnabled(false);
+  export_ = Button("Export CSV...", "SweepExportCsv", form);
+  export_->setEnabled(false);
+  progress_ = new QProgressBar(form);
+  progress_->setObjectName("SweepProgress");
+  progress_->setFormat("%v of %m cases");
+  progress_->setValue(0);
+  for (QWidget* w : std::initializer_list<QWidget*>{converged_, run_, cancel_, export_}) {
+    buttons->addWidget(w);
+  }
+  buttons->addWidget(progress_, 1);
+  grid->addLayout(buttons, 3, 0, 1, 3);
+  message_ = new QLabel(form);
+  message_->setObjectName("SweepMessage");
+  message_->setWordWrap(true);
+  message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  grid->addWidget(message_, 4, 0, 1, 3);
+  grid->setColumnStretch(2, 1);
+  connect(run_, &QPushButton::clicked, this, [this] { Run(); });
+  connect(cancel_, &QPushButton::clicked, this, &SweepView::Cancel);
+  connect(export_, &QPushButton::clicked, this, &SweepView::ExportCsv);
+  return form;
+}
+
+QWidget* SweepView::BuildResults() {
+  results_ = new QTabWidget(this);
+  results_->setObjectName("SweepResults");
+  auto* curves = new QWidget(results_);
+  curves->setObjectName("SweepCurves");
+  curves_ = new QGridLayout(curves);
+  results_->addTab(curves, "Curves");
+  auto* table = new QTableView(results_);
+  table->setObjectName("SweepTable");
+  table->setModel(table_);
+  table->horizontalHeader()->setStretchLastSection(true);
+  table->verticalHeader()->hide();
+  results_->addTab(table, "Cases");
+  return results_;
+}
+
+void SweepView::Ask(const SweepAsked& asked) {
+  firstName_->setCurrentIndex(firstName_->findData(Q(asked.names[0])));
+  secondName_->setCurrentIndex(secondName_->findData(Q(asked.names[1])));
+  firstValues_->setText(Q(asked.values[0]));
+  secondValues_->setText(Q(asked.values[1]));
+  converged_->setChecked(asked.converged);
+}
+
+bool SweepView::Run() {
+  SweepAsked asked;
+  asked.names = {firstName_->currentData().toString().toStdString(),
+                 secondName_->currentData().toString().toStdString()};
+  asked.values = {firstValues_->text().toStdString(), secondValues_->text().toStdString()};
+  asked.converged = converged_->isChecked();
+  auto made = SweepFor(asked, model_.Inputs(), model_.DecimalSeparator());
+  if (const auto* error = std::get_if<std::string>(&made)) {
+    Say(Q(*error), true);
+    return false;
+  }
+  const cli::SweepOptions options = std::get<cli::SweepOptions>(std::move(made));
+  const auto total = cli::SweepCases(options).Count();
+  outcome_.reset();
+  ShowOutcome();
+  progress_->setRange(0, static_cast<int>(total));
+  progress_->setValue(0);
+  cancel_->setEnabled(true);
+  Say(QString("Running %1 cases...").arg(total), false);
+  runner_->Start([this, options](const cli::StudyControl& control) -> StudyRunner::Deliver {
+    auto outcome = RunSweep(options, control);
+    if (!outcome) return {};
+    return [this, outcome] { Finished(outcome); };
+  });
+  return true;
+}
+
+void SweepView::Cancel() {
+  if (!runner_->Busy()) return;
+  runner_->Cancel();
+  Say("Cancelling: the cases under way finish first...", false);
+}
+
+bool SweepView::Running() const {
+  return runner_->Busy();
+}
+
+void SweepView::Finished(std::shared_ptr<const SweepOutcome> outcome) {
+  outcome_ = std::move(outcome);
+  cancel_->setEnabled(false);
+  progress_->setValue(progress_->maximum());
+  ShowOutcome();
+  const std::size_t cases = outcome_->summaries.size();
+  const std::size_t failed = outcome_->Failed();
+  QString text = QString("%1 cases ran").arg(cases);
+  if (failed > 0) text += QString("; %1 failed (see their status in the table)").arg(failed);
+  Say(text + ".", false);
+  emit ended();
+}
+
+void SweepView::Stopped() {
+  cancel_->setEnabled(false);
+  progress_->setValue(0);
+  Say("Cancelled: no cases are shown. Run again to start over.", false);
+  emit ended();
+}
+
+void SweepView::ShowOutcome() {
+  table_->Show(outcome_);
+  export_->setEnabled(outcome_ != nullptr);
+  while (QLayoutItem* item = curves_->takeAt(0)) {
+    delete item->widget();
+    delete item;
+  }
+  if (!outcome_) return;
+  const charts::Figure figure = outcome_->Figure();
+  for (std::size_t i = 0; i < figure.panels.size(); ++i) {
+    auto* view = new QChartView(charts::BuildChart(figure.panels[i]));
+    view->setObjectName(QString("SweepChart%1").arg(i + 1));
+    view->setRenderHint(QPainter::Antialiasing);
+    // Equal cells, however long a chart's labels.
+    view->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    const int at = static_cast<int>(i);
+    curves_->addWidget(view, at / figure.columns, at % figure.columns);
+    curves_->setRowStretch(at / figure.columns, 1);
+    curves_->setColumnStretch(at % figure.columns, 1);
+  }
+}
+
+void SweepView::Say(const QString& text, bool error) {
+  message_->setStyleSheet(error ? "color: #b00000" : "");
+  message_->setText(text);
+}
+
+QString SweepView::Message() const {
+  return message_->text();
+}
+
+std::optional<std::string> SweepView::ExportCsvTo(const std::string& path) const {
+  if (!outcome_) return std::string("no finished sweep to export");
+  cli::StudyOutput csv(path);
+  if (auto error = csv.Error()) return error;
+  return csv.CommitText(outcome_->Csv());
+}
+
+void SweepView::ExportCsv() {
+  const QString path =
+      QFileDialog::getSaveFileName(this, "Export Sweep CSV", "sweep.csv", "CSV (*.csv)");
+  if (path.isEmpty()) return;
+  const auto error = ExportCsvTo(path.toStdString());
+  Say(error ? Q(*error) : "Exported " + path, error.has_value());
+}
+
+void SweepView::ShowResultsPage(int page) {
+  results_->setCurrentIndex(page);
+}
+
+}  // namespace orvane::explorer

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "explorer/SweepStudy.h"
+
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+
+namespace orvane::explorer {
+
+class ExplorerModel;
+class StudyRunner;
+class SweepTable;
+
+// One or two inputs varied over the window's current case, run in the background: a progress
+// bar with Cancel, the summary values drawn against the first input (one curve per value of
+// the second), the cases as a table, and the summary exported as the command line's CSV.
+class SweepView : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit SweepView(const ExplorerModel& model, QWidget* parent = nullptr);
+
+  // Fills the fields as the user would.
+  void Ask(const SweepAsked& asked);
+  // Starts the sweep the fields describe, stopping one still running; false, with the reason
+  // shown in the view, when they describe none.
+  bool Run();
+  void Cancel();
+  bool Running() const;
+  // The last finished sweep; null before the first, and while another runs.
+  const SweepOutcome* Outcome() const { return outcome_.get(); }
+  QString Message() const;
+  // The summary of the last finished sweep; the error to show, or nothing on success.
+  std::optional<std::string> ExportCsvTo(const std::string& path) const;
+  // Shows the curves (0) or the table (1).
+  void ShowResultsPage(int page);
+
+ signals:
+  // A sweep ended: finished and shown, or cancelled.
+  void ended();
+
+ private:
+  QWidget* BuildForm();
+  QWidget* BuildResults();
+  void Finished(std::shared_ptr<const SweepOutcome> outcome);
+  void Stopped();
+  void ShowOutcome();
+  void Say(const QString& text, bool error);
+  void ExportCsv();
+
+  const ExplorerModel& model_;
+  StudyRunner* runner_ = nullptr;
+  SweepTable* table_ = nullptr;
+  std::shared_ptr<const SweepOutcome> outcome_;
+  QComboBox* firstName_ = nullptr;
+  QLineEdit* firstValues_ = nullptr;
+  QComboBox* secondName_ = nullptr;
+  QLineEdit* secondValues_ = nullptr;
+  QCheckBox* converged_ = nullptr;
+  QPushButton* run_ = nullptr;
+  QPushButton* cancel_ = nullptr;
+  QPushButton* export_ = nullptr;
+  QProgressBar* progress_ = nullptr;
+  QLabel* message_ = nullptr;
+  QTabWidget* results_ = nullptr;
+  QGridLayout* curves_ = nullptr;
+};
+
+}  // namespace orvane::explorer

@@ -1,0 +1,151 @@
+#include "explorer/TargetView.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "explorer/ExplorerModel.h"
+#include "explorer/StudyRunner.h"
+#include "explorer/TargetRequest.h"
+
+namespace orvane::explorer {
+
+namespace {
+
+QString Q(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+}  // namespace
+
+TargetView::TargetView(const ExplorerModel& model, QWidget* parent)
+    : QWidget(parent), model_(model), runner_(new StudyRunner(this)) {
+  setObjectName("TargetView");
+  runner_->setObjectName("TargetRunner");
+  auto* layout = new QVBoxLayout(this);
+  form_ = new QWidget(this);
+  form_->setObjectName("TargetForm");
+  new QFormLayout(form_);
+  layout->addWidget(form_);
+  const QString dot(model_.DecimalSeparator());
+  hp_ = AddField("Wanted coating thickness Hp", "TargetHp", "in the window's unit");
+  hp_->setText("0" + dot + "05");
+  from_ =
+      AddField("Smallest gap searched", "TargetFrom", "0" + dot + "001 mm, 0" + dot + "0001 cm");
+  to_ = AddField("Largest gap searched", "TargetTo", "10 mm, 1 cm");
+  tolerance_ = AddField("Relative tolerance", "TargetTolerance", "1e-9");
+  auto* note = new QLabel(
+      "The smallest minimum gap H0 whose coating thickness reaches the wanted Hp, every other "
+      "input as in the window. An empty field takes the default shown in it.",
+      this);
+  note->setObjectName("TargetNote");
+  note->setWordWrap(true);
+  layout->addWidget(note);
+  auto* buttons = new QHBoxLayout;
+  run_ = new QPushButton("Find gap", this);
+  run_->setObjectName("TargetRun");
+  cancel_ = new QPushButton("Cancel", this);
+  cancel_->setObjectName("TargetCancel");
+  progress_ = new QProgressBar(this);
+  progress_->setObjectName("TargetProgress");
+  progress_->setTextVisible(false);
+  buttons->addWidget(run_);
+  buttons->addWidget(cancel_);
+  buttons->addWidget(progress_, 1);
+  layout->addLayout(buttons);
+  result_ = new QLabel(this);
+  result_->setObjectName("TargetResult");
+  result_->setWordWrap(true);
+  result_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  result_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+  layout->addWidget(result_, 1);
+  Idle();
+  connect(run_, &QPushButton::clicked, this, [this] { Run(); });
+  connect(cancel_, &QPushButton::clicked, this, &TargetView::Cancel);
+  connect(runner_, &StudyRunner::progress, this, [this](std::size_t runs) {
+    Say(QString("Searching: %1 runs so far...").arg(runs), false);
+  });
+  connect(runner_, &StudyRunner::cancelled, this, &TargetView::Stopped);
+}
+
+QLineEdit* TargetView::AddField(const QString& caption, const char* objectName,
+                                const QString& hint) {
+  auto* field = new QLineEdit(form_);
+  field->setObjectName(objectName);
+  field->setPlaceholderText(hint);
+  static_cast<QFormLayout*>(form_->layout())->addRow(caption, field);
+  return field;
+}
+
+void TargetView::Ask(const TargetAsked& asked) {
+  hp_->setText(Q(asked.hp));
+  from_->setText(Q(asked.from));
+  to_->setText(Q(asked.to));
+  tolerance_->setText(Q(asked.tolerance));
+}
+
+bool TargetView::Run() {
+  const TargetAsked asked{hp_->text().toStdString(), from_->text().toStdString(),
+                          to_->text().toStdString(), tolerance_->text().toStdString()};
+  auto made = TargetFor(asked, model_.Inputs(), model_.DecimalSeparator());
+  if (const auto* error = std::get_if<std::string>(&made)) {
+    Say(Q(*error), true);
+    return false;
+  }
+  const cli::TargetOptions options = std::get<cli::TargetOptions>(std::move(made));
+  outcome_.reset();
+  cancel_->setEnabled(true);
+  progress_->setRange(0, 0);  // the number of runs is not known ahead
+  Say("Searching...", false);
+  runner_->Start([this, options](const cli::StudyControl& control) -> StudyRunner::Deliver {
+    const cli::TargetOutcome outcome = cli::FindTargetGap(options, control);
+    if (control.Stopping()) return {};
+    return [this, outcome, options] { Finished(outcome, options); };
+  });
+  return true;
+}
+
+void TargetView::Cancel() {
+  if (!runner_->Busy()) return;
+  runner_->Cancel();
+  Say("Cancelling: the run under way finishes first...", false);
+}
+
+bool TargetView::Running() const {
+  return runner_->Busy();
+}
+
+void TargetView::Finished(const cli::TargetOutcome& outcome, const cli::TargetOptions& options) {
+  outcome_ = outcome;
+  Idle();
+  const TargetAnswer answer = DescribeTarget(outcome, options);
+  Say(Q(answer.text).trimmed(), answer.failed);
+  emit ended();
+}
+
+void TargetView::Stopped() {
+  Idle();
+  Say("Cancelled: no gap found.", false);
+  emit ended();
+}
+
+void TargetView::Idle() {
+  cancel_->setEnabled(false);
+  progress_->setRange(0, 1);
+  progress_->setValue(0);
+}
+
+void TargetView::Say(const QString& text, bool error) {
+  result_->setStyleSheet(error ? "color: #b00000" : "");
+  result_->setText(text);
+}
+
+QString TargetView::ResultText() const {
+  return result_->text();
+}
+
+}  // namespace orvane::explorer

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QWidget>
+#include <optional>
+
+#include "cli/TargetStudy.h"
+
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+
+namespace orvane::explorer {
+
+class ExplorerModel;
+class StudyRunner;
+struct TargetAsked;
+
+// The smallest minimum gap that gives a wanted coating thickness, the window's other inputs
+// fixed, searched in the background: the gap found, its Hp and the runs used, or in words why
+// no gap was found.
+class TargetView : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TargetView(const ExplorerModel& model, QWidget* parent = nullptr);
+
+  // Fills the fields as the user would.
+  void Ask(const TargetAsked& asked);
+  // Starts the search the fields describe, stopping one still running; false, with the reason
+  // shown, when they describe none.
+  bool Run();
+  void Cancel();
+  bool Running() const;
+  // The last search that ended; empty before the first and while another runs.
+  const std::optional<cli::TargetOutcome>& Outcome() const { return outcome_; }
+  QString ResultText() const;
+
+ signals:
+  // A search ended: its answer shown, or cancelled.
+  void ended();
+
+ private:
+  QLineEdit* AddField(const QString& caption, const char* objectName, const QString& hint);
+  void Finished(const cli::TargetOutcome& outcome, const cli::TargetOptions& options);
+  void Stopped();
+  void Say(const QString& text, bool error);
+  void Idle();
+
+  const ExplorerModel& model_;
+  StudyRunner* runner_ = nullptr;
+  std::optional<cli::TargetOutcome> outcome_;
+  QWidget* form_ = nullptr;
+  QLineEdit* hp_ = nullptr;
+  QLineEdit* from_ = nullptr;
+  QLineEdit* to_ = nullptr;
+  QLineEdit* tolerance_ = nullptr;
+  QPushButton* run_ = nullptr;
+  QPushButton* cancel_ = nullptr;
+  QProgressBar* progress_ = nullptr;
+  QLabel* result_ = nullptr;
+};
+
+}  // namespace orvane::explorer

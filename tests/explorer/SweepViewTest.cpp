@@ -1,0 +1,198 @@
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QtTest>
+#include <memory>
+
+#include "cli/Sweep.h"
+#include "explorer/ExplorerModel.h"
+#include "explorer/SweepView.h"
+#include "tests/explorer/StudyTestSupport.h"
+#include "tests/support/TestSupport.h"
+
+namespace orvane::explorer {
+
+namespace {
+
+bool Ended(SweepView& view, QSignalSpy& spy) {
+  return !spy.isEmpty() || spy.wait(120000) || !view.Running();
+}
+
+// The summary `orvane-cli sweep` writes for the window's case and the same varied inputs.
+test::CommandOutput CommandLineSweep(const ExplorerModel& model, const SweepAsked& asked) {
+  std::vector<std::string> args = test::CaseOptions(model, {asked.names[0], asked.names[1]});
+  for (std::size_t i = 0; i < 2; ++i) {
+    if (asked.names[i].empty()) continue;
+    args.insert(args.end(), {"--vary", asked.names[i] + "=" + asked.values[i]});
+  }
+  if (asked.converged) args.push_back("--converged");
+  return test::RunCommand(
+      [](const auto& a, auto& out, auto& err) { return cli::RunSweepCommand(a, out, err, false); },
+      args);
+}
+
+struct SweepCase {
+  const char* row;
+  char separator;
+  bool mm;
+  SweepAsked asked;
+  std::size_t failed;
+};
+
+// The start-up case, or in cm after the switch; a bead of 60 mm is wider than the rod's
+// radius of 50 mm, so those cases fail.
+const SweepCase kSweeps[] = {
+    {"mm . one range", '.', true, {{"H0", ""}, {"0.05:0.2:0.05", ""}, false}, 0},
+    {"mm . two, some fail", '.', true, {{"U", "L"}, {"8, 2, 4", "40,60"}, false}, 3},
+    {"cm , list and range", ',', false, {{"mu", "H0"}, {"10;50", "0,005:0,015:0,005"}, false}, 0},
+    {"mm . converged", '.', true, {{"H0", ""}, {"0.1,0.2", ""}, true}, 0},
+};
+
+struct BadText {
+  const char* row;
+  const char* first;
+  const char* firstValues;
+  const char* second;
+  const char* secondValues;
+  const char* message;  // part of what the view says
+};
+
+constexpr BadText kBadTexts[] = {
+    {"two parts", "H0", "0.05:0.2", "", "", "a range is start:stop:step"},
+    {"zero step", "L", "1:2:0", "", "", "must not be zero"},
+    {"away", "L", "5:1:1", "", "", "goes away from the stop"},
+    {"not a number", "U", "2,x", "", "", "'x' is not a number"},
+    {"empty", "U", "", "", "", "no values given"},
+    {"twice", "L", "30,40", "L", "50", "L is varied twice"},
+    {"too many", "L", "1:100000:1", "U", "1:100:1", "too many cases"},
+};
+
+QString Cell(const QAbstractItemModel& table, int row, int column) {
+  return table.data(table.index(row, column)).toString();
+}
+
+}  // namespace
+
+class SweepViewTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // The view runs the command line's cases and writes its bytes, failed cases included, in
+  // either unit and decimal symbol.
+  void SameRowsAndBytesAsTheCommandLine_data() {
+    QTest::addColumn<std::size_t>("at");
+    for (std::size_t at = 0; at < std::size(kSweeps); ++at) QTest::newRow(kSweeps[at].row) << at;
+  }
+  void SameRowsAndBytesAsTheCommandLine() {
+    QFETCH(std::size_t, at);
+    const SweepCase& sweep = kSweeps[at];
+    ExplorerModel model(sweep.separator);
+    QVERIFY(test::FirstCaseShown(model));
+    if (!sweep.mm) QVERIFY(!model.SetUnitMm(false).has_value());
+    SweepView view(model);
+    const SweepAsked& asked = sweep.asked;
+    view.Ask(asked);
+    QSignalSpy ended(&view, &SweepView::ended);
+    QVERIFY(view.Run());
+    QVERIFY(Ended(view, ended));
+    QVERIFY(view.Outcome() != nullptr);
+
+    const test::CommandOutput cli = CommandLineSweep(model, asked);
+    QCOMPARE(cli.status, sweep.failed > 0 ? 6 : 0);
+    QCOMPARE(view.Outcome()->Csv(), cli.out);
+    const orvane::test::TempDir dir;
+    QVERIFY(!view.ExportCsvTo(dir.File("sweep.csv")).has_value());
+    QCOMPARE(orvane::test::ReadBytes(dir.File("sweep.csv")), cli.out);
+
+    // One table row per case, failed ones with their error as the summary gives it.
+    const auto* table = view.findChild<QTableView*>("SweepTable")->model();
+    const auto& summaries = view.Outcome()->summaries;
+    QCOMPARE(table->rowCount(), static_cast<int>(summaries.size()));
+    QCOMPARE(view.Outcome()->Failed(), sweep.failed);
+    const int statusColumn = table->columnCount() - 2;
+    for (int row = 0; row < table->rowCount(); ++row) {
+      const auto& s = summaries[static_cast<std::size_t>(row)];
+      QCOMPARE(Cell(*table, row, statusColumn), QString::fromStdString(s.status));
+      QVERIFY(s.ok || Cell(*table, row, statusColumn).contains("not narrower than"));
+      QCOMPARE(Cell(*table, row, 1).isEmpty(), false);
+    }
+    QVERIFY(view.Message().contains(QString::number(summaries.size()) + " cases ran"));
+  }
+
+  // Cancel stops a sweep that would run for minutes; the view shows no half sweep and runs
+  // the next one.
+  void CancelStopsAndTheViewStaysUsable() {
+    ExplorerModel model('.');
+    QVERIFY(test::FirstCaseShown(model));
+    SweepView view(model);
+    view.Ask({{"U", ""}, {"1:100000:1", ""}, false});
+    QSignalSpy ended(&view, &SweepView::ended);
+    QVERIFY(view.Run());
+    QVERIFY(view.Running());
+    view.findChild<QPushButton*>("SweepCancel")->click();
+    QVERIFY(Ended(view, ended));
+    QVERIFY(!view.Running());
+    QVERIFY(view.Outcome() == nullptr);
+    QVERIFY(view.Message().startsWith("Cancelled"));
+    QVERIFY(!view.findChild<QPushButton*>("SweepExportCsv")->isEnabled());
+
+    ended.clear();
+    view.Ask({{"U", ""}, {"2,4", ""}, false});
+    QVERIFY(view.Run());
+    QVERIFY(Ended(view, ended));
+    QVERIFY(view.Outcome() != nullptr);
+    QCOMPARE(view.Outcome()->summaries.size(), std::size_t{2});
+  }
+
+  // A new sweep replaces one still running, and only its result is shown; a view closed
+  // while a sweep runs stops and joins its worker.
+  void ANewSweepOrClosingStopsTheRunningOne() {
+    ExplorerModel model('.');
+    QVERIFY(test::FirstCaseShown(model));
+    {
+      SweepView view(model);
+      view.Ask({{"U", ""}, {"1:100000:1", ""}, false});
+      QSignalSpy ended(&view, &SweepView::ended);
+      QVERIFY(view.Run());
+      view.Ask({{"H0", ""}, {"0.1,0.2,0.3", ""}, false});
+      QVERIFY(view.Run());
+      QVERIFY(Ended(view, ended));
+      QCOMPARE(ended.size(), 1);
+      QVERIFY(view.Outcome() != nullptr);
+      QCOMPARE(view.Outcome()->summaries.size(), std::size_t{3});
+      QVERIFY(!view.Running());
+    }
+    auto view = std::make_unique<SweepView>(model);
+    view->Ask({{"U", ""}, {"1:100000:1", ""}, false});
+    QVERIFY(view->Run());
+    view.reset();  // must neither crash nor leave a thread behind
+  }
+
+  // A text that makes no sweep is named in the view, with no box to click away.
+  void BadTextsAreShownInTheView_data() {
+    QTest::addColumn<std::size_t>("at");
+    for (std::size_t at = 0; at < std::size(kBadTexts); ++at) {
+      QTest::newRow(kBadTexts[at].row) << at;
+    }
+  }
+  void BadTextsAreShownInTheView() {
+    QFETCH(std::size_t, at);
+    const BadText& bad = kBadTexts[at];
+    ExplorerModel model('.');
+    SweepView view(model);
+    view.show();
+    view.Ask({{bad.first, bad.second}, {bad.firstValues, bad.secondValues}, false});
+    view.findChild<QPushButton*>("SweepRun")->click();
+    QVERIFY2(view.Message().contains(bad.message), qPrintable(view.Message()));
+    QVERIFY(!view.Running());
+    QVERIFY(view.Outcome() == nullptr);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+  }
+};
+
+}  // namespace orvane::explorer
+
+QTEST_MAIN(orvane::explorer::SweepViewTest)
+#include "SweepViewTest.moc"

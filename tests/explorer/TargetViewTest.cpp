@@ -1,0 +1,164 @@
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "cli/TargetCommand.h"
+#include "explorer/ExplorerModel.h"
+#include "explorer/TargetRequest.h"
+#include "explorer/TargetView.h"
+#include "tests/explorer/StudyTestSupport.h"
+
+namespace orvane::explorer {
+
+namespace {
+
+bool Ended(TargetView& view, QSignalSpy& spy) {
+  return !spy.isEmpty() || spy.wait(120000) || !view.Running();
+}
+
+// What `orvane-cli target` says for the window's case and the same fields.
+test::CommandOutput CommandLineTarget(const ExplorerModel& model, const TargetAsked& asked) {
+  std::vector<std::string> args = test::CaseOptions(model, {"H0"});
+  args.insert(args.end(), {"--hp", asked.hp});
+  if (!asked.to.empty()) args.insert(args.end(), {"--H0-to", asked.to});
+  if (!asked.tolerance.empty()) args.insert(args.end(), {"--tolerance", asked.tolerance});
+  return test::RunCommand(
+      [](const auto& a, auto& out, auto& err) { return cli::RunTargetCommand(a, out, err); }, args);
+}
+
+struct Search {
+  const char* row;
+  char separator;
+  bool mm;
+  const char* bead;  // L in the window's unit
+  TargetAsked asked;
+  const char* advice;  // empty: a gap is found
+};
+
+// A bead of 60 mm is wider than the rod's radius of 50 mm: no gap can run.
+const Search kSearches[] = {
+    {"mm . found", '.', true, "40.0", {"0.05", "", "", ""}, ""},
+    {"cm , found", ',', false, "3", {"0,004", "", "", "1e-6"}, ""},
+    {"mm . beyond the range", '.', true, "40.0", {"0.5", "", "0.2", ""}, "raise the largest gap"},
+    {"mm . bead too wide", '.', true, "60", {"0.05", "", "", ""}, "no gap can run"},
+};
+
+struct BadFields {
+  const char* row;
+  TargetAsked asked;
+  const char* message;  // how the view's answer starts
+};
+
+const BadFields kBadFields[] = {
+    {"no hp", {"", "", "", ""}, "Type the wanted Hp"},
+    {"negative hp", {"-1", "", "", ""}, "The wanted Hp must be a positive number"},
+    {"range upside down",
+     {"0.05", "0.5", "0.1", ""},
+     "The smallest gap must be smaller than the largest gap"},
+    {"from above the default to",
+     {"0.05", "20", "", ""},
+     "The smallest gap must be smaller than the largest gap"},
+    {"tolerance", {"0.05", "", "", "2"}, "The tolerance must be a number"},
+};
+
+}  // namespace
+
+class TargetViewTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // The view finds the command line's gap, or fails for its reason, with the window's other
+  // inputs in either unit and decimal symbol; the command line's advice names its options,
+  // the view's its fields.
+  void SameAnswerAsTheCommandLine_data() {
+    QTest::addColumn<std::size_t>("at");
+    for (std::size_t at = 0; at < std::size(kSearches); ++at) {
+      QTest::newRow(kSearches[at].row) << at;
+    }
+  }
+  void SameAnswerAsTheCommandLine() {
+    QFETCH(std::size_t, at);
+    const Search& search = kSearches[at];
+    const QString advice = search.advice;
+    ExplorerModel model(search.separator);
+    QVERIFY(test::FirstCaseShown(model));
+    if (!search.mm) QVERIFY(!model.SetUnitMm(false).has_value());
+    model.SetField(0, search.bead);
+    TargetView view(model);
+    const TargetAsked& asked = search.asked;
+    view.Ask(asked);
+    QSignalSpy ended(&view, &TargetView::ended);
+    QVERIFY(view.Run());
+    QVERIFY(Ended(view, ended));
+    QVERIFY(view.Outcome().has_value());
+
+    const test::CommandOutput cli = CommandLineTarget(model, asked);
+    if (advice.isEmpty()) {
+      QCOMPARE(cli.status, 0);
+      QCOMPARE(view.ResultText().toStdString() + "\n", cli.out);
+      QCOMPARE(view.Outcome()->result.end, cli::SearchEnd::kFound);
+      return;
+    }
+    QVERIFY(cli.status != 0);
+    QVERIFY2(view.ResultText().contains(advice, Qt::CaseInsensitive),
+             qPrintable(view.ResultText()));
+    // The reason itself is the command line's, word for word.
+    std::string reason = cli.err.substr(std::string("orvane-cli: ").size());
+    reason = reason.substr(0, reason.find_first_of(";\n"));
+    QVERIFY2(view.ResultText().contains(QString::fromStdString(reason), Qt::CaseInsensitive),
+             qPrintable(view.ResultText() + " / " + QString::fromStdString(cli.err)));
+  }
+
+  // Fields that make no search are named in the view's words, with no box to click away.
+  void BadFieldsAreShownInTheView_data() {
+    QTest::addColumn<std::size_t>("at");
+    for (std::size_t at = 0; at < std::size(kBadFields); ++at) {
+      QTest::newRow(kBadFields[at].row) << at;
+    }
+  }
+  void BadFieldsAreShownInTheView() {
+    QFETCH(std::size_t, at);
+    const BadFields& bad = kBadFields[at];
+    const QString message = bad.message;
+    ExplorerModel model('.');
+    TargetView view(model);
+    view.show();
+    view.Ask(bad.asked);
+    view.findChild<QPushButton*>("TargetRun")->click();
+    QVERIFY2(view.ResultText().startsWith(message), qPrintable(view.ResultText()));
+    QVERIFY(!view.Running());
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+  }
+
+  // Cancel ends the search without an answer, and the next search runs; a view closed while
+  // searching stops and joins its worker.
+  void CancelAndClose() {
+    ExplorerModel model('.');
+    QVERIFY(test::FirstCaseShown(model));
+    TargetView view(model);
+    view.Ask({"0.05", "", "", "1e-12"});
+    QSignalSpy ended(&view, &TargetView::ended);
+    QVERIFY(view.Run());
+    view.findChild<QPushButton*>("TargetCancel")->click();
+    QVERIFY(Ended(view, ended));
+    QVERIFY(!view.Outcome().has_value());
+    QVERIFY(view.ResultText().startsWith("Cancelled"));
+
+    ended.clear();
+    QVERIFY(view.Run());
+    QVERIFY(Ended(view, ended));
+    QVERIFY(view.Outcome().has_value());
+    QVERIFY(view.ResultText().startsWith("H0 (mm) = "));
+
+    auto closing = std::make_unique<TargetView>(model);
+    QVERIFY(closing->Run());
+    closing.reset();
+  }
+};
+
+}  // namespace orvane::explorer
+
+QTEST_MAIN(orvane::explorer::TargetViewTest)
+#include "TargetViewTest.moc"
