@@ -1,6 +1,7 @@
 #include "report/FormTexts.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace orvane::report {
 
@@ -9,21 +10,61 @@ namespace {
 // Exponent-digit requests above this count as no request at all.
 constexpr int kMaxExponentDigits = 4;
 
+// "00" to "99": two digits per division halve the chain of dependent divisions.
+constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+    pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
 int DecimalLength(std::uint64_t magnitude) {
   int length = 1;
   for (; magnitude >= 10; magnitude /= 10) ++length;
   return length;
 }
 
-// Writes the decimal digits of `value` backwards, ending before `end`.
-void WriteDigitsBefore(char* end, std::uint64_t value, int count) {
-  for (int i = 0; i < count; ++i) {
-    *--end = static_cast<char>('0' + value % 10);
-    value /= 10;
-  }
+void PrependPowerDigits(ShortText& text, int magnitude, int exponentDigits) {
+  const int minimum = exponentDigits > kMaxExponentDigits ? 0 : exponentDigits;
+  const auto value = static_cast<std::uint64_t>(magnitude);
+  text.PrependDigits(value, std::max(DecimalLength(value), minimum));
 }
 
 }  // namespace
+
+std::uint64_t ShortText::PrependDigits(std::uint64_t value, int count) {
+  for (; count >= 2; count -= 2) {
+    const auto pair = static_cast<std::size_t>(2 * (value % 100));
+    value /= 100;
+    Prepend(kDigitPairs[pair + 1]);
+    Prepend(kDigitPairs[pair]);
+  }
+  if (count > 0) {
+    Prepend(static_cast<char>('0' + value % 10));
+    value /= 10;
+  }
+  return value;
+}
+
+void PrependScaledInteger(ShortText& text, std::uint64_t scaled, bool negative, int decimals,
+                          char separator) {
+  const int digits = std::max(DecimalLength(scaled), decimals + 1);
+  std::uint64_t integer = scaled;
+  if (decimals > 0) {
+    integer = text.PrependDigits(scaled, decimals);
+    text.Prepend(separator);
+  }
+  text.PrependDigits(integer, digits - decimals);
+  if (negative) text.Prepend('-');
+}
+
+void PrependExponentPart(ShortText& text, int power, int exponentDigits) {
+  PrependPowerDigits(text, std::abs(power), exponentDigits);
+  text.Prepend(power < 0 ? '-' : '+');
+  text.Prepend('E');
+}
 
 char* Extend(std::string& out, std::size_t count) {
   const std::size_t at = out.size();
@@ -32,27 +73,9 @@ char* Extend(std::string& out, std::size_t count) {
 }
 
 void AppendPowerDigits(std::string& out, int magnitude, int exponentDigits) {
-  const int minimum = exponentDigits > kMaxExponentDigits ? 0 : exponentDigits;
-  const auto value = static_cast<std::uint64_t>(magnitude);
-  const int length = std::max(DecimalLength(value), minimum);
-  WriteDigitsBefore(Extend(out, static_cast<std::size_t>(length)) + length, value,
-                    DecimalLength(value));
-}
-
-void AppendScaledInteger(std::string& out, std::uint64_t scaled, bool negative, int decimals,
-                         char separator) {
-  const int digits = std::max(DecimalLength(scaled), decimals + 1);
-  const int sign = negative ? 1 : 0;
-  const int point = decimals > 0 ? 1 : 0;
-  char* const text = Extend(out, static_cast<std::size_t>(sign + digits + point));
-  if (negative) text[0] = '-';
-  char* at = text + sign + digits + point;
-  for (int i = 0; i < decimals; ++i) {
-    *--at = static_cast<char>('0' + scaled % 10);
-    scaled /= 10;
-  }
-  if (point > 0) *--at = separator;
-  WriteDigitsBefore(at, scaled, digits - decimals);
+  ShortText text;
+  PrependPowerDigits(text, magnitude, exponentDigits);
+  out += text.View();
 }
 
 }  // namespace orvane::report

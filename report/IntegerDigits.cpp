@@ -76,7 +76,11 @@ Wide Multiply(U128 a, std::uint64_t b) {
 // tie, which goes to the even, upper side while at least two decimals of t are cut.
 bool RoundsUp(const Scaled& t, int k) {
   const std::uint64_t cut = kPowerOfTen64[static_cast<std::size_t>(kMaxDigits - k)];
-  // remainder / denominator >= (cut - 1) / (2 * cut)
+  // remainder / denominator >= (cut - 1) / (2 * cut); in 128 bits when both fit 64, as nearly
+  // always.
+  if ((t.denominator >> 64) == 0) {
+    return t.remainder * (2 * cut) >= t.denominator * (cut - 1);
+  }
   return Multiply(t.remainder, 2 * cut) >= Multiply(t.denominator, cut - 1);
 }
 
@@ -168,15 +172,40 @@ BinaryValue ReadBinary(long double value) {
   return FromBits(significand, biased - 16383 - 63, (top & 0x8000) != 0);
 }
 
+namespace {
+
+// Zero, and the cases no route takes, before any rounding.
+bool Prepare(const BinaryValue& value, int precision, KeptInteger& out) {
+  out = KeptInteger{};
+  return value.usable && precision <= kMaxKept;
+}
+
+void SetSign(const BinaryValue& value, KeptInteger& out) {
+  out.negative = value.negative && out.kept > 0;
+}
+
+}  // namespace
+
+bool RoundToDecimals(const BinaryValue& value, int precision, int decimals, KeptInteger& out) {
+  if (!Prepare(value, precision, out)) return false;
+  if (value.m == 0) return true;
+  const bool rounded = LimitedDigits(value, precision, decimals, out);
+  SetSign(value, out);
+  return rounded;
+}
+
+bool RoundToPrecision(const BinaryValue& value, int precision, KeptInteger& out) {
+  if (!Prepare(value, precision, out)) return false;
+  if (value.m == 0) return true;
+  const bool rounded = UnlimitedDigits(value, precision, out);
+  SetSign(value, out);
+  return rounded;
+}
+
 bool RoundToInteger(const BinaryValue& value, int precision, std::optional<int> decimals,
                     KeptInteger& out) {
-  out = KeptInteger{};
-  if (!value.usable || precision > kMaxKept) return false;
-  if (value.m == 0) return true;
-  const bool rounded = decimals ? LimitedDigits(value, precision, *decimals, out)
-                                : UnlimitedDigits(value, precision, out);
-  out.negative = value.negative && out.kept > 0;
-  return rounded;
+  return decimals ? RoundToDecimals(value, precision, *decimals, out)
+                  : RoundToPrecision(value, precision, out);
 }
 
 }  // namespace orvane::report

@@ -34,10 +34,16 @@ BinaryValue ReadBinary(double value);
 BinaryValue ReadBinary(long double value);
 
 // `precision` digits at most, and with `decimals` no more than that many after the decimal point.
-// False when the value lies outside the range above; the caller then takes a general route. (A
-// flag and a reference rather than an optional: copying the optional back stalls on store
-// forwarding, a cost as large as the rounding itself.)
+// False when the value lies outside the range above; the caller then takes a general route.
+// (Flags and references rather than optionals, here and in the two below: an optional passed or
+// returned goes through a copy that stalls on store forwarding, a cost as large as the rounding.)
 bool RoundToInteger(const BinaryValue& value, int precision, std::optional<int> decimals,
                     KeptInteger& out);
+
+// The same with decimals, as the fixed forms round.
+bool RoundToDecimals(const BinaryValue& value, int precision, int decimals, KeptInteger& out);
+
+// The same without, as the exponent and general forms round.
+bool RoundToPrecision(const BinaryValue& value, int precision, KeptInteger& out);
 
 }  // namespace orvane::report

@@ -96,12 +96,6 @@ void AppendFixedText(std::string& out, const DecimalDigits& d, int decimals, cha
   }
 }
 
-void AppendExponentPart(std::string& out, int power, int exponentDigits) {
-  out += 'E';
-  out += power < 0 ? '-' : '+';
-  AppendPowerDigits(out, std::abs(power), exponentDigits);
-}
-
 void AppendExponentText(std::string& out, const DecimalDigits& d, int precision, int exponentDigits,
                         char separator) {
   const bool zero = d.count == 0;
@@ -112,7 +106,9 @@ void AppendExponentText(std::string& out, const DecimalDigits& d, int precision,
     std::copy_n(d.digits.begin() + 1, d.count - 1, mantissa + 2);
   }
   mantissa[1] = separator;
-  AppendExponentPart(out, zero ? 0 : d.exponent - 1, exponentDigits);
+  ShortText exponent;
+  PrependExponentPart(exponent, zero ? 0 : d.exponent - 1, exponentDigits);
+  out += exponent.View();
 }
 
 // The integer route: texts straight from the rounded integer.
@@ -123,27 +119,27 @@ bool CarriedOver(const KeptInteger& k) {
 
 // Taken when the decimals, not the precision, limited the digits and the integer part stays
 // within the precision; otherwise the general route decides.
-bool AppendFixedFromInteger(std::string& out, const BinaryValue& value, int precision, int decimals,
-                            char separator) {
-  if (decimals < 0) return false;
+bool FixedFromInteger(ShortText& text, const BinaryValue& value, int precision, int decimals,
+                      char separator) {
+  if (decimals < 0 || decimals > kMaxPowerOfTen64) return false;
   KeptInteger k;
-  if (!RoundToInteger(value, precision, decimals, k)) return false;
+  if (!RoundToDecimals(value, precision, decimals, k)) return false;
   if (k.kept != 0 &&
       (k.exponent - k.count != -decimals || k.exponent + (CarriedOver(k) ? 1 : 0) > precision)) {
     return false;
   }
-  AppendScaledInteger(out, k.kept, k.negative, decimals, separator);
+  PrependScaledInteger(text, k.kept, k.negative, decimals, separator);
   return true;
 }
 
-bool AppendExponentFromInteger(std::string& out, const BinaryValue& value, int precision,
-                               int exponentDigits, char separator) {
+bool ExponentFromInteger(ShortText& text, const BinaryValue& value, int precision,
+                         int exponentDigits, char separator) {
   KeptInteger k;
-  if (!RoundToInteger(value, precision, std::nullopt, k)) return false;
+  if (!RoundToPrecision(value, precision, k)) return false;
   const bool carried = k.kept != 0 && CarriedOver(k);
+  PrependExponentPart(text, k.kept == 0 ? 0 : k.exponent - 1 + (carried ? 1 : 0), exponentDigits);
   // After a carry 10^precision stands for the mantissa 1.00...
-  AppendScaledInteger(out, carried ? k.kept / 10 : k.kept, k.negative, precision - 1, separator);
-  AppendExponentPart(out, k.kept == 0 ? 0 : k.exponent - 1 + (carried ? 1 : 0), exponentDigits);
+  PrependScaledInteger(text, carried ? k.kept / 10 : k.kept, k.negative, precision - 1, separator);
   return true;
 }
 
@@ -152,7 +148,10 @@ bool AppendExponentFromInteger(std::string& out, const BinaryValue& value, int p
 template <typename Value>
 void AppendFixedOf(std::string& out, Value value, int precision, int decimals, char separator) {
   const int p = ClampPrecision(precision);
-  if (AppendFixedFromInteger(out, ReadBinary(value), p, decimals, separator)) return;
+  if (ShortText text; FixedFromInteger(text, ReadBinary(value), p, decimals, separator)) {
+    out += text.View();
+    return;
+  }
   if (AppendNonFinite(out, value)) return;
   const DecimalDigits digits = ToDecimalDigits(value, p, decimals);
   // More integer digits than the precision keeps would print as invented zeros.
@@ -167,7 +166,10 @@ template <typename Value>
 void AppendExponentOf(std::string& out, Value value, int precision, int exponentDigits,
                       char separator) {
   const int p = ClampPrecision(precision);
-  if (AppendExponentFromInteger(out, ReadBinary(value), p, exponentDigits, separator)) return;
+  if (ShortText text; ExponentFromInteger(text, ReadBinary(value), p, exponentDigits, separator)) {
+    out += text.View();
+    return;
+  }
   if (AppendNonFinite(out, value)) return;
   AppendExponentText(out, ToDecimalDigits(value, p, std::nullopt), p, exponentDigits, separator);
 }
@@ -204,11 +206,20 @@ void AppendGeneral(std::string& out, long double value, int precision, int expon
 
 void AppendFixedRight(std::string& out, double value, std::uint8_t width, std::uint8_t decimals,
                       char decimalSeparator) {
+  // Texts under three characters stay as they are, so tiny widths never pad anything.
+  const auto padding = [width](std::size_t length) {
+    return length >= 3 && length < width ? width - length : 0;
+  };
+  ShortText text;
+  if (FixedFromInteger(text, ReadBinary(value), ClampPrecision(width), decimals,
+                       decimalSeparator)) {
+    out.append(padding(text.View().size()), ' ');
+    out += text.View();
+    return;
+  }
   const std::size_t start = out.size();
   AppendFixed(out, value, width, decimals, decimalSeparator);
-  const std::size_t length = out.size() - start;
-  // Texts under three characters stay as they are, so tiny widths never pad anything.
-  if (length >= 3 && length < width) out.insert(start, width - length, ' ');
+  out.insert(start, padding(out.size() - start), ' ');
 }
 
 std::string FormatFixed(long double value, int precision, int decimals, char decimalSeparator) {

@@ -141,15 +141,28 @@ double ScaledDouble(double value, Scale scale) {
   return scale == kAsStored ? value : solver::Store(Scaled(value, scale));
 }
 
+// Calls `append` with the value in the file's unit: a value as stored stays a double, which the
+// forms read without widening it (the same text, sooner).
+template <typename Append>
+void WithScaled(double value, Scale scale, Append append) {
+  if (scale == kAsStored) {
+    append(value);
+  } else {
+    append(Scaled(value, scale));
+  }
+}
+
 // One function per form kind: the only calls of the number forms.
 void AppendNumber(std::string& out, const Right& form, double value, Scale scale, char sep) {
-  out += FixedRight(ScaledDouble(value, scale), form.width, form.decimals, sep);
+  AppendFixedRight(out, ScaledDouble(value, scale), form.width, form.decimals, sep);
 }
 void AppendNumber(std::string& out, const Fixed& form, double value, Scale scale, char sep) {
-  out += FormatFixed(Scaled(value, scale), form.precision, form.decimals, sep);
+  WithScaled(value, scale,
+             [&](auto v) { AppendFixed(out, v, form.precision, form.decimals, sep); });
 }
 void AppendNumber(std::string& out, const Exponent& form, double value, Scale scale, char sep) {
-  out += FormatExponent(Scaled(value, scale), form.precision, form.exponentDigits, sep);
+  WithScaled(value, scale,
+             [&](auto v) { AppendExponent(out, v, form.precision, form.exponentDigits, sep); });
 }
 
 void AppendSpacing(std::string& out, Spacing spacing, double value) {

@@ -42,23 +42,24 @@ double XPmaxInMm(const CalculationState& s) {
   return Store(Ext{s.XPmax} * 10);
 }
 
-struct TableText {
-  std::vector<std::string> lines;
-};
+// Room for one table line: 109 characters and the line end, more where a piece widens.
+constexpr std::size_t kTableLineRoom = 128;
 
-// The whole table is formatted before the file is opened, so a fault while formatting leaves
-// the file as the earlier stages wrote it.
-TableText FormatTable(const CalculationState& s, char sep) {
-  TableText text;
-  text.lines.reserve(static_cast<std::size_t>(s.N > 0 ? s.N : 0) + 6);
+// The table and summary as the file's bytes, in one buffer for one write. It is formatted
+// before the file is opened, so a fault while formatting leaves the file as the earlier stages
+// wrote it.
+std::string FormatTable(const CalculationState& s, char sep) {
+  std::string text;
+  text.reserve((static_cast<std::size_t>(s.N > 0 ? s.N : 0) + 8) * kTableLineRoom);
   for (std::int32_t i = 0; i <= s.N; ++i) {
-    std::string line;
-    line.reserve(128);
-    AppendTableLine(line, s, i, sep);
-    text.lines.push_back(std::move(line));
+    AppendTableLine(text, s, i, sep);
+    text += kLineEnd;
   }
-  text.lines.emplace_back();
-  for (auto& line : SummaryLines(s, sep)) text.lines.push_back(std::move(line));
+  text += kLineEnd;
+  for (const auto& line : SummaryLines(s, sep)) {
+    text += line;
+    text += kLineEnd;
+  }
   return text;
 }
 
@@ -110,11 +111,12 @@ void SetTableResults(CalculationState& state) {
 }
 
 StageResult WriteResultTable(CalculationState& state, char decimalSeparator) {
-  const TableText text = FormatTable(state, decimalSeparator);
+  const std::string text = FormatTable(state, decimalSeparator);
   auto file = TextFile::Open(state.FileName, OpenMode::kAppendExisting);
   if (!file) return StageResult::kNotOpened;
   SetTableResults(state);
-  WriteAll(*file, text.lines);
+  file->WriteLines(text);
+  file->Close();
   return StageResult::kWritten;
 }
 

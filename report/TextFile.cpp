@@ -12,7 +12,6 @@ namespace orvane::report {
 namespace {
 
 constexpr std::size_t kBufferSize = 64 * 1024;
-constexpr std::string_view kLineEnd = "\r\n";
 
 int OpenFlags(OpenMode mode) {
   // Non-blocking only for the open itself: a FIFO without a reader must fail rather than hang.
@@ -54,6 +53,11 @@ void TextFile::WriteLine(std::string_view text) {
   if (buffer_.size() >= kBufferSize) Flush();
 }
 
+void TextFile::WriteLines(std::string_view lines) {
+  Flush();
+  WriteBytes(lines);
+}
+
 void TextFile::Close() {
   Flush();
   const int descriptor = std::exchange(descriptor_, -1);
@@ -61,14 +65,18 @@ void TextFile::Close() {
 }
 
 void TextFile::Flush() {
+  WriteBytes(buffer_);
+  buffer_.clear();
+}
+
+void TextFile::WriteBytes(std::string_view bytes) {
   std::size_t written = 0;
-  while (written < buffer_.size()) {
-    const ssize_t n = ::write(descriptor_, buffer_.data() + written, buffer_.size() - written);
+  while (written < bytes.size()) {
+    const ssize_t n = ::write(descriptor_, bytes.data() + written, bytes.size() - written);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) Fail(n < 0 ? errno : ENOSPC);
     written += static_cast<std::size_t>(n);
   }
-  buffer_.clear();
 }
 
 void TextFile::Fail(int error) {

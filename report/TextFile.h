@@ -7,6 +7,9 @@
 
 namespace orvane::report {
 
+// Every line of the file ends so, the last one too.
+inline constexpr std::string_view kLineEnd = "\r\n";
+
 // A write or close that failed after the file was opened.
 class InOutError : public std::runtime_error {
  public:
@@ -33,11 +36,14 @@ class TextFile {
   ~TextFile();
 
   void WriteLine(std::string_view text);
+  // Text whose lines already end with kLineEnd, written as it is without another copy.
+  void WriteLines(std::string_view lines);
   void Close();
 
  private:
   TextFile(int descriptor, std::string name);
   void Flush();
+  void WriteBytes(std::string_view bytes);
   [[noreturn]] void Fail(int error);
 
   int descriptor_;
