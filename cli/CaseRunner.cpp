@@ -11,6 +11,8 @@ namespace orvane::cli {
 
 namespace {
 
+constexpr const char* kCaseOk = "ok";
+
 // The converged values and the warnings they call for; a study that fails says so among the
 // warnings and leaves the columns empty.
 void Converge(const solver::CalculationState& state, CaseSummary& summary) {

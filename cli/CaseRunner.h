@@ -9,8 +9,6 @@
 
 namespace orvane::cli {
 
-inline constexpr const char* kCaseOk = "ok";
-
 // A quantity's grid-converged value and the relative error of the run's value.
 struct ConvergedValue {
   double value = 0.0;  // internal units
@@ -21,7 +19,7 @@ using ConvergedValues = std::array<ConvergedValue, kQuantityCount>;
 // What a study keeps of one run: the scalar results in internal units, not the grid.
 struct CaseSummary {
   bool ok = false;
-  std::string status;    // kCaseOk, or the error that ended the run with its reason
+  std::string status;    // "ok", or the error that ended the run with its reason
   std::string warnings;  // why a finished run's answer is not to be trusted, "; " between
   std::int32_t N = 0;
   std::int64_t Passes = 0;

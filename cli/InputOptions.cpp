@@ -36,18 +36,6 @@ Apply ApplyInput(std::size_t field) {
   };
 }
 
-std::string InputHelp(std::size_t field) {
-  std::string help = kInputMeaning[field];
-  const solver::InputRow& input = solver::kInputs[field];
-  if (!solver::FollowsUnit(input.dimension)) {
-    return help + " in " + solver::UnitName(input, solver::Unit::kMm) + " (default " +
-           DefaultInputText(field, true) + ")";
-  }
-  return help + " (default " + DefaultInputText(field, true) + " " +
-         solver::UnitName(input, solver::Unit::kMm) + ", " + DefaultInputText(field, false) + " " +
-         solver::UnitName(input, solver::Unit::kCm) + ")";
-}
-
 // The window's texts in either unit, with a full stop.
 app::InputTexts DefaultTexts(bool unitMm) {
   const auto startUp = app::StartUpInputs('.').fields;
@@ -60,11 +48,24 @@ app::InputTexts DefaultTexts(bool unitMm) {
   return texts;
 }
 
-}  // namespace
-
+// An input's default text in the given unit, with a full stop.
 std::string DefaultInputText(std::size_t field, bool unitMm) {
   return DefaultTexts(unitMm)[field];
 }
+
+std::string InputHelp(std::size_t field) {
+  std::string help = kInputMeaning[field];
+  const solver::InputRow& input = solver::kInputs[field];
+  if (!solver::FollowsUnit(input.dimension)) {
+    return help + " in " + solver::UnitName(input, solver::Unit::kMm) + " (default " +
+           DefaultInputText(field, true) + ")";
+  }
+  return help + " (default " + DefaultInputText(field, true) + " " +
+         solver::UnitName(input, solver::Unit::kMm) + ", " + DefaultInputText(field, false) + " " +
+         solver::UnitName(input, solver::Unit::kCm) + ")";
+}
+
+}  // namespace
 
 OptionTable<SingleRunOptions> InputRows(std::optional<std::size_t> searched) {
   OptionTable<SingleRunOptions> rows;

@@ -40,7 +40,4 @@ OptionRow<Options> HelpRow() {
 // the chosen decimal symbol.
 void FillUntypedInputs(SingleRunOptions& options);
 
-// An input's default text in the given unit, with a full stop.
-std::string DefaultInputText(std::size_t field, bool unitMm);
-
 }  // namespace orvane::cli

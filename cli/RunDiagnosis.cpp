@@ -13,6 +13,9 @@ namespace orvane::cli {
 
 namespace {
 
+// A relative discretisation error above this is worth a warning.
+constexpr double kGridErrorWarning = 0.005;
+
 using Ext = long double;
 
 // As the unit switch writes a number: at most 15 digits, plain where that reads well.

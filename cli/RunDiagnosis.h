@@ -23,9 +23,6 @@ std::string ExplainedError(const app::RunResult& result, const solver::Calculati
 // grid. Empty when some gap is not positive. Needs the grid of a finished run.
 std::optional<double> HpGridError(const solver::CalculationState& state);
 
-// A relative discretisation error above this is worth a warning.
-inline constexpr double kGridErrorWarning = 0.005;
-
 // Why the answer of a finished run is not to be trusted: a negative gap, speed and viscosity
 // both negative, a grid too coarse for the nip. `gridError` is the relative error of Hp when
 // known better than the leading-order estimate.

@@ -9,6 +9,17 @@ namespace orvane::cli {
 
 namespace {
 
+// A CSV field, quoted when it holds a comma, a quote or a line break.
+std::string CsvField(const std::string& text) {
+  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+  std::string quoted = "\"";
+  for (const char c : text) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
 std::string Results(const CaseSummary& s, const SummaryForm& form) {
   const std::size_t columns = 2 + kQuantityCount * (form.converged ? 3 : 1);
   if (!s.ok) return std::string(columns, ',');
@@ -82,22 +93,6 @@ std::string SummaryLine(std::size_t number, const CaseRow& row, const SummaryFor
   }
   return line + Results(row.summary, form) + "," + CsvField(row.summary.status) + "," +
          CsvField(row.summary.warnings) + "\n";
-}
-
-std::string SummaryCsv(const std::vector<CaseRow>& rows, const SummaryForm& form) {
-  std::string csv = SummaryHeader(form);
-  for (std::size_t i = 0; i < rows.size(); ++i) csv += SummaryLine(i + 1, rows[i], form);
-  return csv;
-}
-
-std::string CsvField(const std::string& text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-  std::string quoted = "\"";
-  for (const char c : text) {
-    if (c == '"') quoted += '"';
-    quoted += c;
-  }
-  return quoted + "\"";
 }
 
 }  // namespace orvane::cli

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <string>
-#include <vector>
 
 #include "app/RunSequence.h"
 #include "cli/CaseRunner.h"
@@ -28,11 +27,5 @@ std::string SummaryHeader(const SummaryForm& form);
 // The line of case `number` (from 1): the inputs as typed with '.' as decimal symbol, then the
 // results in the chosen unit with 17 significant digits, so that they read back exactly.
 std::string SummaryLine(std::size_t number, const CaseRow& row, const SummaryForm& form);
-
-// The whole summary: header and one line per case in case order.
-std::string SummaryCsv(const std::vector<CaseRow>& rows, const SummaryForm& form);
-
-// A CSV field, quoted when it holds a comma, a quote or a line break.
-std::string CsvField(const std::string& text);
 
 }  // namespace orvane::cli

@@ -11,6 +11,9 @@ namespace orvane::cli {
 
 namespace {
 
+constexpr unsigned kMaxThreads = 256;
+constexpr std::size_t kMaxCases = 1000000;
+
 using Error = std::optional<std::string>;
 
 std::optional<std::size_t> ReadCount(const std::string& text) {

@@ -31,9 +31,6 @@ struct SweepOptions {
   Shard shard;
 };
 
-inline constexpr unsigned kMaxThreads = 256;
-inline constexpr std::size_t kMaxCases = 1000000;
-
 std::variant<SweepOptions, UsageError> ParseSweep(const std::vector<std::string>& args,
                                                   char defaultSeparator);
 

@@ -11,6 +11,8 @@ namespace orvane::cli {
 
 namespace {
 
+constexpr double kDefaultTolerance = 1e-9;
+
 using Error = std::optional<std::string>;
 
 // The default range in millimetres: from a micrometre to a centimetre.

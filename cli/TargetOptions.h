@@ -19,8 +19,6 @@ struct TargetOptions {
   SearchLimits limits;  // gaps in the chosen unit
 };
 
-inline constexpr double kDefaultTolerance = 1e-9;
-
 std::variant<TargetOptions, UsageError> ParseTarget(const std::vector<std::string>& args,
                                                     char defaultSeparator);
 

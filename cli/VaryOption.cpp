@@ -10,6 +10,8 @@ namespace orvane::cli {
 
 namespace {
 
+constexpr std::size_t kMaxValuesPerInput = 100000;
+
 // Enough digits for any step a user types, few enough that k * step rounds back to it.
 constexpr int kRangeDigits = 15;
 // Slack on the number of steps, so that a stop value reached up to rounding still counts.

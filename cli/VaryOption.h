@@ -17,8 +17,6 @@ struct VariedInput {
   std::vector<double> values;  // the texts read as numbers, in the chosen unit, for plots
 };
 
-inline constexpr std::size_t kMaxValuesPerInput = 100000;
-
 // Reads "NAME=start:stop:step" or "NAME=v1,v2,..." (";" also separates list values, and is
 // the only list separator when the decimal separator is a comma). Range values are
 // start + k * step up to stop, written in the general number form.
