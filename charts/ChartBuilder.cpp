@@ -1,6 +1,7 @@
 #include "charts/ChartBuilder.h"
 
 #include <QChart>
+#include <QGraphicsScene>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLogValueAxis>
@@ -18,6 +19,8 @@ namespace {
 constexpr std::array<QRgb, 10> kPalette = {0x0072B2, 0xD55E00, 0x009E73, 0xCC79A7, 0xE69F00,
                                            0x56B4E9, 0x000000, 0x882255, 0x999933, 0xF0E442};
 constexpr QRgb kWallGrey = 0x707070;
+constexpr int kPanelWidth = 640;
+constexpr int kPanelHeight = 400;
 // Series with at most this many points show them: a one-point line is otherwise invisible.
 constexpr std::size_t kMarkedPoints = 30;
 // A value this small against the largest of its axis is a rounding remainder of zero.
@@ -128,7 +131,8 @@ void Style(QXYSeries& series, const Curve& curve, const QPen& pen) {
 QString Title(const Panel& panel) {
   const QString title = QString::fromStdString(panel.title).toHtmlEscaped();
   if (panel.note.empty()) return title;
-  return title + "<br><small>" + QString::fromStdString(panel.note).toHtmlEscaped() + "</small>";
+  return "<center>" + title + "<br><small>" + QString::fromStdString(panel.note).toHtmlEscaped() +
+         "</small></center>";
 }
 
 }  // namespace
@@ -151,7 +155,7 @@ QChart* BuildChart(const Panel& panel) {
       chart->addSeries(series);
       series->attachAxis(xAxis);
       series->attachAxis(yAxis);
-      const bool inLegend = first && !curve.name.empty() && curve.style != CurveStyle::kBoundary;
+      const bool inLegend = first && !curve.name.empty();
       for (QLegendMarker* marker : chart->legend()->markers(series)) marker->setVisible(inLegend);
       anyNamed = anyNamed || inLegend;
       first = false;
@@ -166,6 +170,21 @@ QChart* BuildChart(const Panel& panel) {
   chart->legend()->setVisible(anyNamed);
   chart->legend()->setAlignment(Qt::AlignBottom);
   return chart;
+}
+
+QRectF LayOutFigure(QGraphicsScene& scene, const Figure& figure) {
+  const int columns = std::max(1, figure.columns);
+  const int rows = (static_cast<int>(figure.panels.size()) + columns - 1) / columns;
+  const QRectF area(0, 0, columns * kPanelWidth, std::max(1, rows) * kPanelHeight);
+  scene.setSceneRect(area);
+  for (std::size_t p = 0; p < figure.panels.size(); ++p) {
+    QChart* chart = BuildChart(figure.panels[p]);
+    scene.addItem(chart);
+    const int at = static_cast<int>(p);
+    chart->setGeometry((at % columns) * kPanelWidth, (at / columns) * kPanelHeight, kPanelWidth,
+                       kPanelHeight);
+  }
+  return area;
 }
 
 }  // namespace orvane::charts

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QRectF>
+
 #include "charts/ChartData.h"
 
 class QChart;
+class QGraphicsScene;
 
 namespace orvane::charts {
 
@@ -11,5 +14,9 @@ namespace orvane::charts {
 // series, axes fitted to the data with round ticks and no spurious decimals. The caller owns
 // the chart (a chart view or a scene takes it).
 QChart* BuildChart(const Panel& panel);
+
+// The figure's charts added to `scene` in a grid of panels of the size a figure file has;
+// returns the area they cover.
+QRectF LayOutFigure(QGraphicsScene& scene, const Figure& figure);
 
 }  // namespace orvane::charts

@@ -12,11 +12,11 @@ namespace orvane::charts {
 enum class CurveStyle {
   kLine,      // a line through the points; short series also show their points
   kPoints,    // points only (a marked value)
-  kBoundary,  // a wall of the bead, drawn thin and grey, not in the legend
+  kBoundary,  // a wall of the bead, drawn thin and grey
 };
 
 struct Curve {
-  std::string name;  // legend text, with its unit where it has one
+  std::string name;  // legend text, with its unit where it has one; none: not in the legend
   std::vector<double> x;
   std::vector<double> y;
   // Indices at which a new piece of the line starts: a failed case of a study leaves a gap.

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QBuffer>
-#include <QChart>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QPainter>
@@ -16,9 +15,6 @@
 namespace orvane::charts {
 
 namespace {
-
-constexpr int kPanelWidth = 640;
-constexpr int kPanelHeight = 400;
 
 // Qt's note that it invents a runtime folder when none is set says nothing about the plot.
 void QuietHandler(QtMsgType type, const QMessageLogContext&, const QString& message) {
@@ -54,18 +50,9 @@ bool PlotsAvailable() {
 
 Drawing DrawFigure(const Figure& figure, ImageFormat format) {
   const auto application = EnsureApplication();
-  const int columns = std::max(1, figure.columns);
-  const int rows = (static_cast<int>(figure.panels.size()) + columns - 1) / columns;
-  const QRectF area(0, 0, columns * kPanelWidth, std::max(1, rows) * kPanelHeight);
-  QGraphicsScene scene(area);
+  QGraphicsScene scene;
   scene.setBackgroundBrush(Qt::white);
-  for (std::size_t p = 0; p < figure.panels.size(); ++p) {
-    QChart* chart = BuildChart(figure.panels[p]);
-    scene.addItem(chart);
-    const int at = static_cast<int>(p);
-    chart->setGeometry((at % columns) * kPanelWidth, (at / columns) * kPanelHeight, kPanelWidth,
-                       kPanelHeight);
-  }
+  const QRectF area = LayOutFigure(scene, figure);
   // Lets the charts lay out their axes and legends before they are drawn.
   QCoreApplication::processEvents();
   // Drawn into memory: neither QSvgGenerator nor QImage::save tell why a file write failed.

@@ -17,6 +17,9 @@ constexpr std::int32_t kMaxColumns = 400;
 constexpr int kThroughLines = 4;  // between the film and the dividing streamline
 constexpr int kTurningLines = 4;  // inside the turning region
 constexpr int kBisections = 60;
+// A layer of liquid thinner than this part of the bead's height cannot be drawn apart from
+// the film: its lines would hide under the dividing streamline.
+constexpr double kThinnestLayer = 0.01;
 
 // Colour slots: one per family of lines, so the legend stays short.
 constexpr int kWallColour = 8;
@@ -53,7 +56,7 @@ struct Drawing {
 };
 
 void AddWalls(Drawing& d, const std::vector<StreamColumn>& columns) {
-  Curve& film = d.Add("", kWallColour);
+  Curve& film = d.Add("film and rod", kWallColour);
   film.style = CurveStyle::kBoundary;
   for (const auto& c : columns) d.Point(film, c, 0.0);
   Curve& rod = d.Add("", kWallColour);
@@ -86,6 +89,44 @@ void AddTurningLine(Drawing& d, const std::vector<StreamColumn>& columns, double
   }
   for (std::size_t i = last; i-- > first;) {
     d.Point(line, columns[i], EtaOfLevel(columns[i], level, columns[i].TurningEta(), 1.0));
+  }
+}
+
+// The liquid that passes the nip flows between the film and the dividing streamline; the
+// largest height of that layer above the film.
+double ThroughLayer(const std::vector<StreamColumn>& columns, double q) {
+  double layer = 0.0;
+  for (const auto& c : columns)
+    layer = std::max(layer, EtaOfLevel(c, q, 0.0, c.TurningEta()) * c.h);
+  return layer;
+}
+
+// The bead's height in the chart: from the lowest point of the film to the highest of the rod.
+double BeadHeight(const std::vector<StreamColumn>& columns) {
+  double low = 0.0;
+  double high = 0.0;
+  for (const auto& c : columns) {
+    low = std::min(low, c.yFilm);
+    high = std::max(high, c.yFilm + c.h);
+  }
+  return high - low;
+}
+
+void AddNote(Panel& panel, const std::string& note) {
+  panel.note += (panel.note.empty() ? "" : "; ") + note;
+}
+
+void AddThroughLines(Drawing& d, const std::vector<StreamColumn>& columns, double q) {
+  const double layer = ThroughLayer(columns, q);
+  if (layer < kThinnestLayer * BeadHeight(columns)) {
+    AddNote(d.panel, "the liquid that passes the nip stays within " +
+                         ShortNumber(layer * d.unit.perCm, 2) + " " + d.unit.name +
+                         " of the film, too close to it to draw");
+    return;
+  }
+  for (int n = 1; n <= kThroughLines; ++n) {
+    AddThroughLine(d, columns, q * n / (kThroughLines + 1), n == 1 ? "through the nip" : "",
+                   kThroughColour);
   }
 }
 
@@ -129,7 +170,7 @@ Panel StreamlinePanel(const CalculationState& s) {
   Drawing d{LengthUnitFor(s.UnitMm), {}};
   d.panel.title = "Flow in the bead: streamlines";
   d.panel.xLabel = "x from the meniscus (" + d.unit.name + ")";
-  d.panel.yLabel = "height above the film at the nip (" + d.unit.name + ")";
+  d.panel.yLabel = "height above the nip (" + d.unit.name + ")";
   if (s.N < 0) return d.panel;
   if (!(s.U > 0.0 && s.Mu > 0.0 && s.H0 > 0.0)) {
     d.panel.note = "no streamlines: the film speed, viscosity and gap must be positive";
@@ -138,10 +179,7 @@ Panel StreamlinePanel(const CalculationState& s) {
   const std::vector<StreamColumn> columns = Columns(s);
   AddWalls(d, columns);
   const double q = s.Q;
-  for (int n = 1; n <= kThroughLines; ++n) {
-    AddThroughLine(d, columns, q * n / (kThroughLines + 1), n == 1 ? "through the nip" : "",
-                   kThroughColour);
-  }
+  AddThroughLines(d, columns, q);
   AddThroughLine(d, columns, q, "dividing streamline \u03C8 = Q", kDividingColour);
   d.panel.curves.back().emphasised = true;
   double top = q;
@@ -152,7 +190,7 @@ Panel StreamlinePanel(const CalculationState& s) {
                      n == 1 ? "recirculation" : "");
     }
   } else {
-    d.panel.note = "no recirculation: the liquid flows toward the nip across the whole gap";
+    AddNote(d.panel, "no recirculation: the liquid flows toward the nip across the whole gap");
   }
   return d.panel;
 }

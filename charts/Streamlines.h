@@ -30,9 +30,9 @@ StreamColumn ColumnAt(const solver::CalculationState& state, std::int32_t i);
 // Height fraction in [low, high] where psi takes `level`, psi being monotonic there.
 double EtaOfLevel(const StreamColumn& column, double level, double low, double high);
 
-// Roll and rod surfaces, streamlines of the liquid that passes the nip, the dividing
-// streamline and the turning liquid. A note replaces the lines when the run's film speed or
-// viscosity is not positive.
+// Roll and rod surfaces, streamlines of the liquid that passes the nip (a note instead where
+// that layer is too thin to draw apart from the film), the dividing streamline and the turning
+// liquid. A note replaces the lines when the run's film speed or viscosity is not positive.
 Panel StreamlinePanel(const solver::CalculationState& state);
 
 }  // namespace orvane::charts

@@ -1,9 +1,13 @@
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QImage>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLogValueAxis>
+#include <QPainter>
 #include <QScatterSeries>
 #include <QSet>
 #include <QValueAxis>
@@ -11,6 +15,10 @@
 #include <memory>
 
 #include "charts/ChartBuilder.h"
+#include "charts/RunCharts.h"
+#include "solver/DeriveProfiles.h"
+#include "solver/SolvePressure.h"
+#include "tests/support/StartUpState.h"
 
 namespace orvane::charts {
 
@@ -26,6 +34,57 @@ Curve Line(std::string name, std::vector<double> x, std::vector<double> y) {
 
 QValueAxis* Axis(QChart& chart, Qt::Orientation orientation) {
   return qobject_cast<QValueAxis*>(chart.axes(orientation).value(0));
+}
+
+// A line with fewer pixels of its colour than this in the plot cannot be told apart.
+constexpr int kSeenPixels = 10;
+
+// Pixels of about `colour` in `area` of the picture (antialiasing blends a line's edges).
+int PixelsOf(const QImage& image, const QRect& area, const QColor& colour) {
+  int count = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const QColor p = image.pixelColor(x, y);
+      const int distance = std::abs(p.red() - colour.red()) + std::abs(p.green() - colour.green()) +
+                           std::abs(p.blue() - colour.blue());
+      if (distance < 30) ++count;
+    }
+  }
+  return count;
+}
+
+// The colours of a chart's legend swatches, and the colours its picture shows, as text.
+struct ChartColours {
+  QStringList legend;
+  QStringList seen;
+};
+
+ChartColours ColoursOf(QChart& chart, const QImage& image) {
+  const QRect plot = chart.mapRectToScene(chart.plotArea()).toRect();
+  ChartColours colours;
+  for (QAbstractSeries* series : chart.series()) {
+    const QColor colour = qobject_cast<QXYSeries*>(series)->color();
+    if (PixelsOf(image, plot, colour) >= kSeenPixels) colours.seen << colour.name();
+    for (QLegendMarker* marker : chart.legend()->markers(series)) {
+      if (!marker->isVisible()) continue;
+      // The swatch of a line has the line's colour, of a marked point the point's.
+      if (marker->brush().color() != colour) colours.legend << "wrong swatch";
+      colours.legend << colour.name();
+    }
+  }
+  for (QStringList* list : {&colours.legend, &colours.seen}) {
+    list->sort();
+    list->removeDuplicates();
+  }
+  return colours;
+}
+
+bool DrawnWhole(const QChart& chart, const QString& text) {
+  for (QGraphicsItem* item : chart.scene()->items()) {
+    auto* shown = dynamic_cast<QGraphicsTextItem*>(item);
+    if (shown != nullptr && chart.isAncestorOf(item) && shown->toPlainText() == text) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -56,6 +115,45 @@ class ChartBuilderTest : public QObject {
     QCOMPARE(y->min(), axisMin);
     QVERIFY(y->max() >= high);
     QCOMPARE(y->labelFormat(), format);
+  }
+
+  // Every panel of a run as a figure file draws it: each legend swatch has its line's colour and
+  // that line can be seen, each line that can be seen is in the legend, each axis title is
+  // drawn whole. At the start-up gap the liquid through the nip hugs the film; at 3 mm it
+  // fills a visible layer.
+  void LegendAxesAndPictureAgree_data() {
+    QTest::addColumn<double>("gapCm");
+    QTest::newRow("start-up gap") << 0.01;
+    QTest::newRow("3 mm gap") << 0.3;
+  }
+  void LegendAxesAndPictureAgree() {
+    QFETCH(double, gapCm);
+    solver::CalculationState s = test::StartUpState();
+    s.H0 = gapCm;
+    s.UnitMm = true;
+    solver::SolvePressure(s);
+    solver::DeriveProfiles(s);
+    QGraphicsScene scene;
+    const QRectF area = LayOutFigure(scene, RunFigure(s));
+    QCoreApplication::processEvents();
+    QImage image(area.size().toSize(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    scene.render(&painter, area, area);
+    painter.end();
+    int charts = 0;
+    for (QGraphicsItem* item : scene.items()) {
+      auto* chart = dynamic_cast<QChart*>(item);
+      if (chart == nullptr) continue;
+      ++charts;
+      const ChartColours colours = ColoursOf(*chart, image);
+      QCOMPARE(chart->title() + ": " + colours.legend.join(' '),
+               chart->title() + ": " + colours.seen.join(' '));
+      for (QAbstractAxis* axis : chart->axes()) {
+        QVERIFY2(DrawnWhole(*chart, axis->titleText()), qPrintable(axis->titleText()));
+      }
+    }
+    QCOMPARE(charts, static_cast<int>(RunFigure(s).panels.size()));
   }
 
   void ShortSeriesShowTheirPoints() {

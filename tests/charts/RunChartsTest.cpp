@@ -100,7 +100,25 @@ TEST(StreamlinesTest, StreamFunctionClosesOnTheFlowRateAndShowsTheTurningLiquid)
   EXPECT_LT(dividing->y.front(), (meniscus.yFilm + 0.4 * meniscus.h) * 10);
   EXPECT_NEAR(dividing->y.back(), (nip.yFilm + nip.h) * 10, 1e-6);
   EXPECT_NE(Named(panel, "recirculation"), nullptr);
-  EXPECT_TRUE(panel.note.empty());
+  EXPECT_EQ(panel.note.find("no recirculation"), std::string::npos);
+}
+
+// Lines that would lie under the dividing streamline are not drawn under a legend entry that
+// names nothing visible; the note says where that liquid flows. A wide gap draws them.
+TEST(StreamlinesTest, ThroughTheNipOnlyWhereItCanBeSeen) {
+  const Panel startUp = StreamlinePanel(SolvedStartUp(true));
+  EXPECT_EQ(Named(startUp, "through the nip"), nullptr);
+  EXPECT_NE(startUp.note.find("passes the nip stays within"), std::string::npos);
+  EXPECT_NE(Named(startUp, "film and rod"), nullptr);
+
+  solver::CalculationState s = test::StartUpState();
+  s.H0 = 0.3;
+  s.UnitMm = true;
+  solver::SolvePressure(s);
+  solver::DeriveProfiles(s);
+  const Panel wide = StreamlinePanel(s);
+  EXPECT_NE(Named(wide, "through the nip"), nullptr);
+  EXPECT_TRUE(wide.note.empty()) << wide.note;
 }
 
 TEST(StreamlinesTest, NoLinesWithoutAPositiveFilmSpeed) {
