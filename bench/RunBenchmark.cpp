@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/RunSequence.h"
+#include "report/ResultColumns.h"
 #include "solver/DeriveProfiles.h"
 #include "solver/SolvePressure.h"
 
@@ -42,6 +43,21 @@ void SolveAlone(benchmark::State& bench, const char* beadWidthMm, const char* ro
   }
 }
 
+// The table lines of a solved state formatted into one buffer, without the file: the number
+// forms' share of a run.
+void TableText(benchmark::State& bench, const char* beadWidthMm, const char* rodRadiusMm) {
+  orvane::solver::CalculationState state;
+  orvane::app::Notifier silent;
+  orvane::app::RunCalculation(state, Inputs(beadWidthMm, rodRadiusMm), '.', silent);
+  std::string text;
+  for (auto _ : bench) {
+    text.clear();
+    for (std::int32_t i = 0; i <= state.N; ++i)
+      orvane::report::AppendTableLine(text, state, i, '.');
+    benchmark::DoNotOptimize(text.data());
+  }
+}
+
 // A 60 mm bead does not fit under the 50 mm start-up rod, so that case uses a 100 mm rod.
 void BM_StartUpRun(benchmark::State& bench) {
   WholeRun(bench, "40.0", "50.0");
@@ -55,11 +71,15 @@ void BM_StartUpSolve(benchmark::State& bench) {
 void BM_Width60mmSolve(benchmark::State& bench) {
   SolveAlone(bench, "60.0", "100.0");
 }
+void BM_StartUpTableText(benchmark::State& bench) {
+  TableText(bench, "40.0", "50.0");
+}
 
 BENCHMARK(BM_StartUpRun)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Width60mmRun)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartUpSolve)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Width60mmSolve)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpTableText)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -98,6 +98,26 @@ bool Round(const Scaled& t, int k, int exponent, KeptInteger& out) {
   return true;
 }
 
+// The fixed forms' usual case: m * 10^decimals fits 64 bits and the binary point lies within
+// them, so the split is a shift and a mask and the decision one product. False leaves the value
+// to the general split, which gives the same answer.
+bool LimitedDigitsIn64Bits(const BinaryValue& b, int precision, int decimals, KeptInteger& out) {
+  if (b.q >= 0 || b.q <= -64 || decimals < 0 || decimals > kMaxPowerOfTen64) return false;
+  const U128 scaled = U128{b.m} * kPowerOfTen64[static_cast<std::size_t>(decimals)];
+  if ((scaled >> 64) != 0) return false;
+  const auto n = static_cast<std::uint64_t>(scaled);
+  const int shift = -b.q;
+  const std::uint64_t whole = n >> shift;
+  const std::uint64_t remainder = n & ((std::uint64_t{1} << shift) - 1);
+  const int k = DecimalDigitCount(whole);
+  if (k > precision || k > kMaxKept) return false;
+  const std::uint64_t cut = kPowerOfTen64[static_cast<std::size_t>(kMaxDigits - k)];
+  // As RoundsUp decides, with the denominator 2^shift.
+  const bool up = U128{remainder} * (2 * cut) >= U128{cut - 1} << shift;
+  out = KeptInteger{whole + (up ? 1 : 0), k, k - decimals, false};
+  return true;
+}
+
 // |v| < 2^(binary exponent + 1).
 int BinaryExponent(const BinaryValue& b) {
   return b.q + std::bit_width(b.m) - 1;
@@ -189,7 +209,8 @@ void SetSign(const BinaryValue& value, KeptInteger& out) {
 bool RoundToDecimals(const BinaryValue& value, int precision, int decimals, KeptInteger& out) {
   if (!Prepare(value, precision, out)) return false;
   if (value.m == 0) return true;
-  const bool rounded = LimitedDigits(value, precision, decimals, out);
+  const bool rounded = LimitedDigitsIn64Bits(value, precision, decimals, out) ||
+                       LimitedDigits(value, precision, decimals, out);
   SetSign(value, out);
   return rounded;
 }

@@ -213,7 +213,7 @@ void AppendFixedRight(std::string& out, double value, std::uint8_t width, std::u
   ShortText text;
   if (FixedFromInteger(text, ReadBinary(value), ClampPrecision(width), decimals,
                        decimalSeparator)) {
-    out.append(padding(text.View().size()), ' ');
+    text.PadTo(text.View().size() + padding(text.View().size()));
     out += text.View();
     return;
   }

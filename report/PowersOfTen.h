@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 namespace orvane::report {
@@ -17,5 +18,12 @@ inline constexpr std::array<std::uint64_t, kMaxPowerOfTen64 + 1> kPowerOfTen64 =
   }
   return powers;
 }();
+
+// The number of decimal digits of v, 0 for zero: floor(bits * log10(2)) from the bit length, or
+// one more.
+inline int DecimalDigitCount(std::uint64_t v) {
+  const int guess = (std::bit_width(v) * 1233) >> 12;
+  return guess + (v >= kPowerOfTen64[static_cast<std::size_t>(guess)] ? 1 : 0);
+}
 
 }  // namespace orvane::report
