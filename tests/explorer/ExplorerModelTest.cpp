@@ -152,6 +152,27 @@ class ExplorerModelTest : public QObject {
     QVERIFY(warnings[0].find("-0.796 %") != std::string::npos);
   }
 
+  // At a gap of 1e-12 mm the case runs, but the tight iteration of the finer grids cannot
+  // settle: the panel says so and keeps the case and its grid-error estimate.
+  void ConvergingThatFailsIsSaidInWords() {
+    ExplorerModel model('.');
+    QVERIFY(NextConverged(model));
+    model.SetField(1, "1e-12");
+    QVERIFY(NextConverged(model));
+    QVERIFY(model.Latest()->ok);
+    const ConvergedCase* c = model.Converged();
+    QVERIFY(c != nullptr && c->status == ConvergedCase::Status::kFailed);
+    const std::string row = Row(*model.Latest(), "Grid-converged values", '.', c);
+    QVERIFY2(row.rfind("could not be found: the solve on a finer grid failed (The pressure "
+                       "iteration did not bring the end pressure within the tolerance",
+                       0) == 0,
+             row.c_str());
+    QCOMPARE(Row(*model.Latest(), "Thickness ratio Hp/H0", '.', c).substr(0, 7),
+             std::string("0.49999"));
+    QVERIFY(Row(*model.Latest(), "Grid error of Hp (estimate)", '.', c).find('%') !=
+            std::string::npos);
+  }
+
   // The panel while the answers are computed, when they could not be found, and for a failed
   // case (none are sought).
   void ConvergedRowsInEachState() {
