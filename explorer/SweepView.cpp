@@ -18,6 +18,7 @@
 #include <algorithm>
 
 #include "charts/ChartBuilder.h"
+#include "charts/ChartData.h"
 #include "cli/StudyOutput.h"
 #include "cli/SweepCases.h"
 #include "explorer/ExplorerModel.h"
@@ -93,13 +94,19 @@ QWidget* SweepView::BuildForm() {
   grid->addWidget(new QLabel("and", form), 1, 0);
   grid->addWidget(secondName_, 1, 1);
   grid->addWidget(secondValues_, 1, 2);
+  for (std::size_t i = 0; i < units_.size(); ++i) {
+    units_[i] = new QLabel(form);
+    units_[i]->setObjectName(i == 0 ? "SweepFirstUnit" : "SweepSecondUnit");
+    units_[i]->setMinimumWidth(40);
+    grid->addWidget(units_[i], static_cast<int>(i), 3);
+  }
   auto* hint = new QLabel(
       "Values in the window's unit; every other input as in the window. One curve per value "
       "of the second input.",
       form);
   hint->setObjectName("SweepHint");
   hint->setWordWrap(true);
-  grid->addWidget(hint, 2, 0, 1, 3);
+  grid->addWidget(hint, 2, 0, 1, 4);
 
   auto* buttons = new QHBoxLayout;
   converged_ = new QCheckBox("Grid-converged columns", form);
@@ -110,24 +117,33 @@ QWidget* SweepView::BuildForm() {
   cancel_->setEnabled(false);
   export_ = Button("Export CSV...", "SweepExportCsv", form);
   export_->setEnabled(false);
+  exportChart_ = Button("Export Chart...", "SweepExportChart", form);
+  exportChart_->setEnabled(false);
   progress_ = new QProgressBar(form);
   progress_->setObjectName("SweepProgress");
   progress_->setFormat("%v of %m cases");
   progress_->setValue(0);
-  for (QWidget* w : std::initializer_list<QWidget*>{converged_, run_, cancel_, export_}) {
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{converged_, run_, cancel_, export_, exportChart_}) {
     buttons->addWidget(w);
   }
   buttons->addWidget(progress_, 1);
-  grid->addLayout(buttons, 3, 0, 1, 3);
+  grid->addLayout(buttons, 3, 0, 1, 4);
   message_ = new QLabel(form);
   message_->setObjectName("SweepMessage");
   message_->setWordWrap(true);
   message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  grid->addWidget(message_, 4, 0, 1, 3);
+  grid->addWidget(message_, 4, 0, 1, 4);
   grid->setColumnStretch(2, 1);
+  for (QComboBox* choice : {firstName_, secondName_}) {
+    connect(choice, &QComboBox::currentIndexChanged, this, &SweepView::ShowUnits);
+  }
+  connect(&model_, &ExplorerModel::inputsChanged, this, &SweepView::ShowUnits);
+  ShowUnits();
   connect(run_, &QPushButton::clicked, this, [this] { Run(); });
   connect(cancel_, &QPushButton::clicked, this, &SweepView::Cancel);
   connect(export_, &QPushButton::clicked, this, &SweepView::ExportCsv);
+  connect(exportChart_, &QPushButton::clicked, this, &SweepView::ExportChart);
   return form;
 }
 
@@ -143,6 +159,10 @@ QWidget* SweepView::BuildResults() {
   table->setModel(table_);
   table->horizontalHeader()->setStretchLastSection(true);
   table->verticalHeader()->hide();
+  table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+  table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  table->horizontalHeader()->setResizeContentsPrecision(200);  // a large sweep sizes quickly
+  connect(table_, &QAbstractItemModel::modelReset, table, &QTableView::resizeColumnsToContents);
   results_->addTab(table, "Cases");
   return results_;
 }
@@ -215,6 +235,7 @@ void SweepView::Stopped() {
 void SweepView::ShowOutcome() {
   table_->Show(outcome_);
   export_->setEnabled(outcome_ != nullptr);
+  exportChart_->setEnabled(outcome_ != nullptr);
   while (QLayoutItem* item = curves_->takeAt(0)) {
     delete item->widget();
     delete item;
@@ -234,6 +255,15 @@ void SweepView::ShowOutcome() {
   }
 }
 
+void SweepView::ShowUnits() {
+  const std::array<const QComboBox*, 2> choices = {firstName_, secondName_};
+  for (std::size_t i = 0; i < units_.size(); ++i) {
+    const auto field = solver::InputIndex(choices[i]->currentData().toString().toStdString());
+    units_[i]->setText(field ? Q(solver::UnitName(solver::kInputs[*field], model_.Inputs().unit))
+                             : QString());
+  }
+}
+
 void SweepView::Say(const QString& text, bool error) {
   message_->setStyleSheet(error ? "color: #b00000" : "");
   message_->setText(text);
@@ -250,11 +280,28 @@ std::optional<std::string> SweepView::ExportCsvTo(const std::string& path) const
   return csv.CommitText(outcome_->Csv());
 }
 
+std::optional<std::string> SweepView::ExportChartTo(const std::string& path) const {
+  if (!outcome_) return std::string("no finished sweep to export");
+  if (!charts::ImageFormatFor(path)) return std::string("a chart is written as .png or .svg");
+  cli::StudyOutput plot(path);
+  if (auto error = plot.Error()) return error;
+  return plot.CommitPlot(outcome_->Figure());
+}
+
 void SweepView::ExportCsv() {
-  const QString path =
-      QFileDialog::getSaveFileName(this, "Export Sweep CSV", "sweep.csv", "CSV (*.csv)");
+  Export(QFileDialog::getSaveFileName(this, "Export Sweep CSV", "sweep.csv", "CSV (*.csv)"),
+         &SweepView::ExportCsvTo);
+}
+
+void SweepView::ExportChart() {
+  Export(QFileDialog::getSaveFileName(this, "Export Sweep Chart", "sweep.png",
+                                      "PNG (*.png);;SVG (*.svg)"),
+         &SweepView::ExportChartTo);
+}
+
+void SweepView::Export(const QString& path, Exporter exporter) {
   if (path.isEmpty()) return;
-  const auto error = ExportCsvTo(path.toStdString());
+  const auto error = (this->*exporter)(path.toStdString());
   Say(error ? Q(*error) : "Exported " + path, error.has_value());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,6 +44,9 @@ class SweepView : public QWidget {
   QString Message() const;
   // The summary of the last finished sweep; the error to show, or nothing on success.
   std::optional<std::string> ExportCsvTo(const std::string& path) const;
+  // The curves of the last finished sweep as `orvane-cli sweep --plot` draws them, PNG or SVG
+  // by the name; the error to show, or nothing on success.
+  std::optional<std::string> ExportChartTo(const std::string& path) const;
   // Shows the curves (0) or the table (1).
   void ShowResultsPage(int page);
 
@@ -56,8 +60,12 @@ class SweepView : public QWidget {
   void Finished(std::shared_ptr<const SweepOutcome> outcome);
   void Stopped();
   void ShowOutcome();
+  void ShowUnits();
   void Say(const QString& text, bool error);
   void ExportCsv();
+  void ExportChart();
+  using Exporter = std::optional<std::string> (SweepView::*)(const std::string&) const;
+  void Export(const QString& path, Exporter exporter);
 
   const ExplorerModel& model_;
   StudyRunner* runner_ = nullptr;
@@ -67,10 +75,12 @@ class SweepView : public QWidget {
   QLineEdit* firstValues_ = nullptr;
   QComboBox* secondName_ = nullptr;
   QLineEdit* secondValues_ = nullptr;
+  std::array<QLabel*, 2> units_{};
   QCheckBox* converged_ = nullptr;
   QPushButton* run_ = nullptr;
   QPushButton* cancel_ = nullptr;
   QPushButton* export_ = nullptr;
+  QPushButton* exportChart_ = nullptr;
   QProgressBar* progress_ = nullptr;
   QLabel* message_ = nullptr;
   QTabWidget* results_ = nullptr;

@@ -4,6 +4,9 @@
 #include <cctype>
 #include <vector>
 
+#include "cli/NumberText.h"
+#include "solver/Inputs.h"
+
 namespace orvane::explorer {
 
 namespace {
@@ -21,16 +24,22 @@ constexpr std::array<Field, 4> kFields = {{
     {"--tolerance", "the tolerance", &TargetAsked::tolerance},
 }};
 
-// The command line's messages name its options; the view names its fields.
+// `option` in `message` replaced by `caption` wherever it stands as a whole word.
+void ReplaceOption(std::string& message, const std::string& option, const std::string& caption) {
+  for (auto at = message.find(option); at != std::string::npos; at = message.find(option, at)) {
+    const std::size_t end = at + option.size();
+    const bool whole = end == message.size() || message[end] == ' ';
+    if (whole) message.replace(at, option.size(), caption);
+    at += whole ? caption.size() : option.size();
+  }
+}
+
+// The command line's messages name its options; the view names its fields, and the window's
+// inputs by their short names.
 std::string InViewWords(std::string message) {
-  for (const Field& field : kFields) {
-    const std::string option = field.option;
-    for (auto at = message.find(option); at != std::string::npos; at = message.find(option, at)) {
-      const std::size_t end = at + option.size();
-      const bool whole = end == message.size() || message[end] == ' ';
-      if (whole) message.replace(at, option.size(), field.caption);
-      at += whole ? std::string(field.caption).size() : option.size();
-    }
+  for (const Field& field : kFields) ReplaceOption(message, field.option, field.caption);
+  for (const solver::InputRow& input : solver::kInputs) {
+    ReplaceOption(message, "--" + std::string(input.name), std::string(input.name));
   }
   return message;
 }
@@ -63,9 +72,19 @@ std::variant<cli::TargetOptions, std::string> TargetFor(const TargetAsked& asked
   return options;
 }
 
+TargetAsked TargetDefaults(solver::Unit unit, char decimalSeparator) {
+  // Read as the command line reads a line that types none of them.
+  const auto parsed = cli::ParseTarget(
+      {"--hp", "1", "--unit", unit == solver::Unit::kMm ? "mm" : "cm"}, decimalSeparator);
+  const cli::SearchLimits& limits = std::get<cli::TargetOptions>(parsed).limits;
+  return {"", cli::ShortestText(limits.from, decimalSeparator),
+          cli::ShortestText(limits.to, decimalSeparator),
+          cli::ShortestText(limits.relativeTolerance, '.')};
+}
+
 TargetAnswer DescribeTarget(const cli::TargetOutcome& outcome, const cli::TargetOptions& options) {
   if (outcome.inputFault) {
-    return {true, "No gap can run with these inputs: " + *outcome.inputFault};
+    return {true, "No gap can run with these inputs: " + InViewWords(*outcome.inputFault)};
   }
   const cli::SearchResult& result = outcome.result;
   switch (result.end) {

@@ -24,6 +24,9 @@ std::variant<cli::TargetOptions, std::string> TargetFor(const TargetAsked& asked
                                                         const app::WindowInputs& base,
                                                         char decimalSeparator);
 
+// What an empty field means in `unit`: the command line's defaults, with the decimal symbol.
+TargetAsked TargetDefaults(solver::Unit unit, char decimalSeparator);
+
 // What the view says of a search that ended: the gap, its Hp and the runs, or why no gap was
 // found; `failed` tells which.
 struct TargetAnswer {

@@ -7,10 +7,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <array>
 
 #include "explorer/ExplorerModel.h"
 #include "explorer/StudyRunner.h"
 #include "explorer/TargetRequest.h"
+#include "solver/Inputs.h"
 
 namespace orvane::explorer {
 
@@ -31,16 +33,15 @@ TargetView::TargetView(const ExplorerModel& model, QWidget* parent)
   form_->setObjectName("TargetForm");
   new QFormLayout(form_);
   layout->addWidget(form_);
-  const QString dot(model_.DecimalSeparator());
-  hp_ = AddField("Wanted coating thickness Hp", "TargetHp", "in the window's unit");
-  hp_->setText("0" + dot + "05");
-  from_ =
-      AddField("Smallest gap searched", "TargetFrom", "0" + dot + "001 mm, 0" + dot + "0001 cm");
-  to_ = AddField("Largest gap searched", "TargetTo", "10 mm, 1 cm");
-  tolerance_ = AddField("Relative tolerance", "TargetTolerance", "1e-9");
+  hp_ = AddField("TargetHp");
+  hp_->setText(QString("0%105").arg(model_.DecimalSeparator()));
+  from_ = AddField("TargetFrom");
+  to_ = AddField("TargetTo");
+  tolerance_ = AddField("TargetTolerance");
   auto* note = new QLabel(
       "The smallest minimum gap H0 whose coating thickness reaches the wanted Hp, every other "
-      "input as in the window. An empty field takes the default shown in it.",
+      "input as in the window, in the window's unit. An empty field takes the default shown in "
+      "it.",
       this);
   note->setObjectName("TargetNote");
   note->setWordWrap(true);
@@ -64,6 +65,8 @@ TargetView::TargetView(const ExplorerModel& model, QWidget* parent)
   result_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
   layout->addWidget(result_, 1);
   Idle();
+  ShowUnit();
+  connect(&model_, &ExplorerModel::inputsChanged, this, &TargetView::ShowUnit);
   connect(run_, &QPushButton::clicked, this, [this] { Run(); });
   connect(cancel_, &QPushButton::clicked, this, &TargetView::Cancel);
   connect(runner_, &StudyRunner::progress, this, [this](std::size_t runs) {
@@ -72,13 +75,26 @@ TargetView::TargetView(const ExplorerModel& model, QWidget* parent)
   connect(runner_, &StudyRunner::cancelled, this, &TargetView::Stopped);
 }
 
-QLineEdit* TargetView::AddField(const QString& caption, const char* objectName,
-                                const QString& hint) {
+QLineEdit* TargetView::AddField(const char* objectName) {
+  auto* caption = new QLabel(form_);
+  caption->setObjectName(QString(objectName) + "Caption");
   auto* field = new QLineEdit(form_);
   field->setObjectName(objectName);
-  field->setPlaceholderText(hint);
   static_cast<QFormLayout*>(form_->layout())->addRow(caption, field);
+  captions_.push_back(caption);
   return field;
+}
+
+void TargetView::ShowUnit() {
+  const std::string unit(solver::LengthUnitName(model_.Inputs().unit));
+  const auto defaults = TargetDefaults(model_.Inputs().unit, model_.DecimalSeparator());
+  const std::array<std::string, 4> captions = {
+      "Wanted coating thickness Hp (" + unit + ")", "Smallest gap searched (" + unit + ")",
+      "Largest gap searched (" + unit + ")", "Relative tolerance"};
+  for (std::size_t i = 0; i < captions.size(); ++i) captions_[i]->setText(Q(captions[i]));
+  from_->setPlaceholderText(Q(defaults.from));
+  to_->setPlaceholderText(Q(defaults.to));
+  tolerance_->setPlaceholderText(Q(defaults.tolerance));
 }
 
 void TargetView::Ask(const TargetAsked& asked) {

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <optional>
+#include <vector>
 
 #include "cli/TargetStudy.h"
 
@@ -41,7 +42,8 @@ class TargetView : public QWidget {
   void ended();
 
  private:
-  QLineEdit* AddField(const QString& caption, const char* objectName, const QString& hint);
+  QLineEdit* AddField(const char* objectName);
+  void ShowUnit();
   void Finished(const cli::TargetOutcome& outcome, const cli::TargetOptions& options);
   void Stopped();
   void Say(const QString& text, bool error);
@@ -59,6 +61,7 @@ class TargetView : public QWidget {
   QPushButton* cancel_ = nullptr;
   QProgressBar* progress_ = nullptr;
   QLabel* result_ = nullptr;
+  std::vector<QLabel*> captions_;
 };
 
 }  // namespace orvane::explorer

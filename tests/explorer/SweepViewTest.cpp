@@ -21,8 +21,10 @@ bool Ended(SweepView& view, QSignalSpy& spy) {
 }
 
 // The summary `orvane-cli sweep` writes for the window's case and the same varied inputs.
-test::CommandOutput CommandLineSweep(const ExplorerModel& model, const SweepAsked& asked) {
+test::CommandOutput CommandLineSweep(const ExplorerModel& model, const SweepAsked& asked,
+                                     const std::string& plot) {
   std::vector<std::string> args = test::CaseOptions(model, {asked.names[0], asked.names[1]});
+  args.insert(args.end(), {"--plot", plot});
   for (std::size_t i = 0; i < 2; ++i) {
     if (asked.names[i].empty()) continue;
     args.insert(args.end(), {"--vary", asked.names[i] + "=" + asked.values[i]});
@@ -99,12 +101,16 @@ class SweepViewTest : public QObject {
     QVERIFY(Ended(view, ended));
     QVERIFY(view.Outcome() != nullptr);
 
-    const test::CommandOutput cli = CommandLineSweep(model, asked);
+    const orvane::test::TempDir dir;
+    const test::CommandOutput cli = CommandLineSweep(model, asked, dir.File("cli.svg"));
     QCOMPARE(cli.status, sweep.failed > 0 ? 6 : 0);
     QCOMPARE(view.Outcome()->Csv(), cli.out);
-    const orvane::test::TempDir dir;
     QVERIFY(!view.ExportCsvTo(dir.File("sweep.csv")).has_value());
     QCOMPARE(orvane::test::ReadBytes(dir.File("sweep.csv")), cli.out);
+    // The curves too are the command line's, drawn by the one chart code.
+    QVERIFY(!view.ExportChartTo(dir.File("sweep.svg")).has_value());
+    QCOMPARE(orvane::test::ReadBytes(dir.File("sweep.svg")),
+             orvane::test::ReadBytes(dir.File("cli.svg")));
 
     // One table row per case, failed ones with their error as the summary gives it.
     const auto* table = view.findChild<QTableView*>("SweepTable")->model();
@@ -137,6 +143,7 @@ class SweepViewTest : public QObject {
     QVERIFY(view.Outcome() == nullptr);
     QVERIFY(view.Message().startsWith("Cancelled"));
     QVERIFY(!view.findChild<QPushButton*>("SweepExportCsv")->isEnabled());
+    QVERIFY(view.ExportChartTo("unused.png").has_value());
 
     ended.clear();
     view.Ask({{"U", ""}, {"2,4", ""}, false});

@@ -43,6 +43,7 @@ const Search kSearches[] = {
     {"cm , found", ',', false, "3", {"0,004", "", "", "1e-6"}, ""},
     {"mm . beyond the range", '.', true, "40.0", {"0.5", "", "0.2", ""}, "raise the largest gap"},
     {"mm . bead too wide", '.', true, "60", {"0.05", "", "", ""}, "no gap can run"},
+    {"mm . bead not a number", '.', true, "4x", {"0.05", "", "", ""}, "L '4x' is not a number"},
 };
 
 struct BadFields {
@@ -104,9 +105,13 @@ class TargetViewTest : public QObject {
     QVERIFY(cli.status != 0);
     QVERIFY2(view.ResultText().contains(advice, Qt::CaseInsensitive),
              qPrintable(view.ResultText()));
-    // The reason itself is the command line's, word for word.
+    // The reason itself is the command line's, word for word but the options' names.
     std::string reason = cli.err.substr(std::string("orvane-cli: ").size());
     reason = reason.substr(0, reason.find_first_of(";\n"));
+    // Where the command line names an input's option, the view names the input.
+    for (auto at = reason.find("--"); at != std::string::npos; at = reason.find("--")) {
+      reason.erase(at, 2);
+    }
     QVERIFY2(view.ResultText().contains(QString::fromStdString(reason), Qt::CaseInsensitive),
              qPrintable(view.ResultText() + " / " + QString::fromStdString(cli.err)));
   }
