@@ -225,6 +225,30 @@ void CheckFixedRight(double value) {
   }
 }
 
+// The appending forms add exactly the text of the returning ones to what the buffer held, and
+// a double taken as it is gives the text of its widened value.
+void CheckAppendedDouble(double value) {
+  const std::string held = "held|";
+  for (const Pair f : kFixed) {
+    std::string out = held;
+    report::AppendFixed(out, value, f.first, f.second, ',');
+    Require(out == held + report::FormatFixed(value, f.first, f.second, ','), "appended fixed",
+            out);
+  }
+  for (const Pair f : kFixedRight) {
+    const auto width = static_cast<std::uint8_t>(f.first);
+    const auto decimals = static_cast<std::uint8_t>(f.second);
+    std::string out = held;
+    report::AppendFixedRight(out, value, width, decimals, ',');
+    Require(out == held + report::FixedRight(value, width, decimals, ','), "appended FixedRight",
+            out);
+  }
+  std::string out = held;
+  report::AppendExponent(out, value, 3, 2, ',');
+  Require(out == held + report::FormatExponent(static_cast<long double>(value), 3, 2, ','),
+          "appended exponent", out);
+}
+
 // Any bit pattern of the 80-bit format with its explicit integer bit made consistent with the
 // exponent, which gives every value the type can hold and nothing the hardware rejects.
 long double ExtendedFrom(const std::uint8_t* bytes) {
@@ -250,6 +274,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::memcpy(&value, bytes + 1, sizeof value);
     CheckAllForms(value);
     CheckFixedRight(value);
+    CheckAppendedDouble(value);
   } else {
     CheckAllForms(ExtendedFrom(bytes + 1));
   }
