@@ -97,10 +97,4 @@ inline void PrependExponentPart(ShortText& text, int power, int exponentDigits) 
   text.Prepend('E');
 }
 
-// Appends `count` characters, '0' until written over, and returns where they begin.
-char* Extend(std::string& out, std::size_t count);
-
-// The magnitude part alone, as PrependExponentPart writes it.
-void AppendPowerDigits(std::string& out, int magnitude, int exponentDigits);
-
 }  // namespace orvane::report
