@@ -11,14 +11,84 @@ namespace orvane::explorer {
 
 namespace {
 
-// After the case number and the varied inputs.
-constexpr std::size_t kCountColumns = 2;  // N, passes
-constexpr std::size_t kTextColumns = 2;   // status, warnings
 // Enough digits to tell neighbouring cases apart; the CSV export keeps them all.
 constexpr int kShownDigits = 6;
+constexpr int kErrorDigits = 3;
 
 QString Q(const std::string& text) {
   return QString::fromStdString(text);
+}
+
+using Cells = std::function<QString(const SweepOutcome&, std::size_t row)>;
+
+// A column of numbers that a failed case leaves empty.
+Cells Result(std::function<QString(const SweepOutcome&, const cli::CaseSummary&)> cell) {
+  return [cell = std::move(cell)](const SweepOutcome& o, std::size_t row) {
+    const cli::CaseSummary& s = o.summaries[row];
+    return s.ok ? cell(o, s) : QString();
+  };
+}
+
+QString Number(const SweepOutcome& o, double value, int digits) {
+  return Q(report::FormatGeneral(value, digits, 0, o.options.base.decimalSeparator));
+}
+
+void AddQuantities(std::vector<SweepTable::Column>& columns, bool unitMm, bool converged) {
+  for (std::size_t at = 0; at < cli::kQuantityCount; ++at) {
+    const cli::QuantityInfo& q = cli::kQuantities[at];
+    const QString name = q.name;
+    const QString unit = Q(cli::QuantityUnit(q, unitMm));
+    const auto inUnit = [q](const SweepOutcome& o, double value) {
+      return cli::InChosenUnit(q, value, o.options.base.UnitMm());
+    };
+    if (!converged) {
+      columns.push_back({name + " (" + unit + ")", false,
+                         Result([=](const SweepOutcome& o, const cli::CaseSummary& s) {
+                           return Number(o, inUnit(o, s.Values()[at]), kShownDigits);
+                         })});
+      continue;
+    }
+    columns.push_back({name + " converged (" + unit + ")", false,
+                       Result([=](const SweepOutcome& o, const cli::CaseSummary& s) {
+                         if (!s.converged) return QString();
+                         return Number(o, inUnit(o, (*s.converged)[at].value), kShownDigits);
+                       })});
+    columns.push_back(
+        {name + " error (%)", false, Result([=](const SweepOutcome& o, const cli::CaseSummary& s) {
+           if (!s.converged) return QString();
+           return Number(o, (*s.converged)[at].error * 100.0, kErrorDigits);
+         })});
+  }
+}
+
+std::vector<SweepTable::Column> ColumnsOf(const SweepOutcome& outcome) {
+  const bool mm = outcome.options.base.UnitMm();
+  std::vector<SweepTable::Column> columns;
+  columns.push_back({"case", false, [](const SweepOutcome&, std::size_t row) {
+                       return QString::number(row + 1);
+                     }});
+  for (const cli::VariedInput& varied : outcome.options.varied) {
+    const auto& input = solver::kInputs[varied.field];
+    columns.push_back({Q(varied.name + " (" + solver::UnitName(input, solver::UnitOf(mm)) + ")"),
+                       false, [field = varied.field](const SweepOutcome& o, std::size_t row) {
+                         return Q(o.Inputs(row).fields[field]);
+                       }});
+  }
+  columns.push_back({"N", false, Result([](const SweepOutcome&, const cli::CaseSummary& s) {
+                       return QString::number(s.N);
+                     })});
+  columns.push_back({"passes", false, Result([](const SweepOutcome&, const cli::CaseSummary& s) {
+                       return QString::number(s.Passes);
+                     })});
+  AddQuantities(columns, mm, false);
+  if (outcome.options.converged) AddQuantities(columns, mm, true);
+  columns.push_back({"status", true, [](const SweepOutcome& o, std::size_t row) {
+                       return Q(o.summaries[row].status);
+                     }});
+  columns.push_back({"warnings", true, [](const SweepOutcome& o, std::size_t row) {
+                       return Q(o.summaries[row].warnings);
+                     }});
+  return columns;
 }
 
 }  // namespace
@@ -26,6 +96,7 @@ QString Q(const std::string& text) {
 void SweepTable::Show(std::shared_ptr<const SweepOutcome> outcome) {
   beginResetModel();
   outcome_ = std::move(outcome);
+  columns_ = outcome_ ? ColumnsOf(*outcome_) : std::vector<Column>{};
   endResetModel();
 }
 
@@ -34,64 +105,29 @@ int SweepTable::rowCount(const QModelIndex& parent) const {
 }
 
 int SweepTable::columnCount(const QModelIndex& parent) const {
-  if (!outcome_ || parent.isValid()) return 0;
-  return static_cast<int>(1 + outcome_->options.varied.size() + kCountColumns +
-                          cli::kQuantityCount + kTextColumns);
+  return parent.isValid() ? 0 : static_cast<int>(columns_.size());
 }
 
 QVariant SweepTable::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (role != Qt::DisplayRole || orientation != Qt::Horizontal || !outcome_) {
+  if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 ||
+      section >= columnCount()) {
     return QAbstractTableModel::headerData(section, orientation, role);
   }
-  const auto& varied = outcome_->options.varied;
-  const bool mm = outcome_->options.base.UnitMm();
-  auto column = static_cast<std::size_t>(section);
-  if (column == 0) return "case";
-  if (--column < varied.size()) {
-    const auto& input = solver::kInputs[varied[column].field];
-    return Q(varied[column].name + " (" + solver::UnitName(input, solver::UnitOf(mm)) + ")");
-  }
-  column -= varied.size();
-  if (column < kCountColumns) return column == 0 ? "N" : "passes";
-  column -= kCountColumns;
-  if (column < cli::kQuantityCount) {
-    const auto& q = cli::kQuantities[column];
-    return Q(std::string(q.name) + " (" + cli::QuantityUnit(q, mm) + ")");
-  }
-  return column == cli::kQuantityCount ? "status" : "warnings";
+  return columns_[static_cast<std::size_t>(section)].header;
 }
 
 QVariant SweepTable::data(const QModelIndex& index, int role) const {
   if (!outcome_ || !index.isValid()) return {};
   const auto row = static_cast<std::size_t>(index.row());
-  const auto column = static_cast<std::size_t>(index.column());
-  if (role == Qt::DisplayRole) return Cell(row, column);
+  const Column& column = columns_[static_cast<std::size_t>(index.column())];
+  if (role == Qt::DisplayRole) return column.cells(*outcome_, row);
   if (role == Qt::ForegroundRole && !outcome_->summaries[row].ok) {
     return QBrush(QColor(0xb0, 0x00, 0x00));
   }
-  if (role == Qt::TextAlignmentRole &&
-      column + kTextColumns < static_cast<std::size_t>(columnCount())) {
+  if (role == Qt::TextAlignmentRole && !column.text) {
     return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
   }
   return {};
-}
-
-QString SweepTable::Cell(std::size_t row, std::size_t column) const {
-  const cli::CaseSummary& s = outcome_->summaries[row];
-  const auto& varied = outcome_->options.varied;
-  if (column == 0) return QString::number(row + 1);
-  if (--column < varied.size()) return Q(outcome_->Inputs(row).fields[varied[column].field]);
-  column -= varied.size();
-  if (column < kCountColumns + cli::kQuantityCount && !s.ok) return {};
-  if (column < kCountColumns) return QString::number(column == 0 ? s.N : s.Passes);
-  column -= kCountColumns;
-  if (column < cli::kQuantityCount) {
-    const auto& q = cli::kQuantities[column];
-    const double value = cli::InChosenUnit(q, s.Values()[column], outcome_->options.base.UnitMm());
-    return Q(
-        report::FormatGeneral(value, kShownDigits, 0, outcome_->options.base.decimalSeparator));
-  }
-  return Q(column == cli::kQuantityCount ? s.status : s.warnings);
 }
 
 }  // namespace orvane::explorer

@@ -141,6 +141,9 @@ QWidget* SweepView::BuildForm() {
   connect(&model_, &ExplorerModel::inputsChanged, this, &SweepView::ShowUnits);
   ShowUnits();
   connect(run_, &QPushButton::clicked, this, [this] { Run(); });
+  for (QLineEdit* field : {firstValues_, secondValues_}) {
+    connect(field, &QLineEdit::returnPressed, this, [this] { Run(); });
+  }
   connect(cancel_, &QPushButton::clicked, this, &SweepView::Cancel);
   connect(export_, &QPushButton::clicked, this, &SweepView::ExportCsv);
   connect(exportChart_, &QPushButton::clicked, this, &SweepView::ExportChart);

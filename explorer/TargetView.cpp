@@ -68,6 +68,9 @@ TargetView::TargetView(const ExplorerModel& model, QWidget* parent)
   ShowUnit();
   connect(&model_, &ExplorerModel::inputsChanged, this, &TargetView::ShowUnit);
   connect(run_, &QPushButton::clicked, this, [this] { Run(); });
+  for (QLineEdit* field : {hp_, from_, to_, tolerance_}) {
+    connect(field, &QLineEdit::returnPressed, this, [this] { Run(); });
+  }
   connect(cancel_, &QPushButton::clicked, this, &TargetView::Cancel);
   connect(runner_, &StudyRunner::progress, this, [this](std::size_t runs) {
     Say(QString("Searching: %1 runs so far...").arg(runs), false);

@@ -2,12 +2,16 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QtTest>
+#include <cmath>
 #include <memory>
+#include <vector>
 
 #include "cli/Sweep.h"
 #include "explorer/ExplorerModel.h"
+#include "explorer/ExplorerWindow.h"
 #include "explorer/SweepView.h"
 #include "tests/explorer/StudyTestSupport.h"
 #include "tests/support/TestSupport.h"
@@ -71,6 +75,38 @@ constexpr BadText kBadTexts[] = {
     {"too many", "L", "1:100000:1", "U", "1:100:1", "too many cases"},
 };
 
+// The fields of each line of a CSV text, quotes removed.
+std::vector<QStringList> CsvRows(const std::string& text) {
+  std::vector<QStringList> rows;
+  for (const QString& line : QString::fromStdString(text).split('\n', Qt::SkipEmptyParts)) {
+    QStringList fields{QString()};
+    bool quoted = false;
+    for (const QChar c : line) {
+      if (c == '"') {
+        quoted = !quoted;
+      } else if (c == ',' && !quoted) {
+        fields.push_back({});
+      } else {
+        fields.back() += c;
+      }
+    }
+    rows.push_back(fields);
+  }
+  return rows;
+}
+
+// A table cell against the CSV's field: words alike, numbers alike to the digits shown.
+bool SameShown(const QString& shown, const QString& exact, char separator) {
+  bool isNumber = false;
+  const double value = QString(shown).replace(separator, '.').toDouble(&isNumber);
+  if (!isNumber) return shown == exact;
+  QString digits = shown.section('e', 0, 0).remove('-').remove(separator);
+  while (digits.startsWith('0')) digits.remove(0, 1);
+  const double expected = exact.toDouble();
+  const double halfLastDigit = 0.51 * std::pow(10.0, 1.0 - static_cast<double>(digits.size()));
+  return std::fabs(value - expected) <= halfLastDigit * std::fabs(expected);
+}
+
 QString Cell(const QAbstractItemModel& table, int row, int column) {
   return table.data(table.index(row, column)).toString();
 }
@@ -81,6 +117,8 @@ class SweepViewTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
   // The view runs the command line's cases and writes its bytes, failed cases included, in
   // either unit and decimal symbol.
   void SameRowsAndBytesAsTheCommandLine_data() {
@@ -112,19 +150,25 @@ class SweepViewTest : public QObject {
     QCOMPARE(orvane::test::ReadBytes(dir.File("sweep.svg")),
              orvane::test::ReadBytes(dir.File("cli.svg")));
 
-    // One table row per case, failed ones with their error as the summary gives it.
+    // One table row per case, each column the CSV's column of the same heading: the same
+    // words, the same numbers to the digits shown; failed cases with their error.
     const auto* table = view.findChild<QTableView*>("SweepTable")->model();
-    const auto& summaries = view.Outcome()->summaries;
-    QCOMPARE(table->rowCount(), static_cast<int>(summaries.size()));
     QCOMPARE(view.Outcome()->Failed(), sweep.failed);
-    const int statusColumn = table->columnCount() - 2;
-    for (int row = 0; row < table->rowCount(); ++row) {
-      const auto& s = summaries[static_cast<std::size_t>(row)];
-      QCOMPARE(Cell(*table, row, statusColumn), QString::fromStdString(s.status));
-      QVERIFY(s.ok || Cell(*table, row, statusColumn).contains("not narrower than"));
-      QCOMPARE(Cell(*table, row, 1).isEmpty(), false);
+    const auto csv = CsvRows(cli.out);
+    QCOMPARE(table->rowCount() + 1, static_cast<int>(csv.size()));
+    QVERIFY(table->columnCount() >= 11);
+    for (int column = 0; column < table->columnCount(); ++column) {
+      const QString heading = table->headerData(column, Qt::Horizontal).toString();
+      const qsizetype at = csv[0].indexOf(heading);
+      QVERIFY2(at >= 0, qPrintable(heading));
+      for (int row = 0; row < table->rowCount(); ++row) {
+        const QString shown = Cell(*table, row, column);
+        const QString exact = csv[static_cast<std::size_t>(row) + 1][at];
+        QVERIFY2(SameShown(shown, exact, sweep.separator),
+                 qPrintable(heading + ": " + shown + " / " + exact));
+      }
     }
-    QVERIFY(view.Message().contains(QString::number(summaries.size()) + " cases ran"));
+    QVERIFY(view.Message().contains(QString::number(table->rowCount()) + " cases ran"));
   }
 
   // Cancel stops a sweep that would run for minutes; the view shows no half sweep and runs
@@ -153,8 +197,8 @@ class SweepViewTest : public QObject {
     QCOMPARE(view.Outcome()->summaries.size(), std::size_t{2});
   }
 
-  // A new sweep replaces one still running, and only its result is shown; a view closed
-  // while a sweep runs stops and joins its worker.
+  // A new sweep replaces one still running, and only its result is shown; a view destroyed
+  // while a sweep runs stops and joins its worker, and closing the window stops its sweep.
   void ANewSweepOrClosingStopsTheRunningOne() {
     ExplorerModel model('.');
     QVERIFY(test::FirstCaseShown(model));
@@ -175,6 +219,16 @@ class SweepViewTest : public QObject {
     view->Ask({{"U", ""}, {"1:100000:1", ""}, false});
     QVERIFY(view->Run());
     view.reset();  // must neither crash nor leave a thread behind
+
+    auto window = std::make_unique<ExplorerWindow>(model);
+    SweepView& sweep = *window->Sweep();
+    sweep.Ask({{"U", ""}, {"1:100000:1", ""}, false});
+    QSignalSpy ended(&sweep, &SweepView::ended);
+    QVERIFY(sweep.Run());
+    window->close();
+    QVERIFY(Ended(sweep, ended));
+    QVERIFY(sweep.Outcome() == nullptr);
+    window.reset();
   }
 
   // A text that makes no sweep is named in the view, with no box to click away.

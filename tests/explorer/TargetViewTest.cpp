@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -152,7 +153,8 @@ class TargetViewTest : public QObject {
     QVERIFY(view.ResultText().startsWith("Cancelled"));
 
     ended.clear();
-    QVERIFY(view.Run());
+    QTest::keyClick(view.findChild<QLineEdit*>("TargetHp"), Qt::Key_Return);  // runs, as Find does
+    QVERIFY(view.Running());
     QVERIFY(Ended(view, ended));
     QVERIFY(view.Outcome().has_value());
     QVERIFY(view.ResultText().startsWith("H0 (mm) = "));
