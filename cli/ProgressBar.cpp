@@ -23,6 +23,11 @@ std::string TimeLeftText(long long seconds) {
   return text;
 }
 
+std::string TimeLeftText(double elapsed, std::size_t done, std::size_t total) {
+  return TimeLeftText(
+      static_cast<long long>(elapsed / static_cast<double>(done) * (total - done) + 0.5));
+}
+
 void ProgressBar::Update(std::size_t done) {
   if (stream_ == nullptr || total_ == 0) return;
   const std::size_t width = done * kBarWidth / total_;
@@ -33,10 +38,9 @@ void ProgressBar::Update(std::size_t done) {
   shownWidth_ = width;
   shownAt_ = now;
   const double elapsed = std::chrono::duration<double>(now - start_).count();
-  const auto left =
-      static_cast<long long>(elapsed / static_cast<double>(done) * (total_ - done) + 0.5);
   *stream_ << '\r' << '[' << std::string(width, '#') << std::string(kBarWidth - width, ' ') << "] "
-           << done << '/' << total_ << ", " << TimeLeftText(left) << "  " << std::flush;
+           << done << '/' << total_ << ", " << TimeLeftText(elapsed, done, total_) << "  "
+           << std::flush;
 }
 
 void ProgressBar::Finish() {

@@ -19,6 +19,7 @@
 
 #include "charts/ChartBuilder.h"
 #include "charts/ChartData.h"
+#include "cli/ProgressBar.h"
 #include "cli/StudyOutput.h"
 #include "cli/SweepCases.h"
 #include "explorer/ExplorerModel.h"
@@ -65,8 +66,7 @@ SweepView::SweepView(const ExplorerModel& model, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(BuildForm());
   layout->addWidget(BuildResults(), 1);
-  connect(runner_, &StudyRunner::progress, this,
-          [this](std::size_t done) { progress_->setValue(static_cast<int>(done)); });
+  connect(runner_, &StudyRunner::progress, this, &SweepView::ShowProgress);
   connect(runner_, &StudyRunner::cancelled, this, &SweepView::Stopped);
 }
 
@@ -195,6 +195,8 @@ bool SweepView::Run() {
   ShowOutcome();
   progress_->setRange(0, static_cast<int>(total));
   progress_->setValue(0);
+  progress_->setFormat("%v of %m cases");
+  started_.start();
   cancel_->setEnabled(true);
   Say(QString("Running %1 cases...").arg(total), false);
   runner_->Start([this, options](const cli::StudyControl& control) -> StudyRunner::Deliver {
@@ -203,6 +205,15 @@ bool SweepView::Run() {
     return [this, outcome] { Finished(outcome); };
   });
   return true;
+}
+
+void SweepView::ShowProgress(std::size_t done) {
+  progress_->setValue(static_cast<int>(done));
+  if (done == 0) return;
+  const auto total = static_cast<std::size_t>(progress_->maximum());
+  const double elapsed = static_cast<double>(started_.elapsed()) / 1000.0;
+  progress_->setFormat(QString("%v of %m cases, ") +
+                       Q(cli::TimeLeftText(elapsed, std::min(done, total), total)));
 }
 
 void SweepView::Cancel() {
@@ -219,6 +230,7 @@ void SweepView::Finished(std::shared_ptr<const SweepOutcome> outcome) {
   outcome_ = std::move(outcome);
   cancel_->setEnabled(false);
   progress_->setValue(progress_->maximum());
+  progress_->setFormat("%v of %m cases");
   ShowOutcome();
   const std::size_t cases = outcome_->summaries.size();
   const std::size_t failed = outcome_->Failed();

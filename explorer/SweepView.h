@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -59,6 +60,8 @@ class SweepView : public QWidget {
   QWidget* BuildResults();
   void Finished(std::shared_ptr<const SweepOutcome> outcome);
   void Stopped();
+  // Cases done, with the time the rest should take at the pace so far.
+  void ShowProgress(std::size_t done);
   void ShowOutcome();
   void ShowUnits();
   void Say(const QString& text, bool error);
@@ -71,6 +74,7 @@ class SweepView : public QWidget {
   StudyRunner* runner_ = nullptr;
   SweepTable* table_ = nullptr;
   std::shared_ptr<const SweepOutcome> outcome_;
+  QElapsedTimer started_;
   QComboBox* firstName_ = nullptr;
   QLineEdit* firstValues_ = nullptr;
   QComboBox* secondName_ = nullptr;
