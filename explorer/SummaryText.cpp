@@ -1,6 +1,7 @@
 #include "explorer/SummaryText.h"
 
 #include <cmath>
+#include <utility>
 
 #include "charts/DisplayUnits.h"
 #include "cli/Quantities.h"
@@ -18,24 +19,32 @@ std::string Number(double value, char sep) {
 }
 
 std::string Percent(double relative, char sep) {
-  return report::FormatFixed(relative * 100, 3, 3, sep) + " %";
+  std::string text = report::FormatFixed(relative * 100, 3, 3, sep);
+  text += " %";
+  return text;
 }
 
 // " mm\xC2\xB2/s", " Pa", or nothing for a ratio.
 std::string UnitText(const cli::QuantityInfo& q, bool unitMm) {
   if (q.dimensionless) return "";
   if (q.lengthPower == 0) return " Pa";
-  return " " + charts::LengthUnitFor(unitMm).name + (q.lengthPower == 2 ? "\xC2\xB2" : "") +
-         (q.perSecond ? "/s" : "");
+  std::string text = " ";
+  text += charts::LengthUnitFor(unitMm).name;
+  if (q.lengthPower == 2) text += "\xC2\xB2";
+  if (q.perSecond) text += "/s";
+  return text;
 }
 
 void AddConverged(Rows& rows, const ConvergedCase& c, bool unitMm, char sep) {
   const auto errors = c.grids.FileErrors();
   for (const cli::QuantityInfo& q : cli::kQuantities) {
     const auto at = static_cast<std::size_t>(q.quantity);
-    rows.emplace_back(std::string("Converged ") + q.name,
-                      Number(cli::InChosenUnit(q, c.grids.converged[at], unitMm), sep) +
-                          UnitText(q, unitMm) + " (" + Percent(errors[at], sep) + ")");
+    std::string value = Number(cli::InChosenUnit(q, c.grids.converged[at], unitMm), sep);
+    value += UnitText(q, unitMm);
+    value += " (";
+    value += Percent(errors[at], sep);
+    value += ")";
+    rows.emplace_back(std::string("Converged ") + q.name, std::move(value));
   }
 }
 
