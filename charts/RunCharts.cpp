@@ -25,6 +25,17 @@ std::size_t At(std::int32_t i) {
   return static_cast<std::size_t>(i);
 }
 
+// Grid indices at which the profiles across the gap are drawn by default: the meniscus, the
+// middle and places closing in on the nip, where the flow changes most.
+std::vector<std::int32_t> DefaultProfileIndices(std::int32_t n) {
+  std::vector<std::int32_t> indices;
+  for (const double place : kProfilePlaces) {
+    const auto i = static_cast<std::int32_t>(place * n + 0.5);
+    if (indices.empty() || indices.back() != i) indices.push_back(i);
+  }
+  return indices;
+}
+
 template <typename Value>
 Curve AlongBead(const CalculationState& s, const LengthUnit& u, std::string name, double scale,
                 const Value& value) {
@@ -111,15 +122,6 @@ Panel VelocityAlongBeadPanel(const CalculationState& s) {
                                      [&](std::int32_t i) { return s.V[At(i)][at]; }));
   }
   return panel;
-}
-
-std::vector<std::int32_t> DefaultProfileIndices(std::int32_t n) {
-  std::vector<std::int32_t> indices;
-  for (const double place : kProfilePlaces) {
-    const auto i = static_cast<std::int32_t>(place * n + 0.5);
-    if (indices.empty() || indices.back() != i) indices.push_back(i);
-  }
-  return indices;
 }
 
 Figure RunFigure(const CalculationState& s) {

@@ -23,10 +23,6 @@ Panel VelocityAcrossGapPanel(const solver::CalculationState& state,
 // The velocity along the bead at several heights in the gap.
 Panel VelocityAlongBeadPanel(const solver::CalculationState& state);
 
-// Grid indices at which the profiles across the gap are drawn by default: the meniscus, the
-// middle and places closing in on the nip, where the flow changes most.
-std::vector<std::int32_t> DefaultProfileIndices(std::int32_t n);
-
 // All charts of a run, the flow field included.
 Figure RunFigure(const solver::CalculationState& state);
 
