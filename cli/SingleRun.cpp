@@ -1,13 +1,16 @@
 #include "cli/SingleRun.h"
 
+#include <ostream>
+#include <string>
+
 #include "app/DecimalSeparator.h"
-#include "cli/CliOptions.h"
-#include "cli/ConsoleNotifier.h"
-#include "cli/GridCsv.h"
+#include "app/Notifier.h"
 #include "charts/FigureRenderer.h"
+#include "charts/RunCharts.h"
+#include "cli/CliOptions.h"
+#include "cli/GridCsv.h"
 #include "cli/Interruption.h"
 #include "cli/RunDiagnosis.h"
-#include "charts/RunCharts.h"
 #include "cli/StudyCommand.h"
 #include "cli/StudyOutput.h"
 #include "report/ResultFile.h"
@@ -17,6 +20,19 @@ namespace orvane::cli {
 namespace {
 
 constexpr const char* kStandardOutput = "-";
+
+// Shows a run's messages as lines on a stream (stderr for the runner). Errors that end the run
+// are left to the runner, which writes them with the reason the inputs give.
+class ConsoleNotifier : public app::Notifier {
+ public:
+  explicit ConsoleNotifier(std::ostream& messages) : messages_(messages) {}
+  void ShowMessage(const std::string& text) override {
+    messages_ << "orvane-cli: " << text << '\n';
+  }
+
+ private:
+  std::ostream& messages_;
+};
 
 // The grid table and the plot of a finished run; the status to exit with.
 int WriteExtras(const solver::CalculationState& state, const SingleRunOptions& options,
