@@ -1,7 +1,9 @@
 #include "charts/ChartBuilder.h"
 
 #include <QChart>
+#include <QFontMetricsF>
 #include <QGraphicsScene>
+#include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLogValueAxis>
@@ -25,6 +27,8 @@ constexpr int kPanelHeight = 400;
 constexpr std::size_t kMarkedPoints = 30;
 // A value this small against the largest of its axis is a rounding remainder of zero.
 constexpr double kRemainder = 1e-9;
+// What a legend entry takes beside its text (swatch and spaces), in heights of its font.
+constexpr double kEntryRoom = 3.0;
 
 struct Bounds {
   double low = INFINITY;
@@ -135,6 +139,20 @@ QString Title(const Panel& panel) {
          "</small></center>";
 }
 
+// The legend in a row under the plot while its entries fit the chart's width whole, otherwise
+// in a column beside it, where each keeps its whole text: Qt cuts short the texts of a row
+// that is too long.
+void PlaceLegend(QChart& chart, const QStringList& entries) {
+  const QFontMetricsF metrics(chart.legend()->font());
+  double row = 0;
+  for (const QString& entry : entries) {
+    row += metrics.horizontalAdvance(entry) + kEntryRoom * metrics.height();
+  }
+  const double room = chart.size().width() - chart.margins().left() - chart.margins().right();
+  const Qt::Alignment where = row <= room ? Qt::AlignBottom : Qt::AlignRight;
+  if (chart.legend()->alignment() != where) chart.legend()->setAlignment(where);
+}
+
 }  // namespace
 
 QChart* BuildChart(const Panel& panel) {
@@ -145,7 +163,7 @@ QChart* BuildChart(const Panel& panel) {
   Bounds xs;
   Bounds ys;
   int slot = 0;
-  bool anyNamed = false;
+  QStringList entries;
   for (const Curve& curve : panel.curves) {
     const QPen pen = PenFor(curve, slot);
     if (curve.colour < 0 && curve.style != CurveStyle::kBoundary) ++slot;
@@ -157,7 +175,7 @@ QChart* BuildChart(const Panel& panel) {
       series->attachAxis(yAxis);
       const bool inLegend = first && !curve.name.empty();
       for (QLegendMarker* marker : chart->legend()->markers(series)) marker->setVisible(inLegend);
-      anyNamed = anyNamed || inLegend;
+      if (inLegend) entries << QString::fromStdString(curve.name);
       first = false;
     }
   }
@@ -167,8 +185,10 @@ QChart* BuildChart(const Panel& panel) {
   } else {
     FitValueAxis(*static_cast<QValueAxis*>(yAxis), ys);
   }
-  chart->legend()->setVisible(anyNamed);
+  chart->legend()->setVisible(!entries.isEmpty());
   chart->legend()->setAlignment(Qt::AlignBottom);
+  QObject::connect(chart, &QGraphicsWidget::geometryChanged, chart,
+                   [chart, entries] { PlaceLegend(*chart, entries); });
   return chart;
 }
 

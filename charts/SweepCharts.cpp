@@ -33,10 +33,16 @@ std::vector<Quantity> Quantities(const SweepLayout& layout) {
   return quantities;
 }
 
+// The value as typed without the spaces around it ("2, 4" lists " 4"), which a legend would
+// show doubled.
 std::string CurveName(const SweepLayout& layout, std::size_t curve) {
   if (layout.varied.size() < 2) return layout.varied.front().name;
   const SweepInput& second = layout.varied[1];
-  return second.name + " = " + second.texts[curve] + " " + second.unit;
+  const std::string& typed = second.texts[curve];
+  const std::size_t from = typed.find_first_not_of(" \t");
+  const std::size_t to = typed.find_last_not_of(" \t");
+  const std::string value = from == std::string::npos ? typed : typed.substr(from, to - from + 1);
+  return second.name + " = " + value + " " + second.unit;
 }
 
 // The first input's values in increasing order, as indices into its list.

@@ -153,10 +153,9 @@ QWidget* SweepView::BuildForm() {
 QWidget* SweepView::BuildResults() {
   results_ = new QTabWidget(this);
   results_->setObjectName("SweepResults");
-  auto* curves = new QWidget(results_);
-  curves->setObjectName("SweepCurves");
-  curves_ = new QGridLayout(curves);
-  results_->addTab(curves, "Curves");
+  curves_ = new QTabWidget(results_);
+  curves_->setObjectName("SweepCurves");
+  results_->addTab(curves_, "Curves");
   auto* table = new QTableView(results_);
   table->setObjectName("SweepTable");
   table->setModel(table_);
@@ -251,9 +250,10 @@ void SweepView::ShowOutcome() {
   table_->Show(outcome_);
   export_->setEnabled(outcome_ != nullptr);
   exportChart_->setEnabled(outcome_ != nullptr);
-  while (QLayoutItem* item = curves_->takeAt(0)) {
-    delete item->widget();
-    delete item;
+  while (curves_->count() > 0) {
+    QWidget* page = curves_->widget(0);
+    curves_->removeTab(0);
+    delete page;
   }
   if (!outcome_) return;
   const charts::Figure figure = outcome_->Figure();
@@ -261,12 +261,7 @@ void SweepView::ShowOutcome() {
     auto* view = new QChartView(charts::BuildChart(figure.panels[i]));
     view->setObjectName(QString("SweepChart%1").arg(i + 1));
     view->setRenderHint(QPainter::Antialiasing);
-    // Equal cells, however long a chart's labels.
-    view->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    const int at = static_cast<int>(i);
-    curves_->addWidget(view, at / figure.columns, at % figure.columns);
-    curves_->setRowStretch(at / figure.columns, 1);
-    curves_->setColumnStretch(at % figure.columns, 1);
+    curves_->addTab(view, Q(figure.panels[i].title));
   }
 }
 

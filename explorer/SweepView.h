@@ -11,7 +11,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -88,7 +87,7 @@ class SweepView : public QWidget {
   QProgressBar* progress_ = nullptr;
   QLabel* message_ = nullptr;
   QTabWidget* results_ = nullptr;
-  QGridLayout* curves_ = nullptr;
+  QTabWidget* curves_ = nullptr;  // one chart a page, each with room for its legend
 };
 
 }  // namespace orvane::explorer

@@ -2,7 +2,6 @@
 #include <QChart>
 #include <QChartView>
 #include <QGraphicsScene>
-#include <QGraphicsTextItem>
 #include <QImage>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -12,12 +11,17 @@
 #include <QSet>
 #include <QValueAxis>
 #include <QtTest>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "charts/ChartBuilder.h"
 #include "charts/RunCharts.h"
+#include "charts/SweepCharts.h"
 #include "solver/DeriveProfiles.h"
 #include "solver/SolvePressure.h"
+#include "tests/charts/ChartTexts.h"
 #include "tests/support/StartUpState.h"
 
 namespace orvane::charts {
@@ -79,13 +83,48 @@ ChartColours ColoursOf(QChart& chart, const QImage& image) {
   return colours;
 }
 
-bool DrawnWhole(const QChart& chart, const QString& text) {
-  for (QGraphicsItem* item : chart.scene()->items()) {
-    auto* shown = dynamic_cast<QGraphicsTextItem*>(item);
-    if (shown != nullptr && chart.isAncestorOf(item) && shown->toPlainText() == text) return true;
-  }
-  return false;
+Figure RunAtGap(double gapCm) {
+  solver::CalculationState s = test::StartUpState();
+  s.H0 = gapCm;
+  s.UnitMm = true;
+  solver::SolvePressure(s);
+  solver::DeriveProfiles(s);
+  return RunFigure(s);
 }
+
+// A sweep of the speed with one curve per gap in `gaps` (typed in mm), every case done.
+Figure SweepOverGaps(const std::vector<std::string>& gaps) {
+  SweepLayout layout;
+  layout.varied = {{"U", "mm/s", {1, 2, 3}, {"1", "2", "3"}}, {"H0", "mm", {}, gaps}};
+  for (const std::string& gap : gaps) layout.varied[1].values.push_back(std::stod(gap));
+  std::vector<SweepCase> cases;
+  for (double u = 1; u <= 3; ++u) {
+    for (const double gap : layout.varied[1].values) {
+      cases.push_back({true, u * gap, gap * 0.66, 0.66 + gap, 3e4 * u / gap, 38 - gap, 7});
+    }
+  }
+  return SweepFigure(layout, cases);
+}
+
+// Every panel of the figure drawn as a figure file draws it.
+struct FigureCase {
+  const char* row;
+  std::function<Figure()> make;
+};
+const FigureCase kFigures[] = {
+    // At the start-up gap the liquid through the nip hugs the film; at 3 mm it fills a
+    // visible layer.
+    {"run at the start-up gap", [] { return RunAtGap(0.01); }},
+    {"run at a 3 mm gap", [] { return RunAtGap(0.3); }},
+    {"sweep, three curves",
+     [] {
+       return SweepOverGaps({"0.1", "0.2", "0.3"});
+     }},
+    {"sweep, eight curves",
+     [] {
+       return SweepOverGaps({"0.05", "0.075", "0.1", "0.125", "0.15", "0.175", "0.2", "0.25"});
+     }},
+};
 
 }  // namespace
 
@@ -117,24 +156,18 @@ class ChartBuilderTest : public QObject {
     QCOMPARE(y->labelFormat(), format);
   }
 
-  // Every panel of a run as a figure file draws it: each legend swatch has its line's colour and
-  // that line can be seen, each line that can be seen is in the legend, each axis title is
-  // drawn whole. At the start-up gap the liquid through the nip hugs the film; at 3 mm it
-  // fills a visible layer.
+  // Every panel of a figure file draws it: each legend swatch has its line's colour and that
+  // line can be seen, each line that can be seen is in the legend, each legend entry and axis
+  // title is drawn whole.
   void LegendAxesAndPictureAgree_data() {
-    QTest::addColumn<double>("gapCm");
-    QTest::newRow("start-up gap") << 0.01;
-    QTest::newRow("3 mm gap") << 0.3;
+    QTest::addColumn<std::size_t>("at");
+    for (std::size_t at = 0; at < std::size(kFigures); ++at) QTest::newRow(kFigures[at].row) << at;
   }
   void LegendAxesAndPictureAgree() {
-    QFETCH(double, gapCm);
-    solver::CalculationState s = test::StartUpState();
-    s.H0 = gapCm;
-    s.UnitMm = true;
-    solver::SolvePressure(s);
-    solver::DeriveProfiles(s);
+    QFETCH(std::size_t, at);
+    const Figure figure = kFigures[at].make();
     QGraphicsScene scene;
-    const QRectF area = LayOutFigure(scene, RunFigure(s));
+    const QRectF area = LayOutFigure(scene, figure);
     QCoreApplication::processEvents();
     QImage image(area.size().toSize(), QImage::Format_ARGB32);
     image.fill(Qt::white);
@@ -149,11 +182,9 @@ class ChartBuilderTest : public QObject {
       const ChartColours colours = ColoursOf(*chart, image);
       QCOMPARE(chart->title() + ": " + colours.legend.join(' '),
                chart->title() + ": " + colours.seen.join(' '));
-      for (QAbstractAxis* axis : chart->axes()) {
-        QVERIFY2(DrawnWhole(*chart, axis->titleText()), qPrintable(axis->titleText()));
-      }
+      QCOMPARE(test::TextsCutShort(*chart).join(", "), QString());
     }
-    QCOMPARE(charts, static_cast<int>(RunFigure(s).panels.size()));
+    QCOMPARE(charts, static_cast<int>(figure.panels.size()));
   }
 
   void ShortSeriesShowTheirPoints() {

@@ -137,7 +137,7 @@ SweepCase Ok(double hp) {
 TEST(SweepChartsTest, PointsInInputOrderFailuresAsGapsPassesOnRequest) {
   SweepLayout layout;
   layout.varied = {{"U", "mm/s", {5, 1, 3, 2}, {"5", "1", "3", "2"}},
-                   {"H0", "mm", {0.1, 0.2}, {"0.1", "0.2"}}};
+                   {"H0", "mm", {0.1, 0.2}, {"0.1", " 0.2"}}};  // typed "0.1, 0.2"
   // Case k * 2 + c: U = values[k], H0 = values[c]; U = 3 with H0 = 0.1 failed.
   const std::vector<SweepCase> cases = {Ok(0.5), Ok(0.05), Ok(0.1), Ok(0.01),
                                         {},      Ok(0.03), Ok(0.2), Ok(0.02)};
@@ -149,6 +149,7 @@ TEST(SweepChartsTest, PointsInInputOrderFailuresAsGapsPassesOnRequest) {
   EXPECT_EQ(hp.note, "1 case failed and left gaps (see the status column)");
   ASSERT_EQ(hp.curves.size(), 2u);
   EXPECT_EQ(hp.curves[0].name, "H0 = 0.1 mm");
+  EXPECT_EQ(hp.curves[1].name, "H0 = 0.2 mm");
   EXPECT_EQ(hp.curves[0].x, (std::vector<double>{1, 2, 5}));
   EXPECT_EQ(hp.curves[0].y, (std::vector<double>{1.0, 2.0, 5.0}));  // cm to mm
   EXPECT_EQ(hp.curves[0].breaks, (std::vector<std::size_t>{2}));    // the gap at U = 3

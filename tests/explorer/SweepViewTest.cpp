@@ -1,8 +1,10 @@
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QChartView>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTableView>
 #include <QtTest>
 #include <cmath>
@@ -13,6 +15,7 @@
 #include "explorer/ExplorerModel.h"
 #include "explorer/ExplorerWindow.h"
 #include "explorer/SweepView.h"
+#include "tests/charts/ChartTexts.h"
 #include "tests/explorer/StudyTestSupport.h"
 #include "tests/support/TestSupport.h"
 
@@ -229,6 +232,37 @@ class SweepViewTest : public QObject {
     QVERIFY(Ended(sweep, ended));
     QVERIFY(sweep.Outcome() == nullptr);
     window.reset();
+  }
+
+  // In the window at its usual size each chart of a sweep draws its legend entries and axis
+  // titles whole, however many curves it has.
+  void ChartTextsDrawnWholeInTheWindow_data() {
+    QTest::addColumn<QString>("second");
+    QTest::newRow("three curves") << "2, 4, 8";
+    QTest::newRow("eight curves") << "1:8:1";
+  }
+  void ChartTextsDrawnWholeInTheWindow() {
+    QFETCH(QString, second);
+    ExplorerModel model('.');
+    QVERIFY(test::FirstCaseShown(model));
+    ExplorerWindow window(model);
+    window.resize(1280, 820);
+    window.show();
+    window.Views()->setCurrentWidget(window.Sweep());
+    SweepView& sweep = *window.Sweep();
+    sweep.Ask({{"H0", "U"}, {"0.05:0.25:0.05", second.toStdString()}, false});
+    QSignalSpy ended(&sweep, &SweepView::ended);
+    QVERIFY(sweep.Run());
+    QVERIFY(Ended(sweep, ended));
+    auto* pages = sweep.findChild<QTabWidget*>("SweepCurves");
+    QCOMPARE(pages->count(), 5);
+    for (int page = 0; page < pages->count(); ++page) {
+      pages->setCurrentIndex(page);
+      QCoreApplication::processEvents();
+      QChart* chart = qobject_cast<QChartView*>(pages->currentWidget())->chart();
+      QCOMPARE(pages->tabText(page) + ": " + orvane::test::TextsCutShort(*chart).join(", "),
+               pages->tabText(page) + ": ");
+    }
   }
 
   // A text that makes no sweep is named in the view, with no box to click away.
