@@ -337,6 +337,8 @@ std::optional<std::string> ExplorerWindow::ExportCsvTo(const std::string& path) 
 }
 
 std::optional<std::string> ExplorerWindow::ExportChartTo(const std::string& path) {
+  // The sweep's page exports its curves, as its own button does.
+  if (viewTabs_->currentWidget() == sweep_) return sweep_->ExportChartTo(path);
   if (model_.Shown() == nullptr) return std::string("no chart to export");
   const auto format = charts::ImageFormatFor(path);
   if (!format) return std::string("a chart is written as .png or .svg");

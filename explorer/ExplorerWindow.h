@@ -34,6 +34,7 @@ class ExplorerWindow : public QMainWindow {
   std::optional<std::string> OpenFile(const std::string& path);
   std::optional<std::string> SaveResultFileTo(const std::string& path);
   std::optional<std::string> ExportCsvTo(const std::string& path);
+  // The chart of the page shown: the sweep's curves on the sweep page, else the case chart.
   std::optional<std::string> ExportChartTo(const std::string& path);
 
   // The panel of the chart tab shown.

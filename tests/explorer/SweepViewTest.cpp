@@ -15,6 +15,7 @@
 #include "explorer/ExplorerModel.h"
 #include "explorer/ExplorerWindow.h"
 #include "explorer/SweepView.h"
+#include "explorer/TargetView.h"
 #include "tests/charts/ChartTexts.h"
 #include "tests/explorer/StudyTestSupport.h"
 #include "tests/support/TestSupport.h"
@@ -263,6 +264,35 @@ class SweepViewTest : public QObject {
       QCOMPARE(pages->tabText(page) + ": " + orvane::test::TextsCutShort(*chart).join(", "),
                pages->tabText(page) + ": ");
     }
+  }
+
+  // File > Export Chart writes the chart of the page shown: on the sweep page the sweep's
+  // curves, byte for byte as the page's own button writes them; on the others the case chart.
+  void TheMenusChartExportFollowsThePageShown() {
+    ExplorerModel model('.');
+    QVERIFY(test::FirstCaseShown(model));
+    ExplorerWindow window(model);
+    const orvane::test::TempDir dir;
+    const auto exported = [&](QWidget* page, const std::string& name) {
+      window.Views()->setCurrentWidget(page);
+      const auto error = window.ExportChartTo(dir.File(name));
+      return error ? "error: " + *error : orvane::test::ReadBytes(dir.File(name));
+    };
+    QCOMPARE(exported(window.Sweep(), "none.svg"),
+             std::string("error: no finished sweep to export"));
+    SweepView& sweep = *window.Sweep();
+    sweep.Ask({{"U", ""}, {"2,4", ""}, false});
+    QSignalSpy ended(&sweep, &SweepView::ended);
+    QVERIFY(sweep.Run());
+    QVERIFY(Ended(sweep, ended));
+    const std::string sweepChart = exported(window.Sweep(), "menu.svg");
+    QVERIFY(!sweep.ExportChartTo(dir.File("button.svg")).has_value());
+    QCOMPARE(sweepChart, orvane::test::ReadBytes(dir.File("button.svg")));
+    QVERIFY(sweepChart.find("Position of Pmax") != std::string::npos);
+    const std::string caseChart = exported(window.Views()->widget(0), "case.svg");
+    QVERIFY(caseChart.find("<svg") != std::string::npos);
+    QVERIFY(caseChart.find("Position of Pmax") == std::string::npos);
+    QCOMPARE(exported(window.Target(), "target.svg"), caseChart);
   }
 
   // A text that makes no sweep is named in the view, with no box to click away.
