@@ -68,20 +68,6 @@ inline int DecimalLength(std::uint64_t magnitude) {
   return std::max(DecimalDigitCount(magnitude), 1);
 }
 
-// `scaled` / 10^decimals (0 <= decimals <= 19) in plain notation: "-" when `negative`, at least
-// one integer digit, and with decimals > 0 the separator and exactly that many decimals.
-inline void PrependScaledInteger(ShortText& text, std::uint64_t scaled, bool negative, int decimals,
-                                 char separator) {
-  const int digits = std::max(DecimalLength(scaled), decimals + 1);
-  std::uint64_t integer = scaled;
-  if (decimals > 0) {
-    integer = text.PrependDigits(scaled, decimals);
-    text.Prepend(separator);
-  }
-  text.PrependDigits(integer, digits - decimals);
-  if (negative) text.Prepend('-');
-}
-
 // The magnitude of a power of ten with leading zeros up to `exponentDigits` digits; a request
 // above 4 counts as none, and at least one digit is written.
 inline void PrependPowerDigits(ShortText& text, int magnitude, int exponentDigits) {

@@ -39,6 +39,20 @@ bool CarriedOver(const KeptInteger& k) {
   return k.kept == kPowerOfTen64[static_cast<std::size_t>(k.count)];
 }
 
+// `scaled` / 10^decimals (0 <= decimals <= 19) in plain notation: "-" when `negative`, at least
+// one integer digit, and with decimals > 0 the separator and exactly that many decimals.
+inline void PrependScaledInteger(ShortText& text, std::uint64_t scaled, bool negative, int decimals,
+                                 char separator) {
+  const int digits = std::max(DecimalLength(scaled), decimals + 1);
+  std::uint64_t integer = scaled;
+  if (decimals > 0) {
+    integer = text.PrependDigits(scaled, decimals);
+    text.Prepend(separator);
+  }
+  text.PrependDigits(integer, digits - decimals);
+  if (negative) text.Prepend('-');
+}
+
 // Taken when the decimals, not the precision, limited the digits and the integer part stays
 // within the precision; otherwise the general route decides.
 bool FixedFromInteger(ShortText& text, const BinaryValue& value, int precision, int decimals,
