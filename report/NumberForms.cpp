@@ -110,6 +110,15 @@ void AppendExponentOf(std::string& out, Value value, int precision, int exponent
   AppendExponentText(out, ToDecimalDigits(value, p, std::nullopt), p, exponentDigits, separator);
 }
 
+// Only as a text of its own: no writer assembles the general form into a buffer.
+void AppendGeneral(std::string& out, long double value, int precision, int exponentDigits,
+                   char decimalSeparator) {
+  if (AppendNonFinite(out, value)) return;
+  const int p = ClampPrecision(precision);
+  AppendGeneralText(out, ToDecimalDigits(value, p, std::nullopt), p, exponentDigits,
+                    decimalSeparator);
+}
+
 }  // namespace
 
 void AppendFixed(std::string& out, long double value, int precision, int decimals,
@@ -130,14 +139,6 @@ void AppendExponent(std::string& out, long double value, int precision, int expo
 void AppendExponent(std::string& out, double value, int precision, int exponentDigits,
                     char decimalSeparator) {
   AppendExponentOf(out, value, precision, exponentDigits, decimalSeparator);
-}
-
-void AppendGeneral(std::string& out, long double value, int precision, int exponentDigits,
-                   char decimalSeparator) {
-  if (AppendNonFinite(out, value)) return;
-  const int p = ClampPrecision(precision);
-  AppendGeneralText(out, ToDecimalDigits(value, p, std::nullopt), p, exponentDigits,
-                    decimalSeparator);
 }
 
 void AppendFixedRight(std::string& out, double value, std::uint8_t width, std::uint8_t decimals,

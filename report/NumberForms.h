@@ -8,9 +8,9 @@
 // environment-dependent character.
 namespace orvane::report {
 
-// Each form comes twice: appended to `out`, for writers that assemble a whole file in one buffer,
-// and as a text of its own. The appending forms also take a double as it is, which is quicker
-// than widening it and gives the same text.
+// The forms of the result table come twice: appended to `out`, for writers that assemble a whole
+// file in one buffer, and as a text of its own. The appending forms also take a double as it is,
+// which is quicker than widening it and gives the same text.
 
 // Fixed notation with `precision` significant digits and `decimals` digits after the separator;
 // falls back to the general form (always scientific then) when the integer part needs more
@@ -31,8 +31,6 @@ std::string FormatExponent(long double value, int precision, int exponentDigits,
                            char decimalSeparator);
 
 // Shortest of plain and scientific notation for at most `precision` significant digits.
-void AppendGeneral(std::string& out, long double value, int precision, int exponentDigits,
-                   char decimalSeparator);
 std::string FormatGeneral(long double value, int precision, int exponentDigits,
                           char decimalSeparator);
 
