@@ -16,6 +16,7 @@
 
 #include "explorer/ExplorerModel.h"
 #include "explorer/ExplorerWindow.h"
+#include "explorer/StudySettings.h"
 #include "explorer/SweepView.h"
 #include "explorer/TargetRequest.h"
 #include "explorer/TargetView.h"
@@ -65,20 +66,13 @@ void RunStudy(View& view, const std::function<bool()>& start) {
   if (start()) loop.exec();
 }
 
-// `text` as typed under the decimal symbol: a decimal comma takes ';' between list values.
-std::string Typed(std::string text, char separator) {
-  if (separator != ',') return text;
-  std::replace(text.begin(), text.end(), ',', ';');
-  std::replace(text.begin(), text.end(), '.', ',');
-  return text;
-}
-
 // The study pages after a small sweep over the gap and the speed, and a thickness target.
 bool SaveStudies(ExplorerWindow& window, char separator, const QDir& dir) {
   window.Views()->setCurrentWidget(window.Sweep());
   SweepView& sweep = *window.Sweep();
-  sweep.Ask(
-      {{"H0", "U"}, {Typed("0.05:0.25:0.025", separator), Typed("2, 4, 8", separator)}, false});
+  sweep.Ask({{"H0", "U"},
+             {TypedUnder("0.05:0.25:0.025", separator), TypedUnder("2, 4, 8", separator)},
+             false});
   RunStudy(sweep, [&] { return sweep.Run(); });
   bool ok = true;
   for (const auto& [page, name] :
@@ -89,7 +83,7 @@ bool SaveStudies(ExplorerWindow& window, char separator, const QDir& dir) {
   }
   window.Views()->setCurrentWidget(window.Target());
   TargetView& target = *window.Target();
-  target.Ask({Typed("0.05", separator), "", "", ""});
+  target.Ask({TypedUnder("0.05", separator), "", "", ""});
   RunStudy(target, [&] { return target.Run(); });
   QCoreApplication::processEvents();
   ok = Save(window, dir, "explorer-target.png") && ok;

@@ -35,6 +35,7 @@
 #include "charts/Streamlines.h"
 #include "cli/AtomicFile.h"
 #include "cli/GridCsv.h"
+#include "explorer/StudySettings.h"
 #include "explorer/SummaryText.h"
 #include "explorer/SweepView.h"
 #include "explorer/TargetView.h"
@@ -64,6 +65,28 @@ std::optional<std::string> WriteWhole(const std::string& path, const std::string
   cli::AtomicFile file(path);
   if (!file.Write(text) || !file.Commit()) return file.Error().value_or("cannot write " + path);
   return std::nullopt;
+}
+
+// Numbers beside their labels, in a table for each run of them, so that the long labels of
+// one run leave the values of the next their room; a sentence across the panel after its
+// label. Only sentences take more than one line. Errors and warnings in red.
+QString SummaryHtml(const std::vector<SummaryRow>& rows, bool failed) {
+  QString html;
+  bool inTable = false;
+  for (const SummaryRow& row : rows) {
+    if (row.words == inTable) {
+      html += inTable ? "</table>" : "<table cellspacing=0 cellpadding=1>";
+      inTable = !inTable;
+    }
+    const bool bad = failed || row.label == "Warning";
+    const QString label = Q(row.label).toHtmlEscaped();
+    const QString value = (bad ? "<span style='color:#b00000'>" : "<span>") +
+                          Q(row.value).toHtmlEscaped() + "</span>";
+    html += row.words
+                ? "<p>" + label + ": " + value + "</p>"
+                : "<tr><td style='padding-right:8px'>" + label + "</td><td>" + value + "</td></tr>";
+  }
+  return inTable ? html + "</table>" : html;
 }
 
 }  // namespace
@@ -147,6 +170,7 @@ QWidget* ExplorerWindow::BuildInputs() {
   summary_ = new QLabel(results);
   summary_->setObjectName("Summary");
   summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  summary_->setTextFormat(Qt::RichText);
   summary_->setWordWrap(true);
   summary_->setMinimumWidth(320);
   // The panel takes the column's height, so that a long summary wraps instead of being cut.
@@ -260,22 +284,17 @@ void ExplorerWindow::ShowResult() {
 }
 
 void ExplorerWindow::ShowSummary() {
-  QString html = "<table>";
+  QString html;
   if (!model_.ShownFile().empty()) {
-    html += "<tr><td colspan=2><i>" + Q(model_.ShownFile()).toHtmlEscaped() + "</i></td></tr>";
+    html += "<p><i>" + Q(model_.ShownFile()).toHtmlEscaped() + "</i></p>";
   }
   if (const CaseResult* latest = model_.Latest()) {
-    const auto rows = SummaryRows(*latest, model_.DecimalSeparator(), model_.Converged());
-    for (const auto& [label, value] : rows) {
-      const bool bad = !latest->ok || label == "Warning";
-      html += "<tr><td>" + Q(label).toHtmlEscaped() + "&nbsp;&nbsp;</td><td>" +
-              (bad ? "<span style='color:#b00000'>" : "<span>") + Q(value).toHtmlEscaped() +
-              "</span></td></tr>";
-    }
+    html += SummaryHtml(SummaryRows(*latest, model_.DecimalSeparator(), model_.Converged()),
+                        !latest->ok);
   } else {
-    html += "<tr><td>Computing...</td></tr>";
+    html += "<p>Computing...</p>";
   }
-  summary_->setText(html + "</table>");
+  summary_->setText(html);
 }
 
 charts::Panel ExplorerWindow::PanelAt(int tab) const {
@@ -393,6 +412,7 @@ void ExplorerWindow::dropEvent(QDropEvent* event) {
 void ExplorerWindow::RestoreSettings() {
   QSettings settings;
   restoreGeometry(settings.value("window/geometry").toByteArray());
+  RestoreStudyFields(settings, *sweep_, *target_, model_.DecimalSeparator());
   const QStringList fields = settings.value("inputs/fields").toStringList();
   if (fields.size() != static_cast<int>(kInputCount)) return;
   app::WindowInputs inputs = model_.Inputs();
@@ -417,6 +437,7 @@ void ExplorerWindow::SaveSettings() const {
   }
   settings.setValue("inputs/fields", fields);
   settings.setValue("inputs/unitMm", model_.UnitMm());
+  SaveStudyFields(settings, *sweep_, *target_, model_.DecimalSeparator());
 }
 
 }  // namespace orvane::explorer

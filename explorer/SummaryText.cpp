@@ -11,7 +11,7 @@ namespace orvane::explorer {
 
 namespace {
 
-using Rows = std::vector<std::pair<std::string, std::string>>;
+using Rows = std::vector<SummaryRow>;
 using Status = ConvergedCase::Status;
 
 std::string Number(double value, char sep) {
@@ -44,34 +44,37 @@ void AddConverged(Rows& rows, const ConvergedCase& c, bool unitMm, char sep) {
     value += " (";
     value += Percent(errors[at], sep);
     value += ")";
-    rows.emplace_back(std::string("Converged ") + q.name, std::move(value));
+    rows.push_back({std::string("Converged ") + q.name, std::move(value)});
   }
 }
 
 void AddGridRows(Rows& rows, const CaseResult& r, const ConvergedCase* c, char sep) {
   const bool done = c != nullptr && c->status == Status::kDone;
   if (done) {
-    rows.emplace_back("Grid-converged values", "(in brackets: the error of the values above)");
+    rows.push_back({"Grid-converged values", "(error of the value above)", true});
     AddConverged(rows, *c, r.state.UnitMm, sep);
   } else if (r.hpGridError) {
-    rows.emplace_back("Grid error of Hp (estimate)", Percent(*r.hpGridError, sep));
+    rows.push_back({"Grid error of Hp (estimate)", Percent(*r.hpGridError, sep)});
   }
   if (c != nullptr && c->status == Status::kComputing) {
-    rows.emplace_back("Grid-converged values", "being computed on finer grids...");
+    rows.push_back({"Grid-converged values", "being computed on finer grids...", true});
   }
   if (c != nullptr && c->status == Status::kFailed) {
-    rows.emplace_back("Grid-converged values",
-                      "could not be found: the solve on a finer grid failed (" + c->failure + ")");
+    rows.push_back({"Grid-converged values",
+                    "could not be found: the solve on a finer grid failed (" + c->failure + ")",
+                    true});
   }
-  for (const auto& warning : done ? c->warnings : r.warnings) rows.emplace_back("Warning", warning);
+  for (const auto& warning : done ? c->warnings : r.warnings) {
+    rows.push_back({"Warning", warning, true});
+  }
 }
 
 }  // namespace
 
 Rows SummaryRows(const CaseResult& r, char sep, const ConvergedCase* converged) {
   if (!r.ok) {
-    Rows rows = {{"Run failed", r.error}};
-    if (!r.cause.empty()) rows.emplace_back("Cause", r.cause);
+    Rows rows = {{"Run failed", r.error, true}};
+    if (!r.cause.empty()) rows.push_back({"Cause", r.cause, true});
     return rows;
   }
   const solver::CalculationState& s = r.state;
@@ -82,7 +85,7 @@ Rows SummaryRows(const CaseResult& r, char sep, const ConvergedCase* converged) 
       {"Coating thickness Hp", Number(s.Hp * l, sep) + " " + u.name},
       {"Thickness ratio Hp/H0", Number(s.HpRatio, sep)},
       {"Maximum pressure Pmax", Number(s.Pmax, sep) + " Pa"},
-      {"Position of Pmax", Number(s.XPmax * l, sep) + " " + u.name + " from the meniscus"},
+      {"Position of Pmax", "x = " + Number(s.XPmax * l, sep) + " " + u.name},
       {"Grid points", std::to_string(s.N + 1)},
   };
   AddGridRows(rows, r, converged, sep);

@@ -177,13 +177,17 @@ void SweepView::Ask(const SweepAsked& asked) {
   converged_->setChecked(asked.converged);
 }
 
-bool SweepView::Run() {
+SweepAsked SweepView::Asked() const {
   SweepAsked asked;
   asked.names = {firstName_->currentData().toString().toStdString(),
                  secondName_->currentData().toString().toStdString()};
   asked.values = {firstValues_->text().toStdString(), secondValues_->text().toStdString()};
   asked.converged = converged_->isChecked();
-  auto made = SweepFor(asked, model_.Inputs(), model_.DecimalSeparator());
+  return asked;
+}
+
+bool SweepView::Run() {
+  auto made = SweepFor(Asked(), model_.Inputs(), model_.DecimalSeparator());
   if (const auto* error = std::get_if<std::string>(&made)) {
     Say(Q(*error), true);
     return false;

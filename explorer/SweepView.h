@@ -34,6 +34,8 @@ class SweepView : public QWidget {
 
   // Fills the fields as the user would.
   void Ask(const SweepAsked& asked);
+  // What the fields ask for now.
+  SweepAsked Asked() const;
   // Starts the sweep the fields describe, stopping one still running; false, with the reason
   // shown in the view, when they describe none.
   bool Run();

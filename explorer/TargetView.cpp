@@ -107,10 +107,13 @@ void TargetView::Ask(const TargetAsked& asked) {
   tolerance_->setText(Q(asked.tolerance));
 }
 
+TargetAsked TargetView::Asked() const {
+  return {hp_->text().toStdString(), from_->text().toStdString(), to_->text().toStdString(),
+          tolerance_->text().toStdString()};
+}
+
 bool TargetView::Run() {
-  const TargetAsked asked{hp_->text().toStdString(), from_->text().toStdString(),
-                          to_->text().toStdString(), tolerance_->text().toStdString()};
-  auto made = TargetFor(asked, model_.Inputs(), model_.DecimalSeparator());
+  auto made = TargetFor(Asked(), model_.Inputs(), model_.DecimalSeparator());
   if (const auto* error = std::get_if<std::string>(&made)) {
     Say(Q(*error), true);
     return false;

@@ -28,6 +28,8 @@ class TargetView : public QWidget {
 
   // Fills the fields as the user would.
   void Ask(const TargetAsked& asked);
+  // What the fields ask for now.
+  TargetAsked Asked() const;
   // Starts the search the fields describe, stopping one still running; false, with the reason
   // shown, when they describe none.
   bool Run();

@@ -28,8 +28,8 @@ bool NextConverged(ExplorerModel& model) {
 
 std::string Row(const CaseResult& result, const std::string& label, char sep = '.',
                 const ConvergedCase* converged = nullptr) {
-  for (const auto& [name, value] : SummaryRows(result, sep, converged)) {
-    if (name == label) return value;
+  for (const SummaryRow& row : SummaryRows(result, sep, converged)) {
+    if (row.label == label) return row.value;
   }
   return "(no " + label + ")";
 }
@@ -37,8 +37,8 @@ std::string Row(const CaseResult& result, const std::string& label, char sep = '
 std::vector<std::string> Rows(const CaseResult& result, const std::string& label,
                               const ConvergedCase* converged) {
   std::vector<std::string> values;
-  for (const auto& [name, value] : SummaryRows(result, '.', converged)) {
-    if (name == label) values.push_back(value);
+  for (const SummaryRow& row : SummaryRows(result, '.', converged)) {
+    if (row.label == label) values.push_back(row.value);
   }
   return values;
 }

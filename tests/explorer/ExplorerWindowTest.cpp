@@ -2,14 +2,21 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTextTable>
 #include <QtTest>
 
 #include "app/RunSequence.h"
 #include "explorer/ExplorerModel.h"
 #include "explorer/ExplorerWindow.h"
+#include "explorer/SweepView.h"
+#include "explorer/TargetRequest.h"
+#include "explorer/TargetView.h"
 #include "solver/Inputs.h"
 #include "tests/support/TestSupport.h"
 
@@ -32,13 +39,45 @@ std::string CalculatorFile(const app::WindowInputs& inputs, char sep, const std:
   return test::ReadBytes(path);
 }
 
+// The cells of the label's table that its width breaks onto more than one line; cells across
+// the whole table (sentences) may.
+QStringList WrappedCells(const QLabel& label) {
+  QTextDocument document;
+  document.setDefaultFont(label.font());
+  document.setDocumentMargin(0);
+  document.setHtml(label.text());
+  document.setTextWidth(label.contentsRect().width() - 2 * label.margin());
+  document.size();  // lays it out
+  QStringList wrapped;
+  for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+    auto* table = qobject_cast<QTextTable*>(frame);
+    if (table == nullptr) continue;
+    for (int row = 0; row < table->rows(); ++row) {
+      for (int column = 0; column < table->columns(); ++column) {
+        const QTextTableCell cell = table->cellAt(row, column);
+        if (cell.columnSpan() > 1) continue;
+        for (auto it = cell.begin(); !it.atEnd(); ++it) {
+          const QTextBlock block = it.currentBlock();
+          if (block.isValid() && block.layout()->lineCount() > 1) wrapped << block.text();
+        }
+      }
+    }
+  }
+  return wrapped;
+}
+
 }  // namespace
 
 class ExplorerWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+  void initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    // Each run starts from no remembered window, whatever an earlier run left.
+    QVERIFY(settings_.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
+  }
 
   void SavedFilesAreTheCalculatorsBytes_data() {
     QTest::addColumn<QChar>("separator");
@@ -94,15 +133,61 @@ class ExplorerWindowTest : public QObject {
     QCOMPARE(saveError.value_or(""), std::string("File can not open!"));
   }
 
-  // The converged answers reach the panel after the case, without a change of input.
+  // The converged answers reach the panel after the case, without a change of input; at the
+  // window's first size each value stays on one line beside its label.
   void TheSummaryShowsTheConvergedValues() {
     ExplorerModel model('.');
     ExplorerWindow window(model);
+    window.show();
     QSignalSpy converged(&model, &ExplorerModel::convergedChanged);
     QVERIFY(converged.wait(60000));
-    const QString summary = window.findChild<QLabel*>("Summary")->text();
-    QVERIFY(summary.contains("Converged Hp/H0"));
-    QVERIFY(summary.contains("0.666306 (-0.082 %)"));
+    QCoreApplication::processEvents();
+    const QLabel& summary = *window.findChild<QLabel*>("Summary");
+    QVERIFY(summary.text().contains("Converged Hp/H0"));
+    QVERIFY(summary.text().contains("0.666306 (-0.082 %)"));
+    QCOMPARE(WrappedCells(summary).join(" | "), QString());
+  }
+
+  // The six inputs and the study pages' fields come back in the next window as they were
+  // left, under the decimal symbol of the day.
+  void InputsAndStudyFieldsAreRemembered() {
+    {
+      ExplorerModel model(',');
+      ExplorerWindow window(model);
+      model.SetField(0, "30,5");
+      window.Sweep()->Ask({{"U", "H0"}, {"1; 2,5; 3", "0,1:0,3:0,1"}, true});
+      window.Target()->Ask({"0,05", "0,01", "", "1e-6"});
+      window.close();
+    }
+    struct Expected {
+      char separator;
+      const char* width;
+      SweepAsked sweep;
+      TargetAsked target;
+    };
+    const Expected rows[] = {
+        {',',
+         "30,5",
+         {{"U", "H0"}, {"1; 2,5; 3", "0,1:0,3:0,1"}, true},
+         {"0,05", "0,01", "", "1e-6"}},
+        {'.',
+         "30.5",
+         {{"U", "H0"}, {"1, 2.5, 3", "0.1:0.3:0.1"}, true},
+         {"0.05", "0.01", "", "1e-6"}},
+    };
+    for (const Expected& e : rows) {
+      ExplorerModel model(e.separator);
+      ExplorerWindow window(model);
+      QCOMPARE(model.Inputs().fields[0], std::string(e.width));
+      const SweepAsked sweep = window.Sweep()->Asked();
+      QCOMPARE(sweep.names, e.sweep.names);
+      QCOMPARE(sweep.values, e.sweep.values);
+      QCOMPARE(sweep.converged, e.sweep.converged);
+      const TargetAsked target = window.Target()->Asked();
+      QCOMPARE(target.hp + "|" + target.from + "|" + target.to + "|" + target.tolerance,
+               e.target.hp + "|" + e.target.from + "|" + e.target.to + "|" + e.target.tolerance);
+    }
+    QSettings().clear();  // the later windows start from the start-up case
   }
 
   // Captions and units are the calculator's in either unit, and a slider writes its value in
@@ -156,6 +241,9 @@ class ExplorerWindowTest : public QObject {
     slider->setValue(0);
     QCOMPARE(field->text(), QString("0.001"));
   }
+
+ private:
+  QTemporaryDir settings_;
 };
 
 }  // namespace orvane::explorer

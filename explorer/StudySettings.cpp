@@ -1,0 +1,76 @@
+#include "explorer/StudySettings.h"
+
+#include <QSettings>
+#include <QStringList>
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+#include "explorer/SweepView.h"
+#include "explorer/TargetRequest.h"
+#include "explorer/TargetView.h"
+
+namespace orvane::explorer {
+
+namespace {
+
+// Texts kept as lists of this length; any other stored list is from another version.
+constexpr int kSweepTexts = 4;
+constexpr int kTargetTexts = 4;
+
+QString Stored(const std::string& typed, char separator) {
+  return QString::fromStdString(Dotted(typed, separator));
+}
+
+}  // namespace
+
+std::string TypedUnder(std::string dotted, char separator) {
+  if (separator != ',') return dotted;
+  std::replace(dotted.begin(), dotted.end(), ',', ';');
+  std::replace(dotted.begin(), dotted.end(), '.', ',');
+  return dotted;
+}
+
+std::string Dotted(std::string typed, char separator) {
+  if (separator != ',') return typed;
+  std::replace(typed.begin(), typed.end(), ',', '.');
+  std::replace(typed.begin(), typed.end(), ';', ',');
+  return typed;
+}
+
+void SaveStudyFields(QSettings& settings, const SweepView& sweep, const TargetView& target,
+                     char separator) {
+  const SweepAsked s = sweep.Asked();
+  settings.setValue(
+      "sweep/fields",
+      QStringList{QString::fromStdString(s.names[0]), Stored(s.values[0], separator),
+                  QString::fromStdString(s.names[1]), Stored(s.values[1], separator)});
+  settings.setValue("sweep/converged", s.converged);
+  const TargetAsked t = target.Asked();
+  QStringList texts;
+  for (const std::string* text : {&t.hp, &t.from, &t.to, &t.tolerance}) {
+    texts << Stored(*text, separator);
+  }
+  settings.setValue("target/fields", texts);
+}
+
+void RestoreStudyFields(const QSettings& settings, SweepView& sweep, TargetView& target,
+                        char separator) {
+  const QStringList s = settings.value("sweep/fields").toStringList();
+  if (s.size() == kSweepTexts) {
+    const auto typed = [&](int at) { return TypedUnder(s[at].toStdString(), separator); };
+    sweep.Ask({{s[0].toStdString(), s[2].toStdString()},
+               {typed(1), typed(3)},
+               settings.value("sweep/converged", false).toBool()});
+  }
+  const QStringList t = settings.value("target/fields").toStringList();
+  if (t.size() == kTargetTexts) {
+    std::array<std::string, kTargetTexts> typed;
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+      typed[i] = TypedUnder(t[static_cast<int>(i)].toStdString(), separator);
+    }
+    target.Ask({typed[0], typed[1], typed[2], typed[3]});
+  }
+}
+
+}  // namespace orvane::explorer
