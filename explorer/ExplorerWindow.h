@@ -37,8 +37,6 @@ class ExplorerWindow : public QMainWindow {
   // The chart of the page shown: the sweep's curves on the sweep page, else the case chart.
   std::optional<std::string> ExportChartTo(const std::string& path);
 
-  // The panel of the chart tab shown.
-  charts::Panel CurrentPanel() const;
   QTabWidget* ChartTabs() const { return tabs_; }
   // The case's charts, the sweep and the target search, one page each.
   QTabWidget* Views() const { return viewTabs_; }
@@ -65,6 +63,8 @@ class ExplorerWindow : public QMainWindow {
   void RestoreSettings();
   void SaveSettings() const;
   charts::Panel PanelAt(int tab) const;
+  // The panel of the chart tab shown.
+  charts::Panel CurrentPanel() const;
 
   ExplorerModel& model_;
   std::array<QLineEdit*, kInputCount> fields_{};
