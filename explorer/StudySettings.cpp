@@ -18,6 +18,14 @@ namespace {
 constexpr int kSweepTexts = 4;
 constexpr int kTargetTexts = 4;
 
+// A field's text under `separator` brought back to its form under '.', as it is stored.
+std::string Dotted(std::string typed, char separator) {
+  if (separator != ',') return typed;
+  std::replace(typed.begin(), typed.end(), ',', '.');
+  std::replace(typed.begin(), typed.end(), ';', ',');
+  return typed;
+}
+
 QString Stored(const std::string& typed, char separator) {
   return QString::fromStdString(Dotted(typed, separator));
 }
@@ -29,13 +37,6 @@ std::string TypedUnder(std::string dotted, char separator) {
   std::replace(dotted.begin(), dotted.end(), ',', ';');
   std::replace(dotted.begin(), dotted.end(), '.', ',');
   return dotted;
-}
-
-std::string Dotted(std::string typed, char separator) {
-  if (separator != ',') return typed;
-  std::replace(typed.begin(), typed.end(), ',', '.');
-  std::replace(typed.begin(), typed.end(), ';', ',');
-  return typed;
 }
 
 void SaveStudyFields(QSettings& settings, const SweepView& sweep, const TargetView& target,

@@ -10,9 +10,8 @@ class SweepView;
 class TargetView;
 
 // A study field's text under the decimal symbol `separator`, from its form under '.' (lists
-// between ','), and back: "0.1, 0.2" is "0,1; 0,2" under ','.
+// between ','): "0.1, 0.2" is "0,1; 0,2" under ','.
 std::string TypedUnder(std::string dotted, char separator);
-std::string Dotted(std::string typed, char separator);
 
 // The sweep and target pages' fields kept in the window's settings, stored under '.' so that
 // they come back under the decimal symbol of the next session.
