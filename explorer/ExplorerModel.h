@@ -46,7 +46,6 @@ class ExplorerModel : public QObject {
   const solver::CalculationState* Shown() const;
   // The file shown, when the charts come from one.
   const std::string& ShownFile() const { return shownFile_; }
-  bool Computing() const { return runner_->Busy(); }
 
  signals:
   void inputsChanged();
