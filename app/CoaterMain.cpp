@@ -7,9 +7,9 @@
 #include <QPushButton>
 
 #include "app/FileListBox.h"
-#include "app/RunSequence.h"
 #include "app/UnitItems.h"
-#include "app/UnitSwitch.h"
+#include "run/RunSequence.h"
+#include "run/UnitSwitch.h"
 #include "widgets/Glyphs.h"
 #include "widgets/UiFont.h"
 
@@ -19,23 +19,23 @@ namespace {
 
 // A run's notifier in the window: boxes go to the window's notifier, and a completed run
 // re-reads the window's own file list.
-class WindowRunNotifier : public app::Notifier {
+class WindowRunNotifier : public run::Notifier {
  public:
-  WindowRunNotifier(app::Notifier& boxes, TForm1& window) : boxes_(boxes), window_(window) {}
+  WindowRunNotifier(run::Notifier& boxes, TForm1& window) : boxes_(boxes), window_(window) {}
   void ShowMessage(const std::string& text) override { boxes_.ShowMessage(text); }
   void ShowError(const std::string& text) override { boxes_.ShowError(text); }
   void ShowCompletion() override { boxes_.ShowCompletion(); }
   void RefreshFileList() override { window_.RefreshFileList(); }
-  void StageFinished(app::RunStage stage) override { boxes_.StageFinished(stage); }
+  void StageFinished(run::RunStage stage) override { boxes_.StageFinished(stage); }
 
  private:
-  app::Notifier& boxes_;
+  run::Notifier& boxes_;
   TForm1& window_;
 };
 
 }  // namespace
 
-TForm1::TForm1(app::Notifier& notifier, char decimalSeparator, QWidget* parent)
+TForm1::TForm1(run::Notifier& notifier, char decimalSeparator, QWidget* parent)
     : QWidget(parent), notifier_(&notifier), decimalSeparator_(decimalSeparator) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Orvane Coater Analysis"));
@@ -55,13 +55,13 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::BitBtn1Click() {
-  app::WindowInputs inputs;
+  run::WindowInputs inputs;
   inputs.unit = app::RunUnit(unitGroup_->checkedId());
   for (std::size_t i = 0; i < edits_.size(); ++i)
     inputs.fields[i] = edits_[i]->text().toStdString();
   inputs.saveFileName = saveFileName_->text().toStdString();
   WindowRunNotifier notifier(*notifier_, *this);
-  app::RunCalculation(state_, inputs, decimalSeparator_, notifier);
+  run::RunCalculation(state_, inputs, decimalSeparator_, notifier);
 }
 
 void TForm1::BitBtn4Click() {
@@ -69,10 +69,10 @@ void TForm1::BitBtn4Click() {
 }
 
 void TForm1::RadioGroup1Click() {
-  app::UnitTexts texts;
+  run::UnitTexts texts;
   for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = edits_[i]->text().toStdString();
-  const app::UnitSwitchResult result =
-      app::SwitchUnit(app::SwitchTarget(unitGroup_->checkedId()), texts, decimalSeparator_);
+  const run::UnitSwitchResult result =
+      run::SwitchUnit(app::SwitchTarget(unitGroup_->checkedId()), texts, decimalSeparator_);
   for (std::size_t i = 0; i < texts.size(); ++i) {
     unitLabels_[i]->setText(QString::fromStdString(result.captions[i]));
     unitLabels_[i]->adjustSize();

@@ -4,8 +4,8 @@
 #include <array>
 #include <string>
 
-#include "app/DecimalSeparator.h"
-#include "app/Notifier.h"
+#include "run/DecimalSeparator.h"
+#include "run/Notifier.h"
 #include "solver/CalculationState.h"
 #include "solver/Inputs.h"
 
@@ -27,7 +27,7 @@ class TForm1 : public QWidget {
  public:
   // `notifier` shows every modal box of the window and must outlive it. Numbers are read and
   // written with `decimalSeparator`, the user's by default.
-  explicit TForm1(app::Notifier& notifier, char decimalSeparator = app::UserDecimalSeparator(),
+  explicit TForm1(run::Notifier& notifier, char decimalSeparator = run::UserDecimalSeparator(),
                   QWidget* parent = nullptr);
 
   void FormCreate();
@@ -52,7 +52,7 @@ class TForm1 : public QWidget {
   void SetTabOrder();
   void KeepSelectedUnitTabStop();
 
-  app::Notifier* notifier_;
+  run::Notifier* notifier_;
   char decimalSeparator_;
   solver::CalculationState state_;
 

@@ -13,7 +13,7 @@
 #include "app/DriveComboBox.h"
 #include "app/FileListBox.h"
 #include "app/GeometryDiagram.h"
-#include "app/RunSequence.h"
+#include "run/RunSequence.h"
 #include "widgets/BevelPanel.h"
 #include "widgets/ClassicGroupBox.h"
 #include "widgets/Glyphs.h"
@@ -114,7 +114,7 @@ void TForm1::BuildInputGroup(QWidget* panel) {
     if (i < unitLabels_.size()) unitLabels_[i] = label;
   }
   // Written with the regional separator, so the start-up values read back in any locale.
-  const app::WindowInputs startUp = app::StartUpInputs(decimalSeparator_);
+  const run::WindowInputs startUp = run::StartUpInputs(decimalSeparator_);
   for (std::size_t i = 0; i < std::size(kEdits); ++i) {
     auto* edit = new QLineEdit(QString::fromStdString(startUp.fields[i]), group);
     edit->setObjectName(QString::fromLatin1(kEdits[i].name));
@@ -147,7 +147,7 @@ void TForm1::BuildBrowser(QWidget* panel) {
   SetColour(saveGroup, QPalette::Text, Qt::red);
   SetColour(saveGroup, QPalette::WindowText, Qt::red);
   saveFileName_ =
-      new QLineEdit(QString::fromStdString(app::StartUpInputs().saveFileName), saveGroup);
+      new QLineEdit(QString::fromStdString(run::StartUpInputs().saveFileName), saveGroup);
   saveFileName_->setObjectName(QStringLiteral("Edit17"));
   saveFileName_->setGeometry(20, 18, 101, 20);
   saveFileName_->setFont(UiFont(12));

@@ -13,7 +13,7 @@ add_library(orvane_gui STATIC
   Screenshots.cpp
 )
 set_target_properties(orvane_gui PROPERTIES AUTOMOC ON)
-target_link_libraries(orvane_gui PUBLIC orvane_run orvane_dialogs orvane_widgets Qt6::Widgets)
+target_link_libraries(orvane_gui PUBLIC orvane_run orvane_window_logic orvane_dialogs orvane_widgets Qt6::Widgets)
 
 add_executable(orvane-coater main.cpp CoaterApplication.cpp)
 target_link_libraries(orvane-coater PRIVATE orvane_gui)

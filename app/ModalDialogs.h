@@ -2,14 +2,14 @@
 
 #include <QString>
 
-#include "app/Notifier.h"
+#include "run/Notifier.h"
 
 class QDialog;
 
 namespace orvane::gui {
 
 // The real modal boxes, titled with the application title.
-class ModalDialogs : public app::Notifier {
+class ModalDialogs : public run::Notifier {
  public:
   explicit ModalDialogs(QString title) : title_(std::move(title)) {}
 

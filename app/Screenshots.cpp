@@ -15,7 +15,7 @@ namespace orvane::gui {
 namespace {
 
 // Nothing modal may open while pictures are taken; any box is reported instead.
-class ReportingDialogs : public app::Notifier {
+class ReportingDialogs : public run::Notifier {
  public:
   void ShowMessage(const std::string& text) override { Report(text); }
   void ShowError(const std::string& text) override { Report(text); }

@@ -1,15 +1,15 @@
 #include <benchmark/benchmark.h>
 
-#include "app/RunSequence.h"
 #include "charts/RunCharts.h"
 #include "explorer/ExplorerRun.h"
+#include "run/RunSequence.h"
 
 namespace {
 
 // What the explorer does after a changed input, up to the point of drawing: the case on the
 // worker (read, solve, derive, grid-error estimate and warnings) and the series of every chart.
 void BM_ExplorerRecomputeAndSeries(benchmark::State& bench) {
-  const auto inputs = orvane::app::StartUpInputs();
+  const auto inputs = orvane::run::StartUpInputs();
   for (auto _ : bench) {
     const auto result = orvane::explorer::RunCase(inputs, '.');
     if (!result.ok) bench.SkipWithError("case failed");
@@ -20,7 +20,7 @@ void BM_ExplorerRecomputeAndSeries(benchmark::State& bench) {
 
 // What the worker does next, while the case is already shown: its grid-converged answers.
 void BM_ExplorerConvergedValues(benchmark::State& bench) {
-  const auto plain = orvane::explorer::RunCase(orvane::app::StartUpInputs(), '.');
+  const auto plain = orvane::explorer::RunCase(orvane::run::StartUpInputs(), '.');
   for (auto _ : bench) {
     const auto converged = orvane::explorer::ConvergeCase(plain);
     if (converged.status != orvane::explorer::ConvergedCase::Status::kDone) {

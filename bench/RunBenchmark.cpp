@@ -3,16 +3,16 @@
 #include <filesystem>
 #include <string>
 
-#include "app/RunSequence.h"
 #include "report/ResultColumns.h"
+#include "run/RunSequence.h"
 #include "solver/DeriveProfiles.h"
 #include "solver/SolvePressure.h"
 
 namespace {
 
 // The start-up inputs with the given bead width and rod radius in mm.
-orvane::app::WindowInputs Inputs(const char* beadWidthMm, const char* rodRadiusMm) {
-  auto inputs = orvane::app::StartUpInputs();
+orvane::run::WindowInputs Inputs(const char* beadWidthMm, const char* rodRadiusMm) {
+  auto inputs = orvane::run::StartUpInputs();
   inputs.fields[0] = beadWidthMm;
   inputs.fields[3] = rodRadiusMm;
   inputs.saveFileName = (std::filesystem::temp_directory_path() / "orvane-bench.txt").string();
@@ -22,11 +22,11 @@ orvane::app::WindowInputs Inputs(const char* beadWidthMm, const char* rodRadiusM
 // One whole run: read, solve, derive, write the file.
 void WholeRun(benchmark::State& bench, const char* beadWidthMm, const char* rodRadiusMm) {
   const auto inputs = Inputs(beadWidthMm, rodRadiusMm);
-  orvane::app::Notifier silent;
+  orvane::run::Notifier silent;
   for (auto _ : bench) {
     orvane::solver::CalculationState state;
-    const auto result = orvane::app::RunCalculation(state, inputs, '.', silent);
-    if (result.outcome != orvane::app::RunOutcome::kComplete) bench.SkipWithError("run failed");
+    const auto result = orvane::run::RunCalculation(state, inputs, '.', silent);
+    if (result.outcome != orvane::run::RunOutcome::kComplete) bench.SkipWithError("run failed");
     benchmark::DoNotOptimize(state.Q);
   }
 }
@@ -34,8 +34,8 @@ void WholeRun(benchmark::State& bench, const char* beadWidthMm, const char* rodR
 // The two solver stages alone, on a state that has seen the inputs once, as a study's run does.
 void SolveAlone(benchmark::State& bench, const char* beadWidthMm, const char* rodRadiusMm) {
   orvane::solver::CalculationState state;
-  orvane::app::Notifier silent;
-  orvane::app::RunCalculation(state, Inputs(beadWidthMm, rodRadiusMm), '.', silent);
+  orvane::run::Notifier silent;
+  orvane::run::RunCalculation(state, Inputs(beadWidthMm, rodRadiusMm), '.', silent);
   for (auto _ : bench) {
     orvane::solver::SolvePressure(state);
     orvane::solver::DeriveProfiles(state);
@@ -47,8 +47,8 @@ void SolveAlone(benchmark::State& bench, const char* beadWidthMm, const char* ro
 // forms' share of a run.
 void TableText(benchmark::State& bench, const char* beadWidthMm, const char* rodRadiusMm) {
   orvane::solver::CalculationState state;
-  orvane::app::Notifier silent;
-  orvane::app::RunCalculation(state, Inputs(beadWidthMm, rodRadiusMm), '.', silent);
+  orvane::run::Notifier silent;
+  orvane::run::RunCalculation(state, Inputs(beadWidthMm, rodRadiusMm), '.', silent);
   std::string text;
   for (auto _ : bench) {
     text.clear();

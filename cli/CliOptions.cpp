@@ -78,19 +78,19 @@ std::string SingleRunHelp() {
          "'orvane-cli converge --help', 'orvane-cli merge --help'.\n";
 }
 
-int ExitStatusFor(const app::RunResult& result) {
+int ExitStatusFor(const run::RunResult& result) {
   switch (result.outcome) {
-    case app::RunOutcome::kComplete:
+    case run::RunOutcome::kComplete:
       return result.someStageNotOpened ? kExitFileNotOpened : kExitComplete;
-    case app::RunOutcome::kInputNotProper:
-    case app::RunOutcome::kInputRefused:
+    case run::RunOutcome::kInputNotProper:
+    case run::RunOutcome::kInputRefused:
       return kExitInputRefused;
-    case app::RunOutcome::kFileNotOpened:
+    case run::RunOutcome::kFileNotOpened:
       return kExitFileNotOpened;
-    case app::RunOutcome::kFloatingPointError:
-    case app::RunOutcome::kSolverError:
+    case run::RunOutcome::kFloatingPointError:
+    case run::RunOutcome::kSolverError:
       return kExitFloatingPoint;
-    case app::RunOutcome::kInOutError:
+    case run::RunOutcome::kInOutError:
       return kExitInOut;
   }
   return kExitInOut;

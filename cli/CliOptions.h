@@ -6,12 +6,12 @@
 #include <variant>
 #include <vector>
 
-#include "app/RunSequence.h"
+#include "run/RunSequence.h"
 
 namespace orvane::cli {
 
 struct SingleRunOptions {
-  app::WindowInputs inputs = app::StartUpInputs();
+  run::WindowInputs inputs = run::StartUpInputs();
   std::array<bool, solver::kInputCount>
       typed{};  // the inputs given on the line; the others take their defaults
   char decimalSeparator = '.';
@@ -45,6 +45,6 @@ std::variant<SingleRunOptions, UsageError> ParseSingleRun(const std::vector<std:
 
 std::string SingleRunHelp();
 
-int ExitStatusFor(const app::RunResult& result);
+int ExitStatusFor(const run::RunResult& result);
 
 }  // namespace orvane::cli

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/DecimalSeparator.h"
-#include "cli/GridConvergence.h"
 #include "cli/InputOptions.h"
-#include "cli/RunDiagnosis.h"
 #include "cli/StudyCommand.h"
+#include "run/DecimalSeparator.h"
 #include "solver/SolvePressure.h"
+#include "study/GridConvergence.h"
+#include "study/RunDiagnosis.h"
 
 namespace orvane::cli {
 
@@ -67,17 +67,17 @@ std::string Percent(double relative, char separator) {
   return result + " %";
 }
 
-std::string Report(const GridConvergence& c, bool unitMm, char separator) {
+std::string Report(const study::GridConvergence& c, bool unitMm, char separator) {
   std::string text;
   const auto errors = c.FileErrors();
-  for (const auto& q : kQuantities) {
+  for (const auto& q : study::kQuantities) {
     const auto at = static_cast<std::size_t>(q.quantity);
-    const std::string unit = QuantityUnit(q, unitMm);
-    const double converged = InChosenUnit(q, c.converged[at], unitMm);
-    const double uncertainty = InChosenUnit(q, c.uncertainty[at], unitMm);
+    const std::string unit = study::QuantityUnit(q, unitMm);
+    const double converged = study::InChosenUnit(q, c.converged[at], unitMm);
+    const double uncertainty = study::InChosenUnit(q, c.uncertainty[at], unitMm);
     text += std::string(q.name) + (q.dimensionless ? "" : " (" + unit + ")") + " = " +
             Number(converged, Digits(converged, uncertainty), separator) + "  (file " +
-            Number(InChosenUnit(q, c.file[at], unitMm), 6, separator) + ", error " +
+            Number(study::InChosenUnit(q, c.file[at], unitMm), 6, separator) + ", error " +
             Percent(errors[at], separator) + ")\n";
   }
   text += "grids: 1";
@@ -91,21 +91,21 @@ std::string Report(const GridConvergence& c, bool unitMm, char separator) {
 int Converge(const ConvergeOptions& options, std::ostream& out, std::ostream& err) {
   solver::CalculationState state;
   state.UnitMm = options.base.UnitMm();
-  app::Notifier silent;
-  app::ReadInputData(state, options.base.inputs.fields, options.base.decimalSeparator, silent);
-  if (!state.InputOk) return StudyFailure(err, app::kInputNotProper, kExitInputRefused);
+  run::Notifier silent;
+  run::ReadInputData(state, options.base.inputs.fields, options.base.decimalSeparator, silent);
+  if (!state.InputOk) return StudyFailure(err, run::kInputNotProper, kExitInputRefused);
   if (const auto refusal = solver::RefusalReason(state)) {
     return StudyFailure(err, *refusal, kExitInputRefused);
   }
   try {
-    out << Report(ConvergeOnGrids(state), state.UnitMm, options.base.decimalSeparator);
+    out << Report(study::ConvergeOnGrids(state), state.UnitMm, options.base.decimalSeparator);
     return kExitComplete;
   } catch (const solver::FloatingPointError& error) {
-    const app::RunResult result{app::RunOutcome::kFloatingPointError, false, error.what()};
-    return StudyFailure(err, ExplainedError(result, state), kExitFloatingPoint);
+    const run::RunResult result{run::RunOutcome::kFloatingPointError, false, error.what()};
+    return StudyFailure(err, study::ExplainedError(result, state), kExitFloatingPoint);
   } catch (const solver::SolverError& error) {
-    const app::RunResult result{app::RunOutcome::kSolverError, false, error.what()};
-    return StudyFailure(err, ExplainedError(result, state), kExitFloatingPoint);
+    const run::RunResult result{run::RunOutcome::kSolverError, false, error.what()};
+    return StudyFailure(err, study::ExplainedError(result, state), kExitFloatingPoint);
   }
 }
 
@@ -113,7 +113,7 @@ int Converge(const ConvergeOptions& options, std::ostream& out, std::ostream& er
 
 int RunConvergeCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   ConvergeOptions start;
-  const char separator = app::UserDecimalSeparator();
+  const char separator = run::UserDecimalSeparator();
   start.base.decimalSeparator = separator == ',' ? ',' : '.';
   auto parsed = ParseOptions(ConvergeTable(), args, start);
   if (auto* options = std::get_if<ConvergeOptions>(&parsed)) FillUntypedInputs(options->base);

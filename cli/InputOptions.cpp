@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/UnitSwitch.h"
+#include "run/UnitSwitch.h"
 #include "solver/Inputs.h"
 
 namespace orvane::cli {
@@ -37,13 +37,13 @@ Apply ApplyInput(std::size_t field) {
 }
 
 // The window's texts in either unit, with a full stop.
-app::InputTexts DefaultTexts(bool unitMm) {
-  const auto startUp = app::StartUpInputs('.').fields;
+run::InputTexts DefaultTexts(bool unitMm) {
+  const auto startUp = run::StartUpInputs('.').fields;
   if (unitMm) return startUp;
-  app::UnitTexts lengths;
+  run::UnitTexts lengths;
   std::copy_n(startUp.begin(), lengths.size(), lengths.begin());
-  const auto switched = app::SwitchUnit(solver::Unit::kCm, lengths, '.').texts;
-  app::InputTexts texts = startUp;
+  const auto switched = run::SwitchUnit(solver::Unit::kCm, lengths, '.').texts;
+  run::InputTexts texts = startUp;
   std::copy(switched.begin(), switched.end(), texts.begin());
   return texts;
 }

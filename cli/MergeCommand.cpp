@@ -9,7 +9,7 @@
 #include "cli/OptionTable.h"
 #include "cli/StudyCommand.h"
 #include "cli/StudyOutput.h"
-#include "cli/SweepPart.h"
+#include "study/SweepPart.h"
 
 namespace orvane::cli {
 
@@ -71,7 +71,7 @@ std::vector<std::string> Records(const std::string& text) {
 
 struct Part {
   std::string file;
-  PartInfo info;
+  study::PartInfo info;
   std::string header;
   std::vector<std::string> rows;
 };
@@ -90,7 +90,7 @@ std::variant<Part, Refusal> ReadPart(const std::string& file) {
   auto records = Records(bytes.str());
   const auto info = records.empty() || records[0].back() != '\n'
                         ? std::nullopt
-                        : ReadPartLine(records[0].substr(0, records[0].size() - 1));
+                        : study::ReadPartLine(records[0].substr(0, records[0].size() - 1));
   if (!info || records.size() < 2) {
     return Refusal{file + " is not a part of a sweep (made by sweep --shard K/N)",
                    kExitInputRefused};

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "study/TimeLeft.h"
+
 namespace orvane::cli {
 
 namespace {
@@ -11,22 +13,6 @@ constexpr std::size_t kBarWidth = 40;
 constexpr std::chrono::seconds kRedraw{1};
 
 }  // namespace
-
-std::string TimeLeftText(long long seconds) {
-  char text[32];
-  if (seconds >= 3600) {
-    std::snprintf(text, sizeof text, "%lld:%02lld:%02lld left", seconds / 3600, seconds / 60 % 60,
-                  seconds % 60);
-  } else {
-    std::snprintf(text, sizeof text, "%lld:%02lld left", seconds / 60, seconds % 60);
-  }
-  return text;
-}
-
-std::string TimeLeftText(double elapsed, std::size_t done, std::size_t total) {
-  return TimeLeftText(
-      static_cast<long long>(elapsed / static_cast<double>(done) * (total - done) + 0.5));
-}
 
 void ProgressBar::Update(std::size_t done) {
   if (stream_ == nullptr || total_ == 0) return;
@@ -39,7 +25,7 @@ void ProgressBar::Update(std::size_t done) {
   shownAt_ = now;
   const double elapsed = std::chrono::duration<double>(now - start_).count();
   *stream_ << '\r' << '[' << std::string(width, '#') << std::string(kBarWidth - width, ' ') << "] "
-           << done << '/' << total_ << ", " << TimeLeftText(elapsed, done, total_) << "  "
+           << done << '/' << total_ << ", " << study::TimeLeftText(elapsed, done, total_) << "  "
            << std::flush;
 }
 

@@ -26,10 +26,4 @@ class ProgressBar {
   bool shown_ = false;
 };
 
-// "1:05 left", "2:03:10 left"; for whole seconds.
-std::string TimeLeftText(long long seconds);
-
-// The time left at the pace so far, `done` of `total` runs taking `elapsed` seconds (done > 0).
-std::string TimeLeftText(double elapsed, std::size_t done, std::size_t total);
-
 }  // namespace orvane::cli

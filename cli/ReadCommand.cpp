@@ -5,9 +5,9 @@
 #include "charts/FigureRenderer.h"
 #include "charts/RunCharts.h"
 #include "cli/CliOptions.h"
-#include "cli/GridCsv.h"
 #include "cli/OptionTable.h"
 #include "cli/StudyOutput.h"
+#include "report/GridCsv.h"
 #include "report/ResultFile.h"
 #include "report/ResultReader.h"
 
@@ -114,7 +114,7 @@ int RunReadCommand(const std::vector<std::string>& args, std::ostream& out, std:
     return kExitFileNotOpened;
   }
   Describe(data, state, out);
-  auto error = csv.Wanted() ? csv.CommitText(GridCsv(state)) : std::nullopt;
+  auto error = csv.Wanted() ? csv.CommitText(report::GridCsv(state)) : std::nullopt;
   if (!error && plot.Wanted()) error = plot.CommitPlot(charts::RunFigure(state));
   if (!error) return kExitComplete;
   err << "orvane-cli: " << *error << '\n';

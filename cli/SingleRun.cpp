@@ -3,17 +3,17 @@
 #include <ostream>
 #include <string>
 
-#include "app/DecimalSeparator.h"
-#include "app/Notifier.h"
 #include "charts/FigureRenderer.h"
 #include "charts/RunCharts.h"
 #include "cli/CliOptions.h"
-#include "cli/GridCsv.h"
 #include "cli/Interruption.h"
-#include "cli/RunDiagnosis.h"
 #include "cli/StudyCommand.h"
 #include "cli/StudyOutput.h"
+#include "report/GridCsv.h"
 #include "report/ResultFile.h"
+#include "run/DecimalSeparator.h"
+#include "run/Notifier.h"
+#include "study/RunDiagnosis.h"
 
 namespace orvane::cli {
 
@@ -23,7 +23,7 @@ constexpr const char* kStandardOutput = "-";
 
 // Shows a run's messages as lines on a stream (stderr for the runner). Errors that end the run
 // are left to the runner, which writes them with the reason the inputs give.
-class ConsoleNotifier : public app::Notifier {
+class ConsoleNotifier : public run::Notifier {
  public:
   explicit ConsoleNotifier(std::ostream& messages) : messages_(messages) {}
   void ShowMessage(const std::string& text) override {
@@ -38,8 +38,8 @@ class ConsoleNotifier : public app::Notifier {
 int WriteExtras(const solver::CalculationState& state, const SingleRunOptions& options,
                 StudyOutput& csv, StudyOutput& plot, std::ostream& out, std::ostream& err,
                 int status) {
-  if (options.csvFile == kStandardOutput) out << GridCsv(state);
-  auto error = csv.Wanted() ? csv.CommitText(GridCsv(state)) : std::nullopt;
+  if (options.csvFile == kStandardOutput) out << report::GridCsv(state);
+  auto error = csv.Wanted() ? csv.CommitText(report::GridCsv(state)) : std::nullopt;
   if (!error && plot.Wanted()) error = plot.CommitPlot(charts::RunFigure(state));
   if (!error) return status;
   return StudyFailure(err, *error, kExitFileNotOpened);
@@ -48,7 +48,7 @@ int WriteExtras(const solver::CalculationState& state, const SingleRunOptions& o
 }  // namespace
 
 int RunSingle(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  auto parsed = ParseSingleRun(args, app::UserDecimalSeparator());
+  auto parsed = ParseSingleRun(args, run::UserDecimalSeparator());
   if (const auto* options = std::get_if<SingleRunOptions>(&parsed); options && !options->help) {
     if (auto refusal = charts::PlotRefusal(options->plotFile)) parsed = UsageError{*refusal};
   }
@@ -68,18 +68,19 @@ int RunSingle(const std::vector<std::string>& args, std::ostream& out, std::ostr
   }
   solver::CalculationState state;
   ConsoleNotifier notifier(err);
-  const app::RunResult result =
-      app::RunCalculation(state, options.inputs, options.decimalSeparator, notifier);
+  const run::RunResult result =
+      run::RunCalculation(state, options.inputs, options.decimalSeparator, notifier);
   if (InterruptingSignal() != 0) return InterruptedStatus();
-  if (result.outcome != app::RunOutcome::kComplete) {
-    if (result.outcome != app::RunOutcome::kInputNotProper &&
-        result.outcome != app::RunOutcome::kInputRefused &&
-        result.outcome != app::RunOutcome::kFileNotOpened) {
-      StudyFailure(err, ExplainedError(result, state), 0);
+  if (result.outcome != run::RunOutcome::kComplete) {
+    if (result.outcome != run::RunOutcome::kInputNotProper &&
+        result.outcome != run::RunOutcome::kInputRefused &&
+        result.outcome != run::RunOutcome::kFileNotOpened) {
+      StudyFailure(err, study::ExplainedError(result, state), 0);
     }
     return ExitStatusFor(result);
   }
-  for (const auto& warning : RunWarnings(state)) err << "orvane-cli: warning: " << warning << '\n';
+  for (const auto& warning : study::RunWarnings(state))
+    err << "orvane-cli: warning: " << warning << '\n';
   // Standard output carries the grid table alone when it is asked for there.
   if (options.csvFile != kStandardOutput) {
     for (const auto& line : report::SummaryLines(state, options.decimalSeparator)) {

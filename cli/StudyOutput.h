@@ -5,7 +5,7 @@
 #include <string>
 
 #include "charts/ChartData.h"
-#include "cli/AtomicFile.h"
+#include "study/AtomicFile.h"
 
 namespace orvane::cli {
 
@@ -23,7 +23,7 @@ class StudyOutput {
   std::optional<std::string> CommitPlot(const charts::Figure& figure);
 
  private:
-  std::optional<AtomicFile> file_;
+  std::optional<study::AtomicFile> file_;
 };
 
 }  // namespace orvane::cli

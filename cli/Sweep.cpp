@@ -6,19 +6,19 @@
 #include <cstring>
 #include <filesystem>
 
-#include "app/DecimalSeparator.h"
 #include "charts/FigureRenderer.h"
-#include "cli/CaseRunner.h"
+#include "charts/SweepPlots.h"
 #include "cli/Interruption.h"
 #include "cli/OutputPaths.h"
 #include "cli/ProgressBar.h"
-#include "cli/ScratchDir.h"
 #include "cli/StudyCommand.h"
 #include "cli/StudyOutput.h"
-#include "cli/SweepCases.h"
 #include "cli/SweepOptions.h"
-#include "cli/SweepPlots.h"
-#include "cli/SweepRun.h"
+#include "run/DecimalSeparator.h"
+#include "study/CaseRunner.h"
+#include "study/ScratchDir.h"
+#include "study/SweepCases.h"
+#include "study/SweepRun.h"
 
 namespace orvane::cli {
 
@@ -38,28 +38,29 @@ int SettleResultFile(const std::string& file, bool keep, const std::string& dir,
 struct SweepRuns {
   // In the shard's case order; the inputs are made again for the summary, so that a large
   // sweep holds no more than the results.
-  std::vector<CaseSummary> summaries;
+  std::vector<study::CaseSummary> summaries;
   std::optional<std::string> fileError;  // the first result file that could not be kept
 };
 
-SweepRuns RunCases(const SweepCases& cases, const SweepOptions& options, const ScratchDir* scratch,
-                   std::ostream* progress) {
+SweepRuns RunCases(const study::SweepCases& cases, const SweepOptions& options,
+                   const study::ScratchDir* scratch, std::ostream* progress) {
   const std::size_t count = cases.Count();
   std::vector<int> notKept(count, 0);
   ProgressBar bar(progress, count);
-  const StudyControl control{[] { return InterruptingSignal() != 0; },
-                             [&](std::size_t done) { bar.Update(done); }};
-  SweepCaseWork keepFile;  // without a folder to keep them in, no file is written
+  const study::StudyControl control{[] { return InterruptingSignal() != 0; },
+                                    [&](std::size_t done) { bar.Update(done); }};
+  study::SweepCaseWork keepFile;  // without a folder to keep them in, no file is written
   if (scratch) {
-    keepFile = [&](std::size_t position, app::WindowInputs inputs) {
+    keepFile = [&](std::size_t position, run::WindowInputs inputs) {
       const std::string name = cases.FileName(cases.Index(position));
       inputs.saveFileName = scratch->File(name);
-      CaseSummary summary = RunCase(inputs, options.base.decimalSeparator, options.converged);
+      study::CaseSummary summary =
+          study::RunStudyCase({inputs, options.base.decimalSeparator}, options.request.converged);
       notKept[position] = SettleResultFile(inputs.saveFileName, summary.ok, options.filesDir, name);
       return summary;
     };
   }
-  SweepRuns runs{RunSweepCases(cases, options, control, keepFile), std::nullopt};
+  SweepRuns runs{study::RunSweepCases(cases, options.request, control, keepFile), std::nullopt};
   bar.Finish();
   const auto failed = std::find_if(notKept.begin(), notKept.end(), [](int e) { return e != 0; });
   if (failed != notKept.end()) {
@@ -91,7 +92,7 @@ std::vector<std::filesystem::path> StaleCaseFiles(const SweepOptions& options) {
   for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
     const auto number = CaseFileNumber(entry->path().filename().string());
     if (!number || *number == 0) continue;
-    const Shard& shard = options.shard;
+    const study::Shard& shard = options.request.shard;
     if (shard.asked && (*number - 1) % shard.count != shard.index - 1) continue;
     stale.push_back(entry->path());
   }
@@ -131,30 +132,30 @@ int Sweep(const SweepOptions& options, std::ostream& out, std::ostream& err, boo
     return Fail(err, *error, kExitFileNotOpened);
   }
   if (const auto error = MakeFolder(options.filesDir)) return Fail(err, *error, kExitFileNotOpened);
-  std::optional<ScratchDir> scratch;  // result files are written only to be kept
+  std::optional<study::ScratchDir> scratch;  // result files are written only to be kept
   if (!options.filesDir.empty() && !scratch.emplace(options.filesDir).Ok()) {
     return Fail(err, scratch->Error(), kExitFileNotOpened);
   }
 
-  const SweepCases cases(options);
+  const study::SweepCases cases(options.request);
   const auto [summaries, fileError] =
       RunCases(cases, options, scratch ? &*scratch : nullptr, showProgress ? &err : nullptr);
   // Stopped: the cases kept so far stay, the temporary files and folders go with the scope.
   if (InterruptingSignal() != 0) return InterruptedStatus();
   if (fileError) return Fail(err, *fileError, kExitFileNotOpened);
-  const std::string table = SweepSummary(cases, summaries, options);
+  const std::string table = study::SweepSummary(cases, summaries, options.request);
   if (toStdout) out << table;
   if (const auto error = csv.Wanted() ? csv.CommitText(table) : std::nullopt) {
     return Fail(err, *error, kExitFileNotOpened);
   }
   if (plot.Wanted()) {
-    if (const auto error = plot.CommitPlot(
-            SweepFigure(options.varied, summaries, options.base.UnitMm(), options.plotPasses))) {
+    if (const auto error = plot.CommitPlot(charts::SweepFigure(
+            options.request.varied, summaries, options.base.UnitMm(), options.plotPasses))) {
       return Fail(err, *error, kExitFileNotOpened);
     }
   }
-  const bool allOk =
-      std::all_of(summaries.begin(), summaries.end(), [](const CaseSummary& s) { return s.ok; });
+  const bool allOk = std::all_of(summaries.begin(), summaries.end(),
+                                 [](const study::CaseSummary& s) { return s.ok; });
   return allOk ? kExitComplete : kExitStudyIncomplete;
 }
 
@@ -162,7 +163,7 @@ int Sweep(const SweepOptions& options, std::ostream& out, std::ostream& err, boo
 
 int RunSweepCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                     bool showProgress) {
-  auto parsed = ParseSweep(args, app::UserDecimalSeparator());
+  auto parsed = ParseSweep(args, run::UserDecimalSeparator());
   if (const auto* options = std::get_if<SweepOptions>(&parsed); options && !options->base.help) {
     if (auto refusal = charts::PlotRefusal(options->plotFile)) parsed = UsageError{*refusal};
   }

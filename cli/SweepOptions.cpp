@@ -5,14 +5,11 @@
 #include "charts/ChartData.h"
 #include "cli/InputOptions.h"
 #include "cli/OutputPaths.h"
-#include "cli/ParallelFor.h"
+#include "study/ParallelFor.h"
 
 namespace orvane::cli {
 
 namespace {
-
-constexpr unsigned kMaxThreads = 256;
-constexpr std::size_t kMaxCases = 1000000;
 
 using Error = std::optional<std::string>;
 
@@ -27,10 +24,10 @@ std::optional<std::size_t> ReadCount(const std::string& text) {
 
 Error ApplyThreads(SweepOptions& options, const std::string& text) {
   const auto count = ReadCount(text);
-  if (!count || *count == 0 || *count > kMaxThreads) {
+  if (!count || *count == 0 || *count > study::kMaxThreads) {
     return "--threads must be a whole number from 1 to 256";
   }
-  options.threads = static_cast<unsigned>(*count);
+  options.request.threads = static_cast<unsigned>(*count);
   return std::nullopt;
 }
 
@@ -38,10 +35,10 @@ Error ApplyShard(SweepOptions& options, const std::string& text) {
   const auto slash = text.find('/');
   const auto index = ReadCount(text.substr(0, slash));
   const auto count = slash == std::string::npos ? std::nullopt : ReadCount(text.substr(slash + 1));
-  if (!index || !count || *index < 1 || *index > *count || *count > kMaxCases) {
+  if (!index || !count || *index < 1 || *index > *count || *count > study::kMaxCases) {
     return "--shard must be K/N with 1 <= K <= N, such as 3/10";
   }
-  options.shard = {*index, *count, true};
+  options.request.shard = {*index, *count, true};
   return std::nullopt;
 }
 
@@ -97,7 +94,7 @@ OptionTable<SweepOptions> SweepTable() {
                     "x(Pmax) and the error of the run's value (as 'converge';\n"
                     "about 15 times the work)",
                     [](SweepOptions& o, const std::string&) -> Error {
-                      o.converged = true;
+                      o.request.converged = true;
                       return std::nullopt;
                     }},
                    {"--shard", "K/N",
@@ -115,13 +112,14 @@ std::variant<SweepOptions, UsageError> ParseSweep(const std::vector<std::string>
                                                   char defaultSeparator) {
   SweepOptions start;
   start.base.decimalSeparator = defaultSeparator == ',' ? ',' : '.';
-  start.threads = DefaultThreadCount();
+  start.request.threads = study::DefaultThreadCount();
   auto parsed = ParseOptions(SweepTable(), args, start);
   auto* options = std::get_if<SweepOptions>(&parsed);
   if (options == nullptr || options->base.help) return parsed;
   FillUntypedInputs(options->base);
+  options->request.base = {options->base.inputs, options->base.decimalSeparator};
   if (auto error = ReadVariedInputs(*options)) return UsageError{*error};
-  if (options->shard.asked && !options->plotFile.empty()) {
+  if (options->request.shard.asked && !options->plotFile.empty()) {
     return UsageError{"--plot needs the whole sweep, not one --shard"};
   }
   const std::vector<NamedOutput> outputs{{"--csv", options->csvFile},
@@ -135,19 +133,20 @@ std::optional<std::string> ReadVariedInputs(SweepOptions& options) {
   if (options.varyTexts.empty() || options.varyTexts.size() > 2) {
     return "sweep needs one or two --vary options";
   }
-  std::size_t cases = 1;
+  auto& varied = options.request.varied;
   for (const auto& text : options.varyTexts) {
     auto parsed = ParseVariedInput(text, options.base.decimalSeparator);
     if (const auto* error = std::get_if<UsageError>(&parsed)) return error->message;
-    auto& varied = std::get<VariedInput>(parsed);
-    if (!options.varied.empty() && options.varied.front().field == varied.field) {
-      return varied.name + " is varied twice";
+    auto& input = std::get<study::VariedInput>(parsed);
+    if (!varied.empty() && varied.front().field == input.field) {
+      return input.name + " is varied twice";
     }
-    if (options.base.typed[varied.field]) return varied.name + " is both fixed and varied";
-    cases *= varied.texts.size();
-    options.varied.push_back(std::move(varied));
+    if (options.base.typed[input.field]) return input.name + " is both fixed and varied";
+    varied.push_back(std::move(input));
   }
-  if (cases > kMaxCases) return "too many cases (at most 1000000)";
+  if (const auto error = study::CheckSweep(options.request)) {
+    return error->field + error->message;
+  }
   return std::nullopt;
 }
 

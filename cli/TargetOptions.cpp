@@ -2,27 +2,20 @@
 
 #include <cmath>
 
-#include "app/NumberInput.h"
+#include "cli/FieldWords.h"
 #include "cli/InputOptions.h"
-#include "cli/NumberText.h"
+#include "report/NumberText.h"
+#include "run/NumberInput.h"
 #include "solver/Inputs.h"
 
 namespace orvane::cli {
 
 namespace {
 
-constexpr double kDefaultTolerance = 1e-9;
-
 using Error = std::optional<std::string>;
 
-// The default range in millimetres: from a micrometre to a centimetre.
-constexpr double kDefaultFromMm = 0.001;
-constexpr double kDefaultToMm = 10.0;
-constexpr double kDefaultFromCm = 0.0001;
-constexpr double kDefaultToCm = 1.0;
-
 std::optional<double> ReadPositive(const std::string& text, char separator) {
-  const auto value = app::ParseNumber(text, separator);
+  const auto value = run::ParseNumber(text, separator);
   if (!value || !(*value > 0.0L) || std::isinf(static_cast<double>(*value))) return std::nullopt;
   return static_cast<double>(*value);
 }
@@ -38,11 +31,11 @@ auto ReadLength(std::optional<double> TargetOptions::*target, const std::string&
 }
 
 Error ApplyTolerance(TargetOptions& o, const std::string& text) {
-  const auto value = ReadProgramNumber(text, o.base.decimalSeparator);
+  const auto value = report::ReadProgramNumber(text, o.base.decimalSeparator);
   if (!value || !(*value > 0.0 && *value < 1.0)) {
     return "--tolerance must be a number between 0 and 1, such as 1e-9";
   }
-  o.limits.relativeTolerance = *value;
+  o.tolerance = *value;
   return std::nullopt;
 }
 
@@ -72,7 +65,6 @@ std::variant<TargetOptions, UsageError> ParseTarget(const std::vector<std::strin
                                                     char defaultSeparator) {
   TargetOptions start;
   start.base.decimalSeparator = defaultSeparator == ',' ? ',' : '.';
-  start.limits.relativeTolerance = kDefaultTolerance;
   auto parsed = ParseOptions(TargetTable(), args, start);
   auto* options = std::get_if<TargetOptions>(&parsed);
   if (options == nullptr || options->base.help) return parsed;
@@ -85,14 +77,15 @@ std::optional<std::string> FinishTargetOptions(TargetOptions& options) {
   if (options.hpText.empty()) return "target needs --hp VALUE";
   const char separator = options.base.decimalSeparator;
   if (!ReadPositive(options.hpText, separator)) return "--hp must be a positive number";
-  const long double typed = *app::ParseNumber(options.hpText, separator);
-  const bool mm = options.base.UnitMm();
-  // The wanted thickness is held in cm, scaled as the window scales a typed length.
-  options.wantedHp = static_cast<double>(
-      typed * solver::ToInternal(options.base.inputs.unit, solver::Dimension::kLength));
-  options.limits.from = options.from.value_or(mm ? kDefaultFromMm : kDefaultFromCm);
-  options.limits.to = options.to.value_or(mm ? kDefaultToMm : kDefaultToCm);
-  if (!(options.limits.from < options.limits.to)) return "--H0-from must be smaller than --H0-to";
+  const solver::Unit unit = options.base.inputs.unit;
+  study::TargetRequest& request = options.request;
+  request.base = {options.base.inputs, separator};
+  request.wantedHp = study::WantedHpInCm(*run::ParseNumber(options.hpText, separator), unit);
+  request.limits = study::DefaultSearchLimits(unit);
+  request.limits.from = options.from.value_or(request.limits.from);
+  request.limits.to = options.to.value_or(request.limits.to);
+  request.limits.relativeTolerance = options.tolerance.value_or(request.limits.relativeTolerance);
+  if (const auto error = study::CheckTarget(request)) return OptionWords(*error);
   return std::nullopt;
 }
 

@@ -6,17 +6,17 @@
 #include <vector>
 
 #include "cli/CliOptions.h"
-#include "cli/TargetSearch.h"
+#include "study/TargetRequest.h"
 
 namespace orvane::cli {
 
 struct TargetOptions {
   SingleRunOptions base;       // unit, the fixed inputs and decimal separator; H0 is searched
   std::string hpText;          // as typed
-  double wantedHp = 0.0;       // in cm, read as the window reads an input
   std::optional<double> from;  // gaps in the chosen unit
   std::optional<double> to;
-  SearchLimits limits;  // gaps in the chosen unit
+  std::optional<double> tolerance;
+  study::TargetRequest request;  // what the line asks for, once parsed
 };
 
 std::variant<TargetOptions, UsageError> ParseTarget(const std::vector<std::string>& args,
@@ -24,9 +24,8 @@ std::variant<TargetOptions, UsageError> ParseTarget(const std::vector<std::strin
 
 std::string TargetHelp();
 
-// From the typed thickness and range in `options` (the inputs and unit set): the wanted Hp in
-// cm and the searched range, the unit's defaults where no end was typed. The usage error when
-// they make no search.
+// From the typed thickness and range in `options` (the inputs and unit set): the request, with
+// the unit's defaults where no end was typed. The usage error when it makes no search.
 std::optional<std::string> FinishTargetOptions(TargetOptions& options);
 
 }  // namespace orvane::cli

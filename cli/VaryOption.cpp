@@ -1,101 +1,21 @@
 #include "cli/VaryOption.h"
 
-#include <cmath>
-
-#include "app/NumberInput.h"
-#include "report/NumberForms.h"
 #include "solver/Inputs.h"
 
 namespace orvane::cli {
 
-namespace {
-
-constexpr std::size_t kMaxValuesPerInput = 100000;
-
-// Enough digits for any step a user types, few enough that k * step rounds back to it.
-constexpr int kRangeDigits = 15;
-// Slack on the number of steps, so that a stop value reached up to rounding still counts.
-constexpr long double kStepSlack = 1e-9L;
-
-std::vector<std::string> Split(const std::string& text, char separator, char alternative) {
-  std::vector<std::string> parts;
-  std::string part;
-  for (const char c : text) {
-    if (c == separator || c == alternative) {
-      parts.push_back(part);
-      part.clear();
-    } else {
-      part += c;
-    }
-  }
-  parts.push_back(part);
-  return parts;
-}
-
-struct Values {
-  std::vector<std::string> texts;
-  std::vector<double> values;
-};
-
-std::variant<Values, UsageError> ReadList(const std::string& name, const std::string& list,
-                                          char separator) {
-  const char listSeparator = separator == ',' ? ';' : ',';
-  Values out;
-  for (const auto& text : Split(list, listSeparator, ';')) {
-    const auto value = app::ParseNumber(text, separator);
-    if (!value) return UsageError{name + ": '" + text + "' is not a number"};
-    out.texts.push_back(text);
-    out.values.push_back(static_cast<double>(*value));
-  }
-  if (out.texts.size() > kMaxValuesPerInput) return UsageError{name + ": too many values"};
-  return out;
-}
-
-std::variant<Values, UsageError> ReadRange(const std::string& name, const std::string& range,
-                                           char separator) {
-  const auto parts = Split(range, ':', ':');
-  if (parts.size() != 3) return UsageError{name + ": a range is start:stop:step"};
-  long double numbers[3];
-  for (std::size_t i = 0; i < 3; ++i) {
-    const auto value = app::ParseNumber(parts[i], separator);
-    if (!value) return UsageError{name + ": '" + parts[i] + "' in the range is not a number"};
-    numbers[i] = *value;
-  }
-  const auto [start, stop, step] = numbers;
-  if (step == 0.0L) return UsageError{name + ": the step of a range must not be zero"};
-  const long double steps = (stop - start) / step;
-  if (steps < 0.0L) return UsageError{name + ": the step goes away from the stop value"};
-  if (!(steps < kMaxValuesPerInput)) return UsageError{name + ": too many values"};
-  const auto count = static_cast<std::size_t>(std::floor(steps * (1.0L + kStepSlack))) + 1;
-  Values out;
-  for (std::size_t k = 0; k < count; ++k) {
-    long double value = start + static_cast<long double>(k) * step;
-    // A range through zero should show 0, not the remainder of k * step.
-    if (std::fabs(value) < std::fabs(step) * kStepSlack) value = 0.0L;
-    out.texts.push_back(report::FormatGeneral(value, kRangeDigits, 0, separator));
-    out.values.push_back(static_cast<double>(
-        app::ParseNumber(out.texts.back(), separator).value_or(static_cast<long double>(value))));
-  }
-  return out;
-}
-
-}  // namespace
-
-std::variant<VariedInput, UsageError> ParseVariedInput(const std::string& option,
-                                                       char decimalSeparator) {
+std::variant<study::VariedInput, UsageError> ParseVariedInput(const std::string& option,
+                                                              char decimalSeparator) {
   const auto eq = option.find('=');
   if (eq == std::string::npos) return UsageError{"--vary needs NAME=start:stop:step or NAME=v1,v2"};
   const std::string name = option.substr(0, eq);
   const auto field = solver::InputIndex(name);
   if (!field) return UsageError{"--vary: unknown input '" + name + "' (L H0 R1 R2 U mu)"};
-  const std::string values = option.substr(eq + 1);
-  if (values.empty()) return UsageError{name + ": no values given"};
-  const auto read = values.find(':') != std::string::npos
-                        ? ReadRange(name, values, decimalSeparator)
-                        : ReadList(name, values, decimalSeparator);
-  if (const auto* error = std::get_if<UsageError>(&read)) return *error;
-  const auto& got = std::get<Values>(read);
-  return VariedInput{*field, name, got.texts, got.values};
+  auto read = study::ReadVariedInput(*field, option.substr(eq + 1), decimalSeparator);
+  if (const auto* error = std::get_if<study::FieldError>(&read)) {
+    return UsageError{error->field + error->message};
+  }
+  return std::get<study::VariedInput>(std::move(read));
 }
 
 }  // namespace orvane::cli

@@ -1,7 +1,7 @@
 #include "explorer/ExplorerModel.h"
 
-#include "app/UnitSwitch.h"
 #include "report/NumberForms.h"
+#include "run/UnitSwitch.h"
 
 namespace orvane::explorer {
 
@@ -12,7 +12,7 @@ ExplorerModel::ExplorerModel(char decimalSeparator, SupersedingRunner::Compute c
                              QObject* parent)
     : QObject(parent),
       separator_(decimalSeparator),
-      inputs_(app::StartUpInputs(decimalSeparator)),
+      inputs_(run::StartUpInputs(decimalSeparator)),
       runner_(compute ? new SupersedingRunner(std::move(compute), this)
                       : new SupersedingRunner(this)) {
   connect(runner_, &SupersedingRunner::finished, this, &ExplorerModel::Finished);
@@ -26,7 +26,7 @@ void ExplorerModel::SetField(std::size_t field, const std::string& text) {
   Submit();
 }
 
-void ExplorerModel::SetInputs(const app::WindowInputs& inputs) {
+void ExplorerModel::SetInputs(const run::WindowInputs& inputs) {
   inputs_ = inputs;
   emit inputsChanged();
   Submit();
@@ -34,9 +34,9 @@ void ExplorerModel::SetInputs(const app::WindowInputs& inputs) {
 
 std::optional<std::string> ExplorerModel::SetUnitMm(bool mm) {
   if (mm == UnitMm()) return std::nullopt;
-  app::UnitTexts texts;
+  run::UnitTexts texts;
   std::copy_n(inputs_.fields.begin(), texts.size(), texts.begin());
-  const app::UnitSwitchResult switched = app::SwitchUnit(solver::UnitOf(mm), texts, separator_);
+  const run::UnitSwitchResult switched = run::SwitchUnit(solver::UnitOf(mm), texts, separator_);
   if (switched.error) return switched.error;
   std::copy(switched.texts.begin(), switched.texts.end(), inputs_.fields.begin());
   inputs_.unit = solver::UnitOf(mm);
@@ -50,7 +50,7 @@ void ExplorerModel::ShowFile(const report::ResultFileData& data, const std::stri
   shown->state = report::StateFromResultFile(data);
   shown->ok = data.summary.has_value();
   if (!shown->ok) shown->error = "the run that wrote this file failed; it holds no results";
-  app::WindowInputs inputs = inputs_;
+  run::WindowInputs inputs = inputs_;
   inputs.unit = solver::UnitOf(data.unitMm);
   for (std::size_t i = 0; i < inputs.fields.size(); ++i) {
     inputs.fields[i] = report::FormatGeneral(data.conditions[i], 15, 0, separator_);

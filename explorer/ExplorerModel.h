@@ -7,10 +7,10 @@
 #include <optional>
 #include <string>
 
-#include "app/RunSequence.h"
 #include "explorer/ExplorerRun.h"
 #include "explorer/SupersedingRunner.h"
 #include "report/ResultReader.h"
+#include "run/RunSequence.h"
 
 namespace orvane::explorer {
 
@@ -24,12 +24,12 @@ class ExplorerModel : public QObject {
   ExplorerModel(char decimalSeparator, SupersedingRunner::Compute compute, QObject* parent);
 
   char DecimalSeparator() const { return separator_; }
-  const app::WindowInputs& Inputs() const { return inputs_; }
+  const run::WindowInputs& Inputs() const { return inputs_; }
   bool UnitMm() const { return inputs_.unit == solver::Unit::kMm; }
 
   // Each starts a new case, superseding any still running.
   void SetField(std::size_t field, const std::string& text);
-  void SetInputs(const app::WindowInputs& inputs);
+  void SetInputs(const run::WindowInputs& inputs);
   // Converts the five length and speed texts as the calculator's unit switch does; a text
   // that is not a number stops the switch, as there.
   std::optional<std::string> SetUnitMm(bool mm);
@@ -58,7 +58,7 @@ class ExplorerModel : public QObject {
   void ConvergedFound(std::uint64_t request, const std::shared_ptr<const ConvergedCase>& result);
 
   char separator_;
-  app::WindowInputs inputs_;
+  run::WindowInputs inputs_;
   SupersedingRunner* runner_;
   std::shared_ptr<const CaseResult> latest_;
   std::shared_ptr<const CaseResult> lastGood_;

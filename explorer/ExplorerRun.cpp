@@ -1,11 +1,9 @@
 #include "explorer/ExplorerRun.h"
 
-#include "app/Notifier.h"
-#include "cli/RunDiagnosis.h"
-#include "solver/DeriveProfiles.h"
+#include "run/RunCase.h"
 #include "solver/Inputs.h"
-#include "solver/SolvePressure.h"
 #include "solver/SolverErrors.h"
+#include "study/RunDiagnosis.h"
 
 namespace orvane::explorer {
 
@@ -28,53 +26,51 @@ solver::CalculationState InputsOf(const solver::CalculationState& s) {
   return inputs;
 }
 
-double HpError(const cli::GridConvergence& grids) {
-  return grids.FileErrors()[static_cast<std::size_t>(cli::Quantity::kHp)];
+double HpError(const study::GridConvergence& grids) {
+  return grids.FileErrors()[static_cast<std::size_t>(study::Quantity::kHp)];
 }
 
-void Failed(ConvergedCase& c, app::RunOutcome outcome, const char* message,
+void Failed(ConvergedCase& c, run::RunOutcome outcome, const char* message,
             const solver::CalculationState& inputs) {
   c.status = ConvergedCase::Status::kFailed;
-  c.failure = cli::ExplainedError({outcome, false, message}, inputs);
+  c.failure = study::ExplainedError({outcome, false, message}, inputs);
 }
 
-void Solve(CaseResult& result, const std::function<bool()>& cancelled) {
-  solver::CalculationState& s = result.state;
-  solver::SolvePressure(s, Canceller(cancelled));
-  solver::DeriveProfiles(s);
-  result.ok = true;
-  result.hpGridError = cli::HpGridError(s);
-  result.warnings = cli::RunWarnings(s, result.hpGridError);
+// What a run that did not finish leaves to show: its message and, where the inputs tell, why.
+void Explain(CaseResult& result, const run::RunResult& run) {
+  result.error = run.message;
+  switch (run.outcome) {
+    case run::RunOutcome::kInputNotProper:
+      result.cause = "a field is not a number";
+      break;
+    case run::RunOutcome::kFloatingPointError:
+      result.cause = study::InputFaultReason(result.state, result.state.UnitMm).value_or("");
+      break;
+    default:
+      break;
+  }
 }
 
 }  // namespace
 
-CaseResult RunCase(const app::WindowInputs& inputs, char decimalSeparator,
+CaseResult RunCase(const run::WindowInputs& inputs, char decimalSeparator,
                    const std::function<bool()>& cancelled) {
   CaseResult result;
-  solver::CalculationState& s = result.state;
-  s.UnitMm = inputs.unit == solver::Unit::kMm;
-  app::Notifier silent;
-  app::ReadInputData(s, inputs.fields, decimalSeparator, silent);
-  if (!s.InputOk) {
-    result.error = app::kInputNotProper;
-    result.cause = "a field is not a number";
-    return result;
-  }
-  if (const auto reason = solver::RefusalReason(s)) {
-    result.error = *reason;
-    return result;
-  }
   try {
-    Solve(result, cancelled);
+    run::CaseRun run = run::RunCase({inputs, decimalSeparator},
+                                    {run::ResultFileUse::kSkip, Canceller(cancelled), nullptr});
+    result.state = std::move(run.state);
+    if (run.result.outcome != run::RunOutcome::kComplete) {
+      Explain(result, run.result);
+      return result;
+    }
   } catch (const Cancelled&) {
     result.cancelled = true;
-  } catch (const solver::FloatingPointError& error) {
-    result.error = error.what();
-    result.cause = cli::InputFaultReason(s, s.UnitMm).value_or("");
-  } catch (const solver::SolverError& error) {
-    result.error = error.what();
+    return result;
   }
+  result.ok = true;
+  result.hpGridError = study::HpGridError(result.state);
+  result.warnings = study::RunWarnings(result.state, result.hpGridError);
   return result;
 }
 
@@ -82,15 +78,15 @@ ConvergedCase ConvergeCase(const CaseResult& plain, const std::function<bool()>&
   ConvergedCase c;
   const solver::CalculationState inputs = InputsOf(plain.state);
   try {
-    c.grids = cli::ConvergeOnGrids(inputs, Canceller(cancelled));
+    c.grids = study::ConvergeOnGrids(inputs, Canceller(cancelled));
     c.status = ConvergedCase::Status::kDone;
-    c.warnings = cli::RunWarnings(plain.state, HpError(c.grids));
+    c.warnings = study::RunWarnings(plain.state, HpError(c.grids));
   } catch (const Cancelled&) {
     c.status = ConvergedCase::Status::kCancelled;
   } catch (const solver::FloatingPointError& error) {
-    Failed(c, app::RunOutcome::kFloatingPointError, error.what(), inputs);
+    Failed(c, run::RunOutcome::kFloatingPointError, error.what(), inputs);
   } catch (const solver::SolverError& error) {
-    Failed(c, app::RunOutcome::kSolverError, error.what(), inputs);
+    Failed(c, run::RunOutcome::kSolverError, error.what(), inputs);
   }
   return c;
 }

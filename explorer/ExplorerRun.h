@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/RunSequence.h"
-#include "cli/GridConvergence.h"
+#include "run/RunSequence.h"
 #include "solver/CalculationState.h"
+#include "study/GridConvergence.h"
 
 // One live case of the explorer: the run's own input reading and solver stages, without the
 // result file (the explorer writes that only when asked, through the whole run sequence).
@@ -25,7 +25,7 @@ struct CaseResult {
 
 // Runs the inputs as the calculator would read them. `cancelled` is asked after every pass of
 // the iteration; once it says true the case ends with `cancelled` set.
-CaseResult RunCase(const app::WindowInputs& inputs, char decimalSeparator,
+CaseResult RunCase(const run::WindowInputs& inputs, char decimalSeparator,
                    const std::function<bool()>& cancelled = {});
 
 // The grid-converged answers of a case that ran, as `orvane-cli converge` finds them, with the
@@ -33,7 +33,7 @@ CaseResult RunCase(const app::WindowInputs& inputs, char decimalSeparator,
 struct ConvergedCase {
   enum class Status { kComputing, kDone, kFailed, kCancelled };
   Status status = Status::kComputing;
-  cli::GridConvergence grids;         // when done
+  study::GridConvergence grids;       // when done
   std::vector<std::string> warnings;  // when done
   std::string failure;                // when failed: the solver's message and its cause in words
 };

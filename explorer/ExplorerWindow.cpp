@@ -27,19 +27,19 @@
 #include <QVBoxLayout>
 #include <variant>
 
-#include "app/Notifier.h"
-#include "app/NumberInput.h"
 #include "charts/ChartBuilder.h"
 #include "charts/FigureRenderer.h"
 #include "charts/RunCharts.h"
 #include "charts/Streamlines.h"
-#include "cli/AtomicFile.h"
-#include "cli/GridCsv.h"
 #include "explorer/StudySettings.h"
 #include "explorer/SummaryText.h"
 #include "explorer/SweepView.h"
 #include "explorer/TargetView.h"
+#include "report/GridCsv.h"
 #include "report/NumberForms.h"
+#include "run/Notifier.h"
+#include "run/NumberInput.h"
+#include "study/AtomicFile.h"
 
 // The model page is compiled into this library; a static library must ask for it by name.
 static void InitExplorerResources() {
@@ -58,13 +58,6 @@ constexpr const char* kTabObjectNames[kTabCount] = {"PressureChart", "GapChart",
 
 QString Q(const std::string& text) {
   return QString::fromStdString(text);
-}
-
-// Writes `text` to `path` through a temporary file renamed into place.
-std::optional<std::string> WriteWhole(const std::string& path, const std::string& text) {
-  cli::AtomicFile file(path);
-  if (!file.Write(text) || !file.Commit()) return file.Error().value_or("cannot write " + path);
-  return std::nullopt;
 }
 
 // Numbers beside their labels, in a table for each run of them, so that the long labels of
@@ -248,7 +241,7 @@ void ExplorerWindow::BuildMenus() {
 
 void ExplorerWindow::FieldEdited(std::size_t field, const QString& text) {
   model_.SetField(field, text.toStdString());
-  const auto value = app::ParseNumber(text.toStdString(), model_.DecimalSeparator());
+  const auto value = run::ParseNumber(text.toStdString(), model_.DecimalSeparator());
   if (!value) return;
   const QSignalBlocker block(sliders_[field]);
   sliders_[field]->setValue(
@@ -270,7 +263,7 @@ void ExplorerWindow::ShowInputs() {
     fields_[i]->setText(Q(text));
     captions_[i]->setText(Q(std::string(solver::Caption(solver::kInputs[i], unit))));
     units_[i]->setText(Q(solver::UnitName(solver::kInputs[i], unit)));
-    if (const auto value = app::ParseNumber(text, model_.DecimalSeparator())) {
+    if (const auto value = run::ParseNumber(text, model_.DecimalSeparator())) {
       const QSignalBlocker block(sliders_[i]);
       sliders_[i]->setValue(SliderPosition(kSliderRows[i], TypedToInternal(i, unit, *value)));
     }
@@ -339,12 +332,12 @@ std::optional<std::string> ExplorerWindow::OpenFile(const std::string& path) {
 }
 
 std::optional<std::string> ExplorerWindow::SaveResultFileTo(const std::string& path) {
-  app::WindowInputs inputs = model_.Inputs();
+  run::WindowInputs inputs = model_.Inputs();
   inputs.saveFileName = path;
   solver::CalculationState state;
-  app::Notifier silent;
-  const app::RunResult run = app::RunCalculation(state, inputs, model_.DecimalSeparator(), silent);
-  if (run.outcome != app::RunOutcome::kComplete) return run.message;
+  run::Notifier silent;
+  const run::RunResult run = run::RunCalculation(state, inputs, model_.DecimalSeparator(), silent);
+  if (run.outcome != run::RunOutcome::kComplete) return run.message;
   if (run.someStageNotOpened) return std::string("File can not open!");
   return std::nullopt;
 }
@@ -352,7 +345,7 @@ std::optional<std::string> ExplorerWindow::SaveResultFileTo(const std::string& p
 std::optional<std::string> ExplorerWindow::ExportCsvTo(const std::string& path) {
   const solver::CalculationState* s = model_.Shown();
   if (s == nullptr) return std::string("no results to export");
-  return WriteWhole(path, cli::GridCsv(*s));
+  return study::WriteWhole(path, report::GridCsv(*s));
 }
 
 std::optional<std::string> ExplorerWindow::ExportChartTo(const std::string& path) {
@@ -364,7 +357,9 @@ std::optional<std::string> ExplorerWindow::ExportChartTo(const std::string& path
   charts::Figure figure;
   figure.columns = 1;
   figure.panels.push_back(CurrentPanel());
-  return charts::RenderFigure(figure, path, *format);
+  const charts::Drawing drawing = charts::DrawFigure(figure, *format);
+  if (drawing.error) return drawing.error;
+  return study::WriteWhole(path, drawing.bytes);
 }
 
 void ExplorerWindow::Report(const std::optional<std::string>& error, const QString& done) {
@@ -415,7 +410,7 @@ void ExplorerWindow::RestoreSettings() {
   RestoreStudyFields(settings, *sweep_, *target_, model_.DecimalSeparator());
   const QStringList fields = settings.value("inputs/fields").toStringList();
   if (fields.size() != static_cast<int>(kInputCount)) return;
-  app::WindowInputs inputs = model_.Inputs();
+  run::WindowInputs inputs = model_.Inputs();
   inputs.unit = solver::UnitOf(settings.value("inputs/unitMm", true).toBool());
   // Stored with '.', shown with the decimal symbol of the day.
   for (std::size_t i = 0; i < kInputCount; ++i) {

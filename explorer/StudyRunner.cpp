@@ -38,14 +38,14 @@ void StudyRunner::StartPending() {
   auto work = std::move(pending_);
   done_ = 0;
   worker_ = QThread::create([this, number, work = std::move(work)] {
-    const cli::StudyControl control{[this, number] { return Stopped(number); },
-                                    [this, number](std::size_t done) {
-                                      done_ = done;
-                                      if (progressQueued_.exchange(true)) return;
-                                      QMetaObject::invokeMethod(
-                                          this, [this, number] { ShowProgress(number); },
-                                          Qt::QueuedConnection);
-                                    }};
+    const study::StudyControl control{[this, number] { return Stopped(number); },
+                                      [this, number](std::size_t done) {
+                                        done_ = done;
+                                        if (progressQueued_.exchange(true)) return;
+                                        QMetaObject::invokeMethod(
+                                            this, [this, number] { ShowProgress(number); },
+                                            Qt::QueuedConnection);
+                                      }};
     Deliver deliver = (*work)(control);
     QMetaObject::invokeMethod(
         this, [this, number, deliver = std::move(deliver)] { WorkerDone(number, deliver); },

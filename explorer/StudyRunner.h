@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "cli/StudyControl.h"
+#include "study/StudyControl.h"
 
 namespace orvane::explorer {
 
@@ -23,7 +23,7 @@ class StudyRunner : public QObject {
   // Runs on the worker under the given control and returns what to do with its result, which
   // is then called on the runner's own thread.
   using Deliver = std::function<void()>;
-  using Work = std::function<Deliver(const cli::StudyControl&)>;
+  using Work = std::function<Deliver(const study::StudyControl&)>;
 
   explicit StudyRunner(QObject* parent = nullptr);
   ~StudyRunner() override;

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "charts/DisplayUnits.h"
-#include "cli/Quantities.h"
 #include "report/NumberForms.h"
+#include "study/Quantities.h"
 
 namespace orvane::explorer {
 
@@ -25,7 +25,7 @@ std::string Percent(double relative, char sep) {
 }
 
 // " mm\xC2\xB2/s", " Pa", or nothing for a ratio.
-std::string UnitText(const cli::QuantityInfo& q, bool unitMm) {
+std::string UnitText(const study::QuantityInfo& q, bool unitMm) {
   if (q.dimensionless) return "";
   if (q.lengthPower == 0) return " Pa";
   std::string text = " ";
@@ -37,9 +37,9 @@ std::string UnitText(const cli::QuantityInfo& q, bool unitMm) {
 
 void AddConverged(Rows& rows, const ConvergedCase& c, bool unitMm, char sep) {
   const auto errors = c.grids.FileErrors();
-  for (const cli::QuantityInfo& q : cli::kQuantities) {
+  for (const study::QuantityInfo& q : study::kQuantities) {
     const auto at = static_cast<std::size_t>(q.quantity);
-    std::string value = Number(cli::InChosenUnit(q, c.grids.converged[at], unitMm), sep);
+    std::string value = Number(study::InChosenUnit(q, c.grids.converged[at], unitMm), sep);
     value += UnitText(q, unitMm);
     value += " (";
     value += Percent(errors[at], sep);

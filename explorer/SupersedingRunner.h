@@ -7,13 +7,13 @@
 #include <functional>
 #include <memory>
 
-#include "app/RunSequence.h"
 #include "explorer/ExplorerRun.h"
+#include "run/RunSequence.h"
 
 namespace orvane::explorer {
 
 struct CaseRequest {
-  app::WindowInputs inputs;
+  run::WindowInputs inputs;
   char decimalSeparator = '.';
 };
 

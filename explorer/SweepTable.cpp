@@ -3,9 +3,9 @@
 #include <QBrush>
 #include <QColor>
 
-#include "cli/Quantities.h"
 #include "report/NumberForms.h"
 #include "solver/Inputs.h"
+#include "study/Quantities.h"
 
 namespace orvane::explorer {
 
@@ -22,66 +22,66 @@ QString Q(const std::string& text) {
 using Cells = std::function<QString(const SweepOutcome&, std::size_t row)>;
 
 // A column of numbers that a failed case leaves empty.
-Cells Result(std::function<QString(const SweepOutcome&, const cli::CaseSummary&)> cell) {
+Cells Result(std::function<QString(const SweepOutcome&, const study::CaseSummary&)> cell) {
   return [cell = std::move(cell)](const SweepOutcome& o, std::size_t row) {
-    const cli::CaseSummary& s = o.summaries[row];
+    const study::CaseSummary& s = o.summaries[row];
     return s.ok ? cell(o, s) : QString();
   };
 }
 
 QString Number(const SweepOutcome& o, double value, int digits) {
-  return Q(report::FormatGeneral(value, digits, 0, o.options.base.decimalSeparator));
+  return Q(report::FormatGeneral(value, digits, 0, o.request.base.decimalSeparator));
 }
 
 void AddQuantities(std::vector<SweepTable::Column>& columns, bool unitMm, bool converged) {
-  for (std::size_t at = 0; at < cli::kQuantityCount; ++at) {
-    const cli::QuantityInfo& q = cli::kQuantities[at];
+  for (std::size_t at = 0; at < study::kQuantityCount; ++at) {
+    const study::QuantityInfo& q = study::kQuantities[at];
     const QString name = q.name;
-    const QString unit = Q(cli::QuantityUnit(q, unitMm));
+    const QString unit = Q(study::QuantityUnit(q, unitMm));
     const auto inUnit = [q](const SweepOutcome& o, double value) {
-      return cli::InChosenUnit(q, value, o.options.base.UnitMm());
+      return study::InChosenUnit(q, value, o.request.base.UnitMm());
     };
     if (!converged) {
       columns.push_back({name + " (" + unit + ")", false,
-                         Result([=](const SweepOutcome& o, const cli::CaseSummary& s) {
+                         Result([=](const SweepOutcome& o, const study::CaseSummary& s) {
                            return Number(o, inUnit(o, s.Values()[at]), kShownDigits);
                          })});
       continue;
     }
     columns.push_back({name + " converged (" + unit + ")", false,
-                       Result([=](const SweepOutcome& o, const cli::CaseSummary& s) {
+                       Result([=](const SweepOutcome& o, const study::CaseSummary& s) {
                          if (!s.converged) return QString();
                          return Number(o, inUnit(o, (*s.converged)[at].value), kShownDigits);
                        })});
-    columns.push_back(
-        {name + " error (%)", false, Result([=](const SweepOutcome& o, const cli::CaseSummary& s) {
-           if (!s.converged) return QString();
-           return Number(o, (*s.converged)[at].error * 100.0, kErrorDigits);
-         })});
+    columns.push_back({name + " error (%)", false,
+                       Result([=](const SweepOutcome& o, const study::CaseSummary& s) {
+                         if (!s.converged) return QString();
+                         return Number(o, (*s.converged)[at].error * 100.0, kErrorDigits);
+                       })});
   }
 }
 
 std::vector<SweepTable::Column> ColumnsOf(const SweepOutcome& outcome) {
-  const bool mm = outcome.options.base.UnitMm();
+  const bool mm = outcome.request.base.UnitMm();
   std::vector<SweepTable::Column> columns;
   columns.push_back({"case", false, [](const SweepOutcome&, std::size_t row) {
                        return QString::number(row + 1);
                      }});
-  for (const cli::VariedInput& varied : outcome.options.varied) {
+  for (const study::VariedInput& varied : outcome.request.varied) {
     const auto& input = solver::kInputs[varied.field];
     columns.push_back({Q(varied.name + " (" + solver::UnitName(input, solver::UnitOf(mm)) + ")"),
                        false, [field = varied.field](const SweepOutcome& o, std::size_t row) {
                          return Q(o.Inputs(row).fields[field]);
                        }});
   }
-  columns.push_back({"N", false, Result([](const SweepOutcome&, const cli::CaseSummary& s) {
+  columns.push_back({"N", false, Result([](const SweepOutcome&, const study::CaseSummary& s) {
                        return QString::number(s.N);
                      })});
-  columns.push_back({"passes", false, Result([](const SweepOutcome&, const cli::CaseSummary& s) {
+  columns.push_back({"passes", false, Result([](const SweepOutcome&, const study::CaseSummary& s) {
                        return QString::number(s.Passes);
                      })});
   AddQuantities(columns, mm, false);
-  if (outcome.options.converged) AddQuantities(columns, mm, true);
+  if (outcome.request.converged) AddQuantities(columns, mm, true);
   columns.push_back({"status", true, [](const SweepOutcome& o, std::size_t row) {
                        return Q(o.summaries[row].status);
                      }});

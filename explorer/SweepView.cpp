@@ -19,13 +19,14 @@
 
 #include "charts/ChartBuilder.h"
 #include "charts/ChartData.h"
-#include "cli/ProgressBar.h"
-#include "cli/StudyOutput.h"
-#include "cli/SweepCases.h"
+#include "charts/FigureRenderer.h"
 #include "explorer/ExplorerModel.h"
 #include "explorer/StudyRunner.h"
 #include "explorer/SweepTable.h"
 #include "solver/Inputs.h"
+#include "study/AtomicFile.h"
+#include "study/SweepCases.h"
+#include "study/TimeLeft.h"
 
 namespace orvane::explorer {
 
@@ -192,8 +193,8 @@ bool SweepView::Run() {
     Say(Q(*error), true);
     return false;
   }
-  const cli::SweepOptions options = std::get<cli::SweepOptions>(std::move(made));
-  const auto total = cli::SweepCases(options).Count();
+  const study::SweepRequest options = std::get<study::SweepRequest>(std::move(made));
+  const auto total = study::SweepCases(options).Count();
   outcome_.reset();
   ShowOutcome();
   progress_->setRange(0, static_cast<int>(total));
@@ -202,7 +203,7 @@ bool SweepView::Run() {
   started_.start();
   cancel_->setEnabled(true);
   Say(QString("Running %1 cases...").arg(total), false);
-  runner_->Start([this, options](const cli::StudyControl& control) -> StudyRunner::Deliver {
+  runner_->Start([this, options](const study::StudyControl& control) -> StudyRunner::Deliver {
     auto outcome = RunSweep(options, control);
     if (!outcome) return {};
     return [this, outcome] { Finished(outcome); };
@@ -216,7 +217,7 @@ void SweepView::ShowProgress(std::size_t done) {
   const auto total = static_cast<std::size_t>(progress_->maximum());
   const double elapsed = static_cast<double>(started_.elapsed()) / 1000.0;
   progress_->setFormat(QString("%v of %m cases, ") +
-                       Q(cli::TimeLeftText(elapsed, std::min(done, total), total)));
+                       Q(study::TimeLeftText(elapsed, std::min(done, total), total)));
 }
 
 void SweepView::Cancel() {
@@ -289,17 +290,16 @@ QString SweepView::Message() const {
 
 std::optional<std::string> SweepView::ExportCsvTo(const std::string& path) const {
   if (!outcome_) return std::string("no finished sweep to export");
-  cli::StudyOutput csv(path);
-  if (auto error = csv.Error()) return error;
-  return csv.CommitText(outcome_->Csv());
+  return study::WriteWhole(path, outcome_->Csv());
 }
 
 std::optional<std::string> SweepView::ExportChartTo(const std::string& path) const {
   if (!outcome_) return std::string("no finished sweep to export");
-  if (!charts::ImageFormatFor(path)) return std::string("a chart is written as .png or .svg");
-  cli::StudyOutput plot(path);
-  if (auto error = plot.Error()) return error;
-  return plot.CommitPlot(outcome_->Figure());
+  const auto format = charts::ImageFormatFor(path);
+  if (!format) return std::string("a chart is written as .png or .svg");
+  const charts::Drawing drawing = charts::DrawFigure(outcome_->Figure(), *format);
+  if (drawing.error) return drawing.error;
+  return study::WriteWhole(path, drawing.bytes);
 }
 
 void SweepView::ExportCsv() {

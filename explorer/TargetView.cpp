@@ -118,13 +118,13 @@ bool TargetView::Run() {
     Say(Q(*error), true);
     return false;
   }
-  const cli::TargetOptions options = std::get<cli::TargetOptions>(std::move(made));
+  const study::TargetRequest options = std::get<study::TargetRequest>(std::move(made));
   outcome_.reset();
   cancel_->setEnabled(true);
   progress_->setRange(0, 0);  // the number of runs is not known ahead
   Say("Searching...", false);
-  runner_->Start([this, options](const cli::StudyControl& control) -> StudyRunner::Deliver {
-    const cli::TargetOutcome outcome = cli::FindTargetGap(options, control);
+  runner_->Start([this, options](const study::StudyControl& control) -> StudyRunner::Deliver {
+    const study::TargetOutcome outcome = study::FindTargetGap(options, control);
     if (control.Stopping()) return {};
     return [this, outcome, options] { Finished(outcome, options); };
   });
@@ -141,7 +141,8 @@ bool TargetView::Running() const {
   return runner_->Busy();
 }
 
-void TargetView::Finished(const cli::TargetOutcome& outcome, const cli::TargetOptions& options) {
+void TargetView::Finished(const study::TargetOutcome& outcome,
+                          const study::TargetRequest& options) {
   outcome_ = outcome;
   Idle();
   const TargetAnswer answer = DescribeTarget(outcome, options);

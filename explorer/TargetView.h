@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "cli/TargetStudy.h"
+#include "study/TargetStudy.h"
 
 class QLabel;
 class QLineEdit;
@@ -36,7 +36,7 @@ class TargetView : public QWidget {
   void Cancel();
   bool Running() const;
   // The last search that ended; empty before the first and while another runs.
-  const std::optional<cli::TargetOutcome>& Outcome() const { return outcome_; }
+  const std::optional<study::TargetOutcome>& Outcome() const { return outcome_; }
   QString ResultText() const;
 
  signals:
@@ -46,14 +46,14 @@ class TargetView : public QWidget {
  private:
   QLineEdit* AddField(const char* objectName);
   void ShowUnit();
-  void Finished(const cli::TargetOutcome& outcome, const cli::TargetOptions& options);
+  void Finished(const study::TargetOutcome& outcome, const study::TargetRequest& options);
   void Stopped();
   void Say(const QString& text, bool error);
   void Idle();
 
   const ExplorerModel& model_;
   StudyRunner* runner_ = nullptr;
-  std::optional<cli::TargetOutcome> outcome_;
+  std::optional<study::TargetOutcome> outcome_;
   QWidget* form_ = nullptr;
   QLineEdit* hp_ = nullptr;
   QLineEdit* from_ = nullptr;

@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/DecimalSeparator.h"
 #include "explorer/ExplorerModel.h"
 #include "explorer/ExplorerTools.h"
 #include "explorer/ExplorerWindow.h"
+#include "run/DecimalSeparator.h"
 #include "widgets/ProgramGuard.h"
 
 namespace {
@@ -52,7 +52,7 @@ int RunProgram(int argc, char** argv) {
   QApplication::setDesktopFileName("orvane-explorer");
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   if (args.icon) return orvane::explorer::WriteIcon(args.target);
-  orvane::explorer::ExplorerModel model(orvane::app::UserDecimalSeparator());
+  orvane::explorer::ExplorerModel model(orvane::run::UserDecimalSeparator());
   orvane::explorer::ExplorerWindow window(model);
   if (args.screenshot) {
     return orvane::explorer::WriteScreenshots(window, model, args.target, args.resultFile);

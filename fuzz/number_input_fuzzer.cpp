@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/NumberInput.h"
 #include "fuzz/FuzzChecks.h"
+#include "run/NumberInput.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ std::optional<long double> Expected(std::string_view text, char separator) {
 }
 
 void Check(std::string_view text, char separator) {
-  const auto read = orvane::app::ParseNumber(text, separator);
+  const auto read = orvane::run::ParseNumber(text, separator);
   const auto expected = Expected(text, separator);
   Require(read.has_value() == expected.has_value(), "accepted by one reader only", text);
   if (!read) return;

@@ -19,9 +19,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/NumberInput.h"
-#include "app/RunSequence.h"
 #include "fuzz/FuzzChecks.h"
+#include "run/NumberInput.h"
+#include "run/RunSequence.h"
 #include "solver/Inputs.h"
 #include "solver/SolvePressure.h"
 #include "tests/support/TestSupport.h"
@@ -36,7 +36,7 @@ constexpr std::int32_t kGridLimit = 500;
 constexpr std::string_view kEarlier = "an earlier file\r\n";
 
 struct Input {
-  app::WindowInputs window;
+  run::WindowInputs window;
   char separator = '.';
   bool earlierFile = false;
 };
@@ -62,7 +62,7 @@ Input Decode(std::string_view data, const std::string& fileName) {
 // The grid a run of these inputs would use, read the way the run reads the bead width.
 bool GridWithinLimit(const Input& input) {
   constexpr std::size_t kWidth = 0;
-  const auto width = app::ParseNumber(input.window.fields[kWidth], input.separator);
+  const auto width = run::ParseNumber(input.window.fields[kWidth], input.separator);
   if (!width) return true;
   const long double cm =
       *width * solver::ToInternal(input.window.unit, solver::kInputs[kWidth].dimension);
@@ -132,33 +132,33 @@ void CheckUntouched(const std::string& name, bool earlierFile) {
   Require(bytes == kEarlier, "a refused run changed the earlier file", bytes);
 }
 
-void CheckOutcome(const app::RunResult& run, const std::vector<std::string>& events,
+void CheckOutcome(const run::RunResult& run, const std::vector<std::string>& events,
                   const solver::CalculationState& state, const Input& input) {
   const std::string& name = input.window.saveFileName;
   const auto onlyEvent = [&](const std::string& event) {
     Require(events.size() == 1 && events[0] == event, "events", event);
   };
   switch (run.outcome) {
-    case app::RunOutcome::kComplete:
+    case run::RunOutcome::kComplete:
       Require(events == std::vector<std::string>{"completion", "refresh"}, "events", "complete");
       Require(!run.someStageNotOpened, "a stage did not open a healthy file", name);
       CheckFile(name, static_cast<std::size_t>(state.N) + 18, state.N);
       break;
-    case app::RunOutcome::kInputNotProper:
-      onlyEvent(std::string("message: ") + app::kInputNotProper);
+    case run::RunOutcome::kInputNotProper:
+      onlyEvent(std::string("message: ") + run::kInputNotProper);
       CheckUntouched(name, input.earlierFile);
       break;
-    case app::RunOutcome::kInputRefused:
+    case run::RunOutcome::kInputRefused:
       onlyEvent("message: " + run.message);
       CheckUntouched(name, input.earlierFile);
       break;
-    case app::RunOutcome::kFloatingPointError:
-    case app::RunOutcome::kSolverError:
+    case run::RunOutcome::kFloatingPointError:
+    case run::RunOutcome::kSolverError:
       onlyEvent("error: " + run.message);
       CheckFile(name, 12, state.N);
       break;
-    case app::RunOutcome::kFileNotOpened:
-    case app::RunOutcome::kInOutError:
+    case run::RunOutcome::kFileNotOpened:
+    case run::RunOutcome::kInOutError:
       Require(false, "a file in a healthy temporary folder failed", run.message);
   }
 }
@@ -181,7 +181,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::filesystem::remove(workspace.file);
   if (input.earlierFile) orvane::test::WriteBytes(workspace.file, std::string(kEarlier));
   orvane::test::RecordingNotifier platform;
-  const app::RunResult run = app::RunCalculation(state, input.window, input.separator, platform);
+  const run::RunResult run = run::RunCalculation(state, input.window, input.separator, platform);
   CheckOutcome(run, platform.events, state, input);
   CheckStateFinite(state);
   Require(LowestFreeDescriptor() == workspace.firstFreeDescriptor,

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "app/RunSequence.h"
-#include "cli/GridConvergence.h"
-#include "cli/RunDiagnosis.h"
+#include "run/RunSequence.h"
 #include "solver/SolvePressure.h"
+#include "study/GridConvergence.h"
+#include "study/RunDiagnosis.h"
 #include "tests/cli/CliTestSupport.h"
 #include "tests/support/ContinuousModel.h"
 #include "tests/support/StartUpState.h"
@@ -47,7 +47,7 @@ TEST(ConvergeTest, ConvergedValuesMeetTheContinuousModel) {
   for (const auto& c : Cases()) {
     const Real hp = ContinuousHp(c.state);
     const auto peak = ContinuousPeak(c.state);
-    const GridConvergence g = ConvergeOnGrids(c.state);
+    const study::GridConvergence g = study::ConvergeOnGrids(c.state);
     const auto errors = g.FileErrors();
     EXPECT_NEAR(Relative(g.converged[1], hp), 0.0L, 1e-7L) << c.name;
     EXPECT_NEAR(Relative(g.converged[2], hp / c.state.H0), 0.0L, 1e-7L) << c.name;
@@ -62,7 +62,7 @@ TEST(ConvergeTest, ConvergedValuesMeetTheContinuousModel) {
     // The warning's cheap estimate from the run's own grid tells the same error.
     solver::CalculationState run = c.state;
     solver::SolvePressure(run);
-    const auto estimate = HpGridError(run);
+    const auto estimate = study::HpGridError(run);
     ASSERT_TRUE(estimate.has_value()) << c.name;
     EXPECT_NEAR(*estimate, Relative(g.file[1], hp), 0.1L * std::fabs(Relative(g.file[1], hp)))
         << c.name;

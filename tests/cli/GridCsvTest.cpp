@@ -5,7 +5,7 @@
 #include <regex>
 #include <string>
 
-#include "app/RunSequence.h"
+#include "run/RunSequence.h"
 #include "solver/CalculationState.h"
 #include "tests/cli/CliTestSupport.h"
 #include "tests/support/TestSupport.h"
@@ -24,12 +24,12 @@ TEST(GridCsvTest, EveryNumberReadsBackToTheDoubleOfTheRun) {
                                   dir.File("r.txt"), "--csv", dir.File("grid.csv")});
   ASSERT_EQ(o.status, 0) << o.err;
 
-  app::WindowInputs inputs = app::StartUpInputs();
+  run::WindowInputs inputs = run::StartUpInputs();
   inputs.fields = {"12.5", "0.1", "100.0", "50.0", "4.0", "50.0"};
   inputs.saveFileName = dir.File("direct.txt");
   solver::CalculationState s;
   orvane::test::RecordingNotifier platform;
-  app::RunCalculation(s, inputs, '.', platform);
+  run::RunCalculation(s, inputs, '.', platform);
   ASSERT_EQ(s.N, 1250);
 
   const auto lines = Lines(orvane::test::ReadBytes(dir.File("grid.csv")));

@@ -45,9 +45,9 @@ TEST(OptionsTest, SettingsApplyBeforeTheValuesThatDependOnThem) {
   const auto cm = ParseTarget({"--hp", "0,06", "--unit", "cm", "--decimal-separator", ","}, '.');
   ASSERT_TRUE(std::holds_alternative<TargetOptions>(mm));
   ASSERT_TRUE(std::holds_alternative<TargetOptions>(cm));
-  EXPECT_EQ(std::get<TargetOptions>(mm).wantedHp, 0.006);
-  EXPECT_EQ(std::get<TargetOptions>(cm).wantedHp, 0.06);
-  EXPECT_EQ(std::get<TargetOptions>(cm).limits.from, 0.0001);
+  EXPECT_EQ(std::get<TargetOptions>(mm).request.wantedHp, 0.006);
+  EXPECT_EQ(std::get<TargetOptions>(cm).request.wantedHp, 0.06);
+  EXPECT_EQ(std::get<TargetOptions>(cm).request.limits.from, 0.0001);
 }
 
 TEST(OptionsTest, UsageErrorsNameTheirCause) {
@@ -76,7 +76,7 @@ TEST(OptionsTest, ProgramNumbersReadEitherDecimalSymbol) {
   for (const std::string text : {"0.001", "0,001"}) {
     const auto parsed = ParseTarget({"--hp", "0,06", "--tolerance", text}, ',');
     ASSERT_TRUE(std::holds_alternative<TargetOptions>(parsed)) << text;
-    EXPECT_EQ(std::get<TargetOptions>(parsed).limits.relativeTolerance, 0.001) << text;
+    EXPECT_EQ(std::get<TargetOptions>(parsed).request.limits.relativeTolerance, 0.001) << text;
   }
 }
 

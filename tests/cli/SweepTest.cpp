@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "app/RunSequence.h"
 #include "cli/ProgressBar.h"
 #include "cli/Sweep.h"
+#include "run/RunSequence.h"
 #include "solver/CalculationState.h"
+#include "study/TimeLeft.h"
 #include "tests/cli/CliTestSupport.h"
 #include "tests/support/TestSupport.h"
 
@@ -40,12 +41,12 @@ std::uint64_t Bits(double value) {
 
 solver::CalculationState SingleRun(const std::array<std::string, 6>& fields,
                                    const std::string& file) {
-  app::WindowInputs inputs = app::StartUpInputs();
+  run::WindowInputs inputs = run::StartUpInputs();
   inputs.fields = fields;
   inputs.saveFileName = file;
   solver::CalculationState state;
   orvane::test::RecordingNotifier platform;
-  app::RunCalculation(state, inputs, '.', platform);
+  run::RunCalculation(state, inputs, '.', platform);
   return state;
 }
 
@@ -171,7 +172,7 @@ TEST(SweepTest, TheTimeLeftReadsAsAClock) {
                                                                 {65, "1:05 left"},
                                                                 {3599, "59:59 left"},
                                                                 {7390, "2:03:10 left"}};
-  for (const auto& [seconds, text] : cases) EXPECT_EQ(TimeLeftText(seconds), text);
+  for (const auto& [seconds, text] : cases) EXPECT_EQ(study::TimeLeftText(seconds), text);
 }
 
 }  // namespace

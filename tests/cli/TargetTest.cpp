@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "app/RunSequence.h"
-#include "cli/NumberText.h"
-#include "cli/TargetSearch.h"
+#include "report/NumberText.h"
+#include "run/RunSequence.h"
 #include "solver/CalculationState.h"
+#include "study/TargetSearch.h"
 #include "tests/cli/CliTestSupport.h"
 #include "tests/support/TestSupport.h"
 
@@ -29,16 +29,16 @@ TEST(TargetTest, FindsAgainTheGapOfAKnownRun) {
   };
   for (const Case& c : {Case{"cm", "0.01", 0.01, 1.0}, Case{"mm", "0.25", 0.25, 10.0}}) {
     const orvane::test::TempDir dir;
-    app::WindowInputs inputs = app::StartUpInputs();
+    run::WindowInputs inputs = run::StartUpInputs();
     inputs.unit = c.unit == "mm" ? solver::Unit::kMm : solver::Unit::kCm;
     inputs.fields = {"40", c.gap, "100", "50", "4", "50"};
     if (c.unit == "cm") inputs.fields = {"4", c.gap, "10", "5", "0.4", "50"};
     inputs.saveFileName = dir.File("r.txt");
     solver::CalculationState state;
     orvane::test::RecordingNotifier platform;
-    app::RunCalculation(state, inputs, '.', platform);
+    run::RunCalculation(state, inputs, '.', platform);
 
-    const std::string wanted = ExactText(state.Hp * c.hpScale);
+    const std::string wanted = report::ExactText(state.Hp * c.hpScale);
     const Outcome o = RunTarget({"--decimal-separator", ".", "--unit", c.unit, "--L",
                                  inputs.fields[0], "--R1", inputs.fields[2], "--R2",
                                  inputs.fields[3], "--U", inputs.fields[4], "--hp", wanted});
@@ -74,43 +74,46 @@ TEST(TargetTest, AThicknessOutsideTheRangeIsAClearError) {
 
 // A staircase with treads of 0.001 and an Hp of 0.5 on a whole tread: the smallest gap of
 // the tread is the answer, not any gap that happens to hit 0.5.
-Evaluation Staircase(double gap) {
+study::Evaluation Staircase(double gap) {
   return {std::floor(gap * 1000.0) / 1000.0, ""};
 }
 
 TEST(TargetSearchTest, EndsWithinTheToleranceAtTheSmallestGapReachingTheWantedHp) {
   struct Case {
-    HpAtGap hpAt;
+    study::HpAtGap hpAt;
     double wanted;
-    SearchEnd end;
+    study::SearchEnd end;
     double gap;
   };
-  const HpAtGap linear = [](double gap) { return Evaluation{0.6 * gap + 0.01 * gap * gap, ""}; };
-  const HpAtGap failing = [](double gap) {
-    return gap > 3.0 && gap < 7.0 ? Evaluation{std::nullopt, "boom"} : Evaluation{gap, ""};
+  const study::HpAtGap linear = [](double gap) {
+    return study::Evaluation{0.6 * gap + 0.01 * gap * gap, ""};
+  };
+  const study::HpAtGap failing = [](double gap) {
+    return gap > 3.0 && gap < 7.0 ? study::Evaluation{std::nullopt, "boom"}
+                                  : study::Evaluation{gap, ""};
   };
   const std::vector<Case> cases = {
-      {linear, 0.61, SearchEnd::kFound, 1.0},
-      {Staircase, 0.5, SearchEnd::kFound, 0.5},
-      {linear, 100.0, SearchEnd::kThinnerAtLargestGap, 10.0},
-      {linear, 1e-6, SearchEnd::kThickerAtSmallestGap, 0.001},
-      {failing, 5.0, SearchEnd::kRunFailed, -1.0},
+      {linear, 0.61, study::SearchEnd::kFound, 1.0},
+      {Staircase, 0.5, study::SearchEnd::kFound, 0.5},
+      {linear, 100.0, study::SearchEnd::kThinnerAtLargestGap, 10.0},
+      {linear, 1e-6, study::SearchEnd::kThickerAtSmallestGap, 0.001},
+      {failing, 5.0, study::SearchEnd::kRunFailed, -1.0},
   };
-  SearchLimits limits;
+  study::SearchLimits limits;
   limits.from = 0.001;
   limits.to = 10.0;
   for (const auto& c : cases) {
-    const SearchResult r = SearchMinimumGap(c.hpAt, c.wanted, limits);
+    const study::SearchResult r = study::SearchMinimumGap(c.hpAt, c.wanted, limits);
     EXPECT_EQ(r.end, c.end) << c.wanted;
     if (c.gap > 0) {
       EXPECT_LE(std::fabs(r.gap - c.gap), 1e-9 * c.gap) << c.wanted;
     }
-    if (c.end == SearchEnd::kFound) {
+    if (c.end == study::SearchEnd::kFound) {
       EXPECT_GE(r.hp, c.wanted);
       EXPECT_LT(c.hpAt(r.gap * (1.0 - 2e-9)).hp.value(), c.wanted);
       EXPECT_LT(r.runs, 80);
     }
-    if (c.end == SearchEnd::kRunFailed) {
+    if (c.end == study::SearchEnd::kRunFailed) {
       EXPECT_EQ(r.error, "boom");
     }
   }

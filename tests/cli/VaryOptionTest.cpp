@@ -29,8 +29,8 @@ TEST(VaryOptionTest, RangesAndListsBecomeTheTextsTheRunsRead) {
   };
   for (const auto& c : cases) {
     const auto parsed = ParseVariedInput(c.option, c.separator);
-    ASSERT_TRUE(std::holds_alternative<VariedInput>(parsed)) << c.option;
-    const auto& varied = std::get<VariedInput>(parsed);
+    ASSERT_TRUE(std::holds_alternative<study::VariedInput>(parsed)) << c.option;
+    const auto& varied = std::get<study::VariedInput>(parsed);
     EXPECT_EQ(varied.field, c.field) << c.option;
     EXPECT_EQ(varied.texts, c.texts) << c.option;
     EXPECT_EQ(varied.values.size(), c.texts.size()) << c.option;
@@ -39,8 +39,8 @@ TEST(VaryOptionTest, RangesAndListsBecomeTheTextsTheRunsRead) {
 
 TEST(VaryOptionTest, ValuesAreTheTextsReadInTheChosenSeparator) {
   const auto parsed = ParseVariedInput("U=0,25;1e1", ',');
-  ASSERT_TRUE(std::holds_alternative<VariedInput>(parsed));
-  EXPECT_EQ(std::get<VariedInput>(parsed).values, (std::vector<double>{0.25, 10.0}));
+  ASSERT_TRUE(std::holds_alternative<study::VariedInput>(parsed));
+  EXPECT_EQ(std::get<study::VariedInput>(parsed).values, (std::vector<double>{0.25, 10.0}));
 }
 
 }  // namespace

@@ -4,12 +4,12 @@
 #include <QtTest>
 #include <mutex>
 
-#include "app/Notifier.h"
 #include "charts/RunCharts.h"
-#include "cli/GridConvergence.h"
 #include "explorer/ExplorerModel.h"
 #include "explorer/SummaryText.h"
 #include "explorer/SupersedingRunner.h"
+#include "run/Notifier.h"
+#include "study/GridConvergence.h"
 
 namespace orvane::explorer {
 
@@ -44,12 +44,12 @@ std::vector<std::string> Rows(const CaseResult& result, const std::string& label
 }
 
 // What `orvane-cli converge` finds for the same texts: its own input reading and study.
-cli::GridConvergence CliConvergence(const app::WindowInputs& inputs) {
+study::GridConvergence CliConvergence(const run::WindowInputs& inputs) {
   solver::CalculationState state;
   state.UnitMm = inputs.unit == solver::Unit::kMm;
-  app::Notifier silent;
-  app::ReadInputData(state, inputs.fields, '.', silent);
-  return cli::ConvergeOnGrids(state);
+  run::Notifier silent;
+  run::ReadInputData(state, inputs.fields, '.', silent);
+  return study::ConvergeOnGrids(state);
 }
 
 CaseRequest Tagged(const char* tag) {
@@ -141,7 +141,7 @@ class ExplorerModelTest : public QObject {
       QVERIFY(NextConverged(model));
       c = model.Converged();
       QVERIFY(c != nullptr && c->status == ConvergedCase::Status::kDone);
-      const cli::GridConvergence cli = CliConvergence(model.Inputs());
+      const study::GridConvergence cli = CliConvergence(model.Inputs());
       QCOMPARE(c->grids.converged, cli.converged);
       QCOMPARE(c->grids.FileErrors(), cli.FileErrors());
       QCOMPARE(c->grids.file[1], model.Latest()->state.Hp);
@@ -176,7 +176,7 @@ class ExplorerModelTest : public QObject {
   // The panel while the answers are computed, when they could not be found, and for a failed
   // case (none are sought).
   void ConvergedRowsInEachState() {
-    const CaseResult plain = RunCase(app::StartUpInputs(), '.');
+    const CaseResult plain = RunCase(run::StartUpInputs(), '.');
     ConvergedCase c;
     QCOMPARE(Row(plain, "Grid-converged values", '.', &c),
              std::string("being computed on finer grids..."));

@@ -36,7 +36,7 @@ class ExplorerToolsTest : public QObject {
     QVERIFY(window.Sweep()->Outcome() != nullptr);
     QCOMPARE(window.Sweep()->Outcome()->Failed(), std::size_t{0});
     QVERIFY(window.Target()->Outcome().has_value());
-    QCOMPARE(window.Target()->Outcome()->result.end, cli::SearchEnd::kFound);
+    QCOMPARE(window.Target()->Outcome()->result.end, study::SearchEnd::kFound);
   }
 };
 

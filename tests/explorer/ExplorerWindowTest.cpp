@@ -11,12 +11,12 @@
 #include <QTextTable>
 #include <QtTest>
 
-#include "app/RunSequence.h"
 #include "explorer/ExplorerModel.h"
 #include "explorer/ExplorerWindow.h"
 #include "explorer/SweepView.h"
 #include "explorer/TargetRequest.h"
 #include "explorer/TargetView.h"
+#include "run/RunSequence.h"
 #include "solver/Inputs.h"
 #include "tests/support/TestSupport.h"
 
@@ -30,12 +30,12 @@ bool NextResult(ExplorerModel& model) {
 }
 
 // The calculator's file for the same inputs, written by the run sequence itself.
-std::string CalculatorFile(const app::WindowInputs& inputs, char sep, const std::string& path) {
-  app::WindowInputs run = inputs;
+std::string CalculatorFile(const run::WindowInputs& inputs, char sep, const std::string& path) {
+  run::WindowInputs run = inputs;
   run.saveFileName = path;
   solver::CalculationState state;
   test::RecordingNotifier notifier;
-  app::RunCalculation(state, run, sep, notifier);
+  run::RunCalculation(state, run, sep, notifier);
   return test::ReadBytes(path);
 }
 

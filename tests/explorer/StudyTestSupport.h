@@ -1,12 +1,12 @@
 #pragma once
 
+#include <QProcess>
 #include <QSignalSpy>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/RunSequence.h"
 #include "explorer/ExplorerModel.h"
+#include "run/RunSequence.h"
 #include "solver/Inputs.h"
 
 // What the study views' tests share: the command line a user would type for the window's case,
@@ -34,12 +34,18 @@ struct CommandOutput {
   std::string err;
 };
 
-template <typename Command>
-CommandOutput RunCommand(const Command& command, const std::vector<std::string>& args) {
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = command(args, out, err);
-  return {status, out.str(), err.str()};
+// What the command-line program itself answers to `command` and `args`: the same study code
+// behind another front-end, so that both must give the same bytes.
+inline CommandOutput RunCommandLine(const std::vector<std::string>& command,
+                                    const std::vector<std::string>& args) {
+  QStringList arguments;
+  for (const std::string& arg : command) arguments << QString::fromStdString(arg);
+  for (const std::string& arg : args) arguments << QString::fromStdString(arg);
+  QProcess process;
+  process.start(ORVANE_CLI, arguments);
+  if (!process.waitForFinished(300000)) return {-1, "", "orvane-cli did not finish"};
+  return {process.exitCode(), process.readAllStandardOutput().toStdString(),
+          process.readAllStandardError().toStdString()};
 }
 
 // The window's first case, so that its runner is idle before a study starts.

@@ -11,7 +11,6 @@
 #include <memory>
 #include <vector>
 
-#include "cli/Sweep.h"
 #include "explorer/ExplorerModel.h"
 #include "explorer/ExplorerWindow.h"
 #include "explorer/SweepView.h"
@@ -38,9 +37,7 @@ test::CommandOutput CommandLineSweep(const ExplorerModel& model, const SweepAske
     args.insert(args.end(), {"--vary", asked.names[i] + "=" + asked.values[i]});
   }
   if (asked.converged) args.push_back("--converged");
-  return test::RunCommand(
-      [](const auto& a, auto& out, auto& err) { return cli::RunSweepCommand(a, out, err, false); },
-      args);
+  return test::RunCommandLine({"sweep"}, args);
 }
 
 struct SweepCase {

@@ -5,7 +5,6 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "cli/TargetCommand.h"
 #include "explorer/ExplorerModel.h"
 #include "explorer/TargetRequest.h"
 #include "explorer/TargetView.h"
@@ -25,8 +24,7 @@ test::CommandOutput CommandLineTarget(const ExplorerModel& model, const TargetAs
   args.insert(args.end(), {"--hp", asked.hp});
   if (!asked.to.empty()) args.insert(args.end(), {"--H0-to", asked.to});
   if (!asked.tolerance.empty()) args.insert(args.end(), {"--tolerance", asked.tolerance});
-  return test::RunCommand(
-      [](const auto& a, auto& out, auto& err) { return cli::RunTargetCommand(a, out, err); }, args);
+  return test::RunCommandLine({"target"}, args);
 }
 
 struct Search {
@@ -100,7 +98,7 @@ class TargetViewTest : public QObject {
     if (advice.isEmpty()) {
       QCOMPARE(cli.status, 0);
       QCOMPARE(view.ResultText().toStdString() + "\n", cli.out);
-      QCOMPARE(view.Outcome()->result.end, cli::SearchEnd::kFound);
+      QCOMPARE(view.Outcome()->result.end, study::SearchEnd::kFound);
       return;
     }
     QVERIFY(cli.status != 0);

@@ -5,9 +5,9 @@
 #include <variant>
 #include <vector>
 
-#include "app/RunSequence.h"
 #include "report/ResultFile.h"
 #include "report/ResultReader.h"
+#include "run/RunSequence.h"
 #include "tests/support/TestSupport.h"
 
 namespace orvane::report {
@@ -128,8 +128,8 @@ TEST(ResultReaderTest, AcceptsTheViscosityLabelReEncodedAsUtf8) {
   EXPECT_EQ(Parsed(bytes).conditions[5], 50.0);
 }
 
-app::WindowInputs Inputs(bool mm, char sep, const std::string& file) {
-  app::WindowInputs inputs = app::StartUpInputs(sep);
+run::WindowInputs Inputs(bool mm, char sep, const std::string& file) {
+  run::WindowInputs inputs = run::StartUpInputs(sep);
   if (!mm) {
     inputs.unit = solver::Unit::kCm;
     inputs.fields = {"4.0", "0.01", "10.0", "5.0", "0.4", "50.0"};
@@ -149,8 +149,8 @@ TEST(ResultReaderTest, RunFilesReadBackToWhatTheyPrinted) {
       solver::CalculationState run;
       test::RecordingNotifier platform;
       const auto result =
-          app::RunCalculation(run, Inputs(mm, sep, dir.File("run.txt")), sep, platform);
-      ASSERT_EQ(result.outcome, app::RunOutcome::kComplete);
+          run::RunCalculation(run, Inputs(mm, sep, dir.File("run.txt")), sep, platform);
+      ASSERT_EQ(result.outcome, run::RunOutcome::kComplete);
       const std::string bytes = test::ReadBytes(dir.File("run.txt"));
       const ResultFileData data = Parsed(bytes);
       ASSERT_EQ(data.table.size(), 4001u);
@@ -172,12 +172,12 @@ TEST(ResultReaderTest, RunFilesReadBackToWhatTheyPrinted) {
 
 TEST(ResultReaderTest, FileOfAFailedRunHasConditionsAndHeadingOnly) {
   const test::TempDir dir;
-  app::WindowInputs inputs = Inputs(true, '.', dir.File("failed.txt"));
+  run::WindowInputs inputs = Inputs(true, '.', dir.File("failed.txt"));
   inputs.fields[0] = "60.0";  // wider than the 50 mm rod
   solver::CalculationState run;
   test::RecordingNotifier platform;
-  ASSERT_EQ(app::RunCalculation(run, inputs, '.', platform).outcome,
-            app::RunOutcome::kFloatingPointError);
+  ASSERT_EQ(run::RunCalculation(run, inputs, '.', platform).outcome,
+            run::RunOutcome::kFloatingPointError);
   const ResultFileData data = Parsed(test::ReadBytes(dir.File("failed.txt")));
   EXPECT_EQ(data.conditions[0], 60.0);
   EXPECT_TRUE(data.table.empty());

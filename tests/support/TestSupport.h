@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "app/Notifier.h"
+#include "run/Notifier.h"
 
 namespace orvane::test {
 
 // Records what a run or the window would have shown, in order, instead of showing it.
-class RecordingNotifier : public app::Notifier {
+class RecordingNotifier : public run::Notifier {
  public:
   void ShowMessage(const std::string& text) override { events.push_back("message: " + text); }
   void ShowError(const std::string& text) override { events.push_back("error: " + text); }

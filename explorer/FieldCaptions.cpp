@@ -1,0 +1,45 @@
+#include "explorer/FieldCaptions.h"
+
+#include <array>
+#include <cctype>
+#include <string_view>
+
+namespace orvane::explorer {
+
+namespace {
+
+struct FieldCaption {
+  std::string_view field;
+  std::string_view caption;
+};
+
+// The parts of a study request as the Sweep and Target pages label them; the inputs keep their
+// short names.
+constexpr std::array<FieldCaption, 5> kCaptions = {{
+    {"hp", "the wanted Hp"},
+    {"from", "the smallest gap"},
+    {"to", "the largest gap"},
+    {"tolerance", "the tolerance"},
+    {"varied", "the varied inputs"},
+}};
+
+std::string Caption(const std::string& field) {
+  for (const FieldCaption& row : kCaptions) {
+    if (row.field == field) return std::string(row.caption);
+  }
+  return field;
+}
+
+}  // namespace
+
+std::string ViewWords(const study::FieldError& error) {
+  return Caption(error.field) + error.message + Caption(error.other);
+}
+
+std::string ViewSentence(const study::FieldError& error) {
+  std::string text = ViewWords(error);
+  if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+  return text;
+}
+
+}  // namespace orvane::explorer

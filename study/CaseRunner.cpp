@@ -1,0 +1,65 @@
+#include "study/CaseRunner.h"
+
+#include <stdexcept>
+
+#include "report/ResultFile.h"
+#include "solver/CalculationState.h"
+#include "study/GridConvergence.h"
+#include "study/RunDiagnosis.h"
+
+namespace orvane::study {
+
+namespace {
+
+constexpr const char* kCaseOk = "ok";
+
+// The converged values and the warnings they call for; a study that fails says so among the
+// warnings and leaves the columns empty.
+void Converge(const solver::CalculationState& state, CaseSummary& summary) {
+  std::vector<std::string> warnings;
+  try {
+    const GridConvergence grids = ConvergeOnGrids(state);
+    const auto errors = grids.FileErrors();
+    ConvergedValues values;
+    for (std::size_t q = 0; q < kQuantityCount; ++q) values[q] = {grids.converged[q], errors[q]};
+    summary.converged = values;
+    warnings = RunWarnings(state, errors[static_cast<std::size_t>(Quantity::kHp)]);
+  } catch (const std::runtime_error& error) {
+    warnings = RunWarnings(state);
+    warnings.push_back(std::string("no converged values: ") + error.what());
+  }
+  summary.warnings = JoinWarnings(warnings);
+}
+
+}  // namespace
+
+CaseSummary RunStudyCase(const run::RunRequest& request, bool converged,
+                         run::ResultFileUse fileUse) {
+  // A study reports each case in its summary; nothing is shown while it runs.
+  const run::CaseRun run = run::RunCase(request, {fileUse, {}, nullptr});
+  const run::RunResult& result = run.result;
+  const solver::CalculationState& state = run.state;
+  CaseSummary summary;
+  if (result.outcome != run::RunOutcome::kComplete) {
+    summary.status = ExplainedError(result, state);
+    return summary;
+  }
+  if (result.someStageNotOpened) {
+    summary.status = report::kFileCanNotOpen;
+    return summary;
+  }
+  summary.ok = true;
+  summary.status = kCaseOk;
+  summary.warnings = JoinWarnings(RunWarnings(state));
+  summary.N = state.N;
+  summary.Passes = state.Passes;
+  summary.Q = state.Q;
+  summary.Hp = state.Hp;
+  summary.HpRatio = state.HpRatio;
+  summary.Pmax = state.Pmax;
+  summary.XPmax = state.XPmax;
+  if (converged) Converge(state, summary);
+  return summary;
+}
+
+}  // namespace orvane::study

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "run/RunCase.h"
+#include "study/Quantities.h"
+
+namespace orvane::study {
+
+// A quantity's grid-converged value and the relative error of the run's value.
+struct ConvergedValue {
+  double value = 0.0;  // internal units
+  double error = 0.0;  // (run's value - converged) / converged
+};
+using ConvergedValues = std::array<ConvergedValue, kQuantityCount>;
+
+// What a study keeps of one run: the scalar results in internal units, not the grid.
+struct CaseSummary {
+  bool ok = false;
+  std::string status;    // "ok", or the error that ended the run with its reason
+  std::string warnings;  // why a finished run's answer is not to be trusted, "; " between
+  std::int32_t N = 0;
+  std::int64_t Passes = 0;
+  double Q = 0.0;
+  double Hp = 0.0;
+  double HpRatio = 0.0;
+  double Pmax = 0.0;
+  double XPmax = 0.0;
+  std::optional<ConvergedValues> converged;  // when asked for
+
+  QuantityValues Values() const { return {Q, Hp, HpRatio, Pmax, XPmax}; }
+};
+
+// One whole run (run::RunCase), writing its result file to the inputs' file name unless
+// `fileUse` skips it; shows nothing. With `converged`, a finished run is also solved on finer
+// grids (see GridConvergence), and its warnings use that error estimate.
+CaseSummary RunStudyCase(const run::RunRequest& request, bool converged = false,
+                         run::ResultFileUse fileUse = run::ResultFileUse::kWrite);
+
+}  // namespace orvane::study

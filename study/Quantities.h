@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+namespace orvane::study {
+
+// The scalar results a study reports, in one order for the summary, `converge` and plots.
+enum class Quantity : std::size_t { kQ, kHp, kHpRatio, kPmax, kXPmax };
+inline constexpr std::size_t kQuantityCount = 5;
+
+struct QuantityInfo {
+  Quantity quantity;
+  const char* name;  // "Hp/H0"
+  int lengthPower;   // cm to the chosen unit: the length factor to this power
+  bool perSecond;
+  bool dimensionless;  // written (-)
+};
+
+inline constexpr std::array<QuantityInfo, kQuantityCount> kQuantities = {{
+    {Quantity::kQ, "Q", 2, true, false},
+    {Quantity::kHp, "Hp", 1, false, false},
+    {Quantity::kHpRatio, "Hp/H0", 0, false, true},
+    {Quantity::kPmax, "Pmax", 0, false, false},
+    {Quantity::kXPmax, "x(Pmax)", 1, false, false},
+}};
+
+// "mm2/s", "mm", "-", "Pa", ... in the chosen unit.
+std::string QuantityUnit(const QuantityInfo& q, bool unitMm);
+
+// A value in internal units (cm, Pa) brought to the chosen unit, scaled in extended precision
+// and rounded once.
+double InChosenUnit(const QuantityInfo& q, double internal, bool unitMm);
+
+// A set of values, one per quantity, in internal units.
+using QuantityValues = std::array<double, kQuantityCount>;
+
+}  // namespace orvane::study

@@ -1,0 +1,118 @@
+#include "study/RunDiagnosis.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "report/NumberForms.h"
+#include "report/NumberText.h"
+#include "solver/GridConstants.h"
+#include "solver/Inputs.h"
+#include "solver/SolvePressure.h"
+
+namespace orvane::study {
+
+namespace {
+
+// A relative discretisation error above this is worth a warning.
+constexpr double kGridErrorWarning = 0.005;
+
+using Ext = long double;
+
+// As the unit switch writes a number: at most 15 digits, plain where that reads well.
+std::string Length(double cm, bool unitMm) {
+  const solver::Unit unit = solver::UnitOf(unitMm);
+  return report::FormatGeneral(cm * solver::LengthFromCm(unit), 15, 0, '.') + " " +
+         std::string(solver::LengthUnitName(unit));
+}
+
+// Whether the grid reaches as far from the nip as `radius`: the square root of that circle's
+// term turns negative there.
+bool BeadReaches(const solver::CalculationState& s, double radius) {
+  const auto n = solver::GridLastIndex(s.L);
+  return n && static_cast<Ext>(*n) * solver::kGridStep >= std::fabs(Ext{radius});
+}
+
+std::string PercentText(double relative) {
+  const double percent = std::round(relative * 1e5) / 1e3;  // three decimals
+  return report::ShortestText(percent, '.') + " %";
+}
+
+}  // namespace
+
+std::optional<std::string> InputFaultReason(const solver::CalculationState& s, bool unitMm) {
+  if (s.H0 == 0.0) return "the minimum gap H0 is zero";
+  if (s.Mu == 0.0) return "the viscosity is zero";
+  if (s.U == 0.0) return "the film speed U is zero";
+  for (const auto& [radius, name] :
+       {std::pair{s.R1, "roll radius R1"}, std::pair{s.R2, "coater rod radius R2"}}) {
+    if (BeadReaches(s, radius)) {
+      return "the bead (L = " + Length(s.L, unitMm) + ") is not narrower than the " + name + " (" +
+             Length(radius, unitMm) + "): that circle does not reach the meniscus";
+    }
+  }
+  const auto n = solver::GridLastIndex(s.L);
+  if (n && *n == 0) {
+    return "the bead (L = " + Length(s.L, unitMm) + ") is narrower than one grid step (" +
+           Length(0.001, unitMm) + "): no pressure builds up";
+  }
+  if (s.H0 < 0.0) return "the minimum gap H0 is negative: the gap closes to zero inside the bead";
+  return std::nullopt;
+}
+
+std::string ExplainedError(const run::RunResult& result, const solver::CalculationState& state) {
+  std::optional<std::string> reason;
+  if (result.outcome == run::RunOutcome::kFloatingPointError) {
+    reason = InputFaultReason(state, state.UnitMm);
+  } else if (result.outcome == run::RunOutcome::kSolverError && state.H0 < 0.0) {
+    reason = "the minimum gap H0 is negative: the rod cuts into the roll";
+  }
+  return reason ? result.message + ": " + *reason : result.message;
+}
+
+std::optional<double> HpGridError(const solver::CalculationState& s) {
+  if (s.N < 1) return std::nullopt;
+  Ext ends[2] = {0.0L, 0.0L};  // the H^-2 and H^-3 sums over i = 1..N
+  for (std::int32_t i = 0; i <= s.N; ++i) {
+    const Ext h = s.H[static_cast<std::size_t>(i)];
+    if (!(h > 0.0L)) return std::nullopt;
+    if (i > 0) {
+      ends[0] += 1.0L / (h * h);
+      ends[1] += 1.0L / (h * h * h);
+    }
+  }
+  const Ext first = s.H.front();
+  const Ext last = s.H[static_cast<std::size_t>(s.N)];
+  const Ext trapezoid[2] = {
+      ends[0] + (1.0L / (first * first) - 1.0L / (last * last)) / 2.0L,
+      ends[1] + (1.0L / (first * first * first) - 1.0L / (last * last * last)) / 2.0L};
+  // Hp is the ratio of the two sums; the trapezoid sums are second order in the step.
+  return static_cast<double>((ends[0] / ends[1]) / (trapezoid[0] / trapezoid[1]) - 1.0L);
+}
+
+std::vector<std::string> RunWarnings(const solver::CalculationState& s,
+                                     std::optional<double> gridError) {
+  std::vector<std::string> warnings;
+  const bool negativeGap =
+      std::any_of(s.H.begin(), s.H.begin() + std::max(s.N + 1, 0), [](double h) { return h < 0; });
+  if (negativeGap) {
+    warnings.push_back("the gap is negative (H0 = " + Length(s.H0, s.UnitMm) +
+                       "): the rod cuts into the roll");
+  }
+  if (s.U < 0.0 && s.Mu < 0.0) {
+    warnings.push_back("film speed and viscosity are both negative: not a physical machine");
+  }
+  if (!gridError) gridError = HpGridError(s);
+  if (gridError && std::fabs(*gridError) > kGridErrorWarning) {
+    warnings.push_back("the grid is too coarse for the nip: Hp is off by about " +
+                       PercentText(*gridError) + " (see orvane-cli converge)");
+  }
+  return warnings;
+}
+
+std::string JoinWarnings(const std::vector<std::string>& warnings) {
+  std::string joined;
+  for (const auto& w : warnings) joined += (joined.empty() ? "" : "; ") + w;
+  return joined;
+}
+
+}  // namespace orvane::study

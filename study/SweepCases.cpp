@@ -1,0 +1,63 @@
+#include "study/SweepCases.h"
+
+#include <algorithm>
+
+namespace orvane::study {
+
+namespace {
+
+// FNV-1a, 64 bits.
+void Mix(std::uint64_t& hash, const std::string& text) {
+  for (const char c : text + '\0') {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 0x100000001b3ULL;
+  }
+}
+
+}  // namespace
+
+SweepCases::SweepCases(const SweepRequest& request) : request_(request) {
+  innerCount_ = request.varied.size() > 1 ? request.varied[1].texts.size() : 1;
+  total_ = request.varied.front().texts.size() * innerCount_;
+}
+
+std::size_t SweepCases::Count() const {
+  const std::size_t first = request_.shard.index - 1;
+  return first >= total_ ? 0 : (total_ - first + request_.shard.count - 1) / request_.shard.count;
+}
+
+std::size_t SweepCases::Index(std::size_t position) const {
+  return request_.shard.index - 1 + position * request_.shard.count;
+}
+
+run::WindowInputs SweepCases::Inputs(std::size_t index) const {
+  run::WindowInputs inputs = request_.base.inputs;
+  const VariedInput& outer = request_.varied.front();
+  inputs.fields[outer.field] = outer.texts[index / innerCount_];
+  if (request_.varied.size() > 1) {
+    const VariedInput& inner = request_.varied[1];
+    inputs.fields[inner.field] = inner.texts[index % innerCount_];
+  }
+  return inputs;
+}
+
+std::string SweepCases::FileName(std::size_t index) const {
+  std::string number = std::to_string(index + 1);
+  const std::size_t width = std::max<std::size_t>(4, std::to_string(total_).size());
+  number.insert(0, width - number.size(), '0');
+  return "case-" + number + ".txt";
+}
+
+std::uint64_t SweepCases::Fingerprint(const std::string& header) const {
+  std::uint64_t hash = 0xcbf29ce484222325ULL;
+  Mix(hash, header);
+  Mix(hash, std::string(1, request_.base.decimalSeparator));
+  for (const auto& field : request_.base.inputs.fields) Mix(hash, field);
+  for (const auto& varied : request_.varied) {
+    Mix(hash, varied.name);
+    for (const auto& text : varied.texts) Mix(hash, text);
+  }
+  return hash;
+}
+
+}  // namespace orvane::study

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "run/RunSequence.h"
+#include "study/SweepRequest.h"
+
+namespace orvane::study {
+
+// The cases of a sweep, made one at a time as they are run: the first varied input is the
+// outer loop, the second the inner one. A shard holds every N-th case of the whole sweep.
+class SweepCases {
+ public:
+  explicit SweepCases(const SweepRequest& request);
+
+  std::size_t Total() const { return total_; }  // cases of the whole sweep
+  std::size_t Count() const;                    // cases of this shard
+  // The case number in the whole sweep (from 0) of the shard's `position`-th case.
+  std::size_t Index(std::size_t position) const;
+  run::WindowInputs Inputs(std::size_t index) const;
+  // "case-0001.txt": numbered as in the whole sweep, at least four digits.
+  std::string FileName(std::size_t index) const;
+  // Tells sweeps apart that would give different cases or columns: a part of one sweep must
+  // not be merged into another.
+  std::uint64_t Fingerprint(const std::string& header) const;
+
+ private:
+  const SweepRequest& request_;
+  std::size_t innerCount_ = 1;
+  std::size_t total_ = 0;
+};
+
+}  // namespace orvane::study

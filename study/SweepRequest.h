@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "run/RunCase.h"
+#include "study/FieldError.h"
+#include "study/VariedInput.h"
+
+namespace orvane::study {
+
+inline constexpr unsigned kMaxThreads = 256;
+inline constexpr std::size_t kMaxCases = 1000000;
+
+// Which of the cases a machine runs: K, K + N, K + 2N, ... of the whole sweep (K from 1).
+struct Shard {
+  std::size_t index = 1;
+  std::size_t count = 1;
+  bool asked = false;  // the summary is a part for merging, even as 1/1
+};
+
+// The cases of a sweep: the base case with one or two of its inputs varied.
+struct SweepRequest {
+  run::RunRequest base;             // the unit, the fixed inputs and the decimal symbol
+  std::vector<VariedInput> varied;  // the first is the outer loop
+  bool converged = false;           // each case also solved on finer grids
+  unsigned threads = 1;
+  Shard shard;
+};
+
+// Why the request makes no sweep: the field at fault.
+std::optional<FieldError> CheckSweep(const SweepRequest& request);
+
+}  // namespace orvane::study

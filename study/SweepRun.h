@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "run/RunSequence.h"
+#include "study/CaseRunner.h"
+#include "study/StudyControl.h"
+#include "study/SweepCases.h"
+
+// Running a sweep and writing its summary, apart from the command line, so that every
+// front-end runs the same cases and writes the same bytes.
+namespace orvane::study {
+
+// One case of the sweep: the shard's `position`-th, with its inputs.
+using SweepCaseWork =
+    std::function<CaseSummary(std::size_t position, const run::WindowInputs& inputs)>;
+
+// Runs every case of the shard on `request.threads` threads; the summaries are in the shard's
+// case order whatever the threads. Without `work` a case runs as `RunStudyCase` with no result
+// file. A case not begun once `control` stops is left out: its summary stays empty (not ok,
+// no status).
+std::vector<CaseSummary> RunSweepCases(const SweepCases& cases, const SweepRequest& request,
+                                       const StudyControl& control, const SweepCaseWork& work = {});
+
+// The summary as one machine writes it: a shard's part begins with the line that tells `merge`
+// which part it is.
+std::string SweepSummary(const SweepCases& cases, const std::vector<CaseSummary>& summaries,
+                         const SweepRequest& request);
+
+}  // namespace orvane::study

@@ -1,0 +1,115 @@
+#include "study/TargetStudy.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "report/NumberText.h"
+#include "run/NumberInput.h"
+#include "solver/Inputs.h"
+#include "solver/SolvePressure.h"
+#include "study/CaseRunner.h"
+#include "study/RunDiagnosis.h"
+
+namespace orvane::study {
+
+namespace {
+
+// A gap as the user would type it, so that a single run with this text repeats the case.
+std::string GapText(double gap, const TargetRequest& request) {
+  return report::ShortestText(gap, request.base.decimalSeparator);
+}
+
+// The significant digits that the search's relative tolerance justifies.
+int JustifiedDigits(const TargetRequest& request) {
+  const double digits = 1.0 + std::ceil(-std::log10(request.limits.relativeTolerance) - 1e-9);
+  return static_cast<int>(std::clamp(digits, 1.0, 17.0));
+}
+
+// `value` to `digits` significant digits, rounded up when `up` (a gap so rounded still gives
+// at least the wanted thickness), with the decimal symbol.
+std::string Rounded(double value, int digits, bool up, char separator) {
+  long double shown = value;
+  if (up && value > 0.0) {
+    const long double scale =
+        std::pow(10.0L, static_cast<long double>(digits - 1) - std::floor(std::log10(value)));
+    shown = std::ceil(value * scale - 1e-6L) / scale;
+  }
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*Lg", digits, shown);
+  std::string result(text);
+  std::replace(result.begin(), result.end(), '.', separator);
+  return result;
+}
+
+double InChosenLength(double cm, const TargetRequest& request) {
+  return static_cast<double>(cm * solver::LengthFromCm(request.base.inputs.unit));
+}
+
+std::string GapUnit(const TargetRequest& request) {
+  return solver::UnitName(solver::kInputs[solver::kGapInput], request.base.inputs.unit);
+}
+
+// Why no gap of the range can run with the fixed inputs, found before the first run.
+std::optional<FieldError> FixedInputsFault(const TargetRequest& request) {
+  auto fields = request.base.inputs.fields;
+  fields[solver::kGapInput] = GapText(request.limits.from, request);
+  for (std::size_t field = 0; field < fields.size(); ++field) {
+    if (!run::ParseNumber(fields[field], request.base.decimalSeparator)) {
+      return FieldError{std::string(solver::kInputs[field].name),
+                        " '" + fields[field] + "' is not a number", ""};
+    }
+  }
+  solver::CalculationState state;
+  state.UnitMm = request.base.UnitMm();
+  run::Notifier silent;
+  run::ReadInputData(state, fields, request.base.decimalSeparator, silent);
+  if (!state.InputOk) return FieldError{"", run::kInputNotProper, ""};
+  if (auto refusal = solver::RefusalReason(state)) return FieldError{"", *refusal, ""};
+  if (auto fault = InputFaultReason(state, state.UnitMm)) return FieldError{"", *fault, ""};
+  return std::nullopt;
+}
+
+}  // namespace
+
+TargetOutcome FindTargetGap(const TargetRequest& request, const StudyControl& control) {
+  if (auto fault = FixedInputsFault(request)) return {std::move(fault), {}};
+  run::WindowInputs inputs = request.base.inputs;
+  int runs = 0;
+  const auto hpAt = [&](double gap) {
+    if (control.Stopping()) return Evaluation{std::nullopt, "interrupted"};
+    inputs.fields[solver::kGapInput] = GapText(gap, request);
+    const CaseSummary summary =
+        RunStudyCase({inputs, request.base.decimalSeparator}, false, run::ResultFileUse::kSkip);
+    control.Done(static_cast<std::size_t>(++runs));
+    return summary.ok ? Evaluation{summary.Hp, ""} : Evaluation{std::nullopt, summary.status};
+  };
+  return {std::nullopt, SearchMinimumGap(hpAt, request.wantedHp, request.limits)};
+}
+
+std::string FoundGapText(const SearchResult& result, const TargetRequest& request) {
+  const std::string unit = GapUnit(request);
+  const char separator = request.base.decimalSeparator;
+  const int digits = JustifiedDigits(request);
+  return "H0 (" + unit + ") = " + Rounded(result.gap, digits, true, separator) + "\nHp (" + unit +
+         ") = " + Rounded(InChosenLength(result.hp, request), digits, false, separator) +
+         "\nruns = " + std::to_string(result.runs) + "\n";
+}
+
+std::string SearchFailureText(const SearchResult& result, const TargetRequest& request) {
+  const std::string at = " at H0 = " + GapText(result.gap, request) + " " + GapUnit(request);
+  const std::string hp =
+      report::ShortestText(InChosenLength(result.hp, request), request.base.decimalSeparator);
+  switch (result.end) {
+    case SearchEnd::kThickerAtSmallestGap:
+      return "the wanted Hp is exceeded already: Hp = " + hp + at;
+    case SearchEnd::kThinnerAtLargestGap:
+      return "the wanted Hp cannot be reached: Hp = " + hp + at;
+    case SearchEnd::kFound:
+    case SearchEnd::kRunFailed:
+      break;
+  }
+  return "the run" + at + " failed: " + result.error;
+}
+
+}  // namespace orvane::study

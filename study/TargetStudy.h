@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "study/FieldError.h"
+#include "study/StudyControl.h"
+#include "study/TargetRequest.h"
+#include "study/TargetSearch.h"
+
+// The search for the gap that gives a wanted thickness, apart from the command line, so that
+// every front-end runs the same search and says the same of its end.
+namespace orvane::study {
+
+struct TargetOutcome {
+  std::optional<FieldError> inputFault;  // why no gap can run with the fixed inputs: no run made
+  SearchResult result;
+};
+
+// Refuses inputs that no gap of the range can run, else searches; the runs write no result
+// file. `control` may stop the search before any run (the run then fails as "interrupted") and
+// is told the runs made so far.
+TargetOutcome FindTargetGap(const TargetRequest& request, const StudyControl& control);
+
+// A gap found, as printed: "H0 (mm) = ...", "Hp (mm) = ..." and "runs = N" lines, to the
+// digits the tolerance justifies.
+std::string FoundGapText(const SearchResult& result, const TargetRequest& request);
+
+// Why the search ended without a gap, in words, without advice on the range.
+std::string SearchFailureText(const SearchResult& result, const TargetRequest& request);
+
+}  // namespace orvane::study

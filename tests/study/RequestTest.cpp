@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <variant>
+
+#include "study/SweepRequest.h"
+#include "study/TargetRequest.h"
+#include "study/VariedInput.h"
+
+namespace orvane::study {
+namespace {
+
+// The error of a request as a front-end would word it with its field names left bare.
+std::string Words(const std::optional<FieldError>& error) {
+  return error ? error->field + "|" + error->message + "|" + error->other : "none";
+}
+
+VariedInput Varied(std::size_t field, const std::string& values) {
+  auto read = ReadVariedInput(field, values, '.');
+  EXPECT_TRUE(std::holds_alternative<VariedInput>(read)) << values;
+  return std::get<VariedInput>(read);
+}
+
+TEST(SweepRequestTest, EachFaultNamesItsField) {
+  const VariedInput gaps = Varied(1, "0.1,0.2");
+  const VariedInput manyWidths = Varied(0, "1:1000:1");
+  const VariedInput manySpeeds = Varied(4, "1:1001:1");
+  struct Case {
+    const char* name;
+    SweepRequest request;
+    const char* words;
+  };
+  const Case cases[] = {
+      {"fine", {{}, {gaps}, false, 2, {}}, "none"},
+      {"nothing varied", {{}, {}, false, 1, {}}, "varied| must be one or two inputs|"},
+      {"three varied",
+       {{}, {gaps, gaps, gaps}, false, 1, {}},
+       "varied| must be one or two inputs|"},
+      {"twice", {{}, {gaps, gaps}, false, 1, {}}, "H0| is varied twice|"},
+      {"too many",
+       {{}, {manyWidths, manySpeeds}, false, 1, {}},
+       "|too many cases (at most 1000000)|"},
+      {"no threads", {{}, {gaps}, false, 0, {}}, "threads| must be a whole number from 1 to 256|"},
+      {"shard beyond",
+       {{}, {gaps}, false, 1, {4, 3, true}},
+       "shard| must be K/N with 1 <= K <= N, such as 3/10|"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Words(CheckSweep(c.request)), c.words) << c.name;
+}
+
+TEST(SweepRequestTest, ValuesAreReadAsTypedOrRefusedWithTheInputsName) {
+  const VariedInput range = Varied(4, "1:2:0.25");
+  EXPECT_EQ(range.name, "U");
+  EXPECT_EQ(range.texts, (std::vector<std::string>{"1", "1.25", "1.5", "1.75", "2"}));
+  const auto comma = ReadVariedInput(0, "1,5;2,5", ',');
+  ASSERT_TRUE(std::holds_alternative<VariedInput>(comma));
+  EXPECT_EQ(std::get<VariedInput>(comma).values, (std::vector<double>{1.5, 2.5}));
+  const auto bad = ReadVariedInput(5, "1:x:1", '.');
+  ASSERT_TRUE(std::holds_alternative<FieldError>(bad));
+  EXPECT_EQ(Words(std::get<FieldError>(bad)), "mu|: 'x' in the range is not a number|");
+}
+
+TEST(TargetRequestTest, EachFaultNamesItsField) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const auto request = [](double hp, double from, double to, double tolerance) {
+    TargetRequest r;
+    r.wantedHp = hp;
+    r.limits = {from, to, tolerance, 200};
+    return r;
+  };
+  struct Case {
+    const char* name;
+    TargetRequest request;
+    const char* words;
+  };
+  const Case cases[] = {
+      {"fine", request(0.006, 0.001, 10, 1e-9), "none"},
+      {"hp unread", request(nan, 0.001, 10, 1e-9), "hp| must be a positive number|"},
+      {"hp zero", request(0, 0.001, 10, 1e-9), "hp| must be a positive number|"},
+      {"from negative", request(0.006, -1, 10, 1e-9), "from| must be a positive number|"},
+      {"to infinite", request(0.006, 0.001, 1.0 / 0.0, 1e-9), "to| must be a positive number|"},
+      {"tolerance one", request(0.006, 0.001, 10, 1),
+       "tolerance| must be a number between 0 and 1, such as 1e-9|"},
+      {"upside down", request(0.006, 10, 0.001, 1e-9), "from| must be smaller than |to"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Words(CheckTarget(c.request)), c.words) << c.name;
+}
+
+TEST(TargetRequestTest, DefaultsFollowTheUnit) {
+  const SearchLimits mm = DefaultSearchLimits(solver::Unit::kMm);
+  const SearchLimits cm = DefaultSearchLimits(solver::Unit::kCm);
+  EXPECT_EQ(mm.from, 0.001);
+  EXPECT_EQ(mm.to, 10.0);
+  EXPECT_EQ(cm.from, 0.0001);
+  EXPECT_EQ(cm.to, 1.0);
+  EXPECT_EQ(mm.relativeTolerance, 1e-9);
+  // A thickness typed in mm is held in cm as the window scales a typed length.
+  EXPECT_EQ(WantedHpInCm(0.06L, solver::Unit::kMm), static_cast<double>(0.06L * 0.1L));
+  EXPECT_EQ(WantedHpInCm(0.06L, solver::Unit::kCm), 0.06);
+}
+
+}  // namespace
+}  // namespace orvane::study
