@@ -38,10 +38,6 @@ std::vector<std::string> HeadingLines(bool mm) {
   return {std::string(kResultsTitle), std::move(columns[0]), std::move(columns[1])};
 }
 
-double XPmaxInMm(const CalculationState& s) {
-  return Store(Ext{s.XPmax} * 10);
-}
-
 // Room for one table line: 109 characters and the line end, more where a piece widens.
 constexpr std::size_t kTableLineRoom = 128;
 
@@ -99,6 +95,10 @@ StageResult WriteOperatingCondition(CalculationState& state, char decimalSeparat
   return StageResult::kWritten;
 }
 
+double XPmaxInMm(const CalculationState& s) {
+  return Store(Ext{s.XPmax} * 10);
+}
+
 StageResult WriteResultHeader(const CalculationState& state) {
   auto file = TextFile::Open(state.FileName, OpenMode::kAppendExisting);
   if (!file) return StageResult::kNotOpened;
@@ -106,15 +106,10 @@ StageResult WriteResultHeader(const CalculationState& state) {
   return StageResult::kWritten;
 }
 
-void SetTableResults(CalculationState& state) {
-  if (state.UnitMm) state.XPmaxMm = XPmaxInMm(state);
-}
-
-StageResult WriteResultTable(CalculationState& state, char decimalSeparator) {
+StageResult WriteResultTable(const CalculationState& state, char decimalSeparator) {
   const std::string text = FormatTable(state, decimalSeparator);
   auto file = TextFile::Open(state.FileName, OpenMode::kAppendExisting);
   if (!file) return StageResult::kNotOpened;
-  SetTableResults(state);
   file->WriteLines(text);
   file->Close();
   return StageResult::kWritten;

@@ -24,11 +24,11 @@ StageResult WriteResultHeader(const solver::CalculationState& state);
 // pressure), in the unit mode of the state.
 std::vector<std::string> SummaryLines(const solver::CalculationState& state, char decimalSeparator);
 
-// Appends one line per grid point and the summary; sets XPmaxMm in millimetre mode.
-StageResult WriteResultTable(solver::CalculationState& state, char decimalSeparator);
+// Appends one line per grid point and the summary.
+StageResult WriteResultTable(const solver::CalculationState& state, char decimalSeparator);
 
-// What the table stage leaves in the state besides the file (XPmaxMm in millimetre mode), for
-// a run that keeps no file.
-void SetTableResults(solver::CalculationState& state);
+// The place of the maximum pressure as a millimetre file prints it: computed from the solver's
+// value, never stored back into it.
+double XPmaxInMm(const solver::CalculationState& state);
 
 }  // namespace orvane::report

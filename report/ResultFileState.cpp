@@ -21,9 +21,11 @@ solver::CalculationState StateFromResultFile(const ResultFileData& data) {
   const Scale k = data.unitMm ? Scale{0.1L, 10.0L, 0.01L} : Scale{1.0L, 1.0L, 1.0L};
   solver::CalculationState s;
   s.UnitMm = data.unitMm;
-  double* const inputs[] = {&s.L, &s.H0, &s.R1, &s.R2, &s.U};
-  for (std::size_t i = 0; i < 5; ++i) *inputs[i] = Scaled(data.conditions[i], k.length);
-  s.Mu = data.conditions[5];
+  const solver::Unit unit = solver::UnitOf(data.unitMm);
+  for (std::size_t i = 0; i < solver::kInputCount; ++i) {
+    const solver::InputRow& input = solver::kInputs[i];
+    s.*input.field = Scaled(data.conditions[i], solver::ToInternal(unit, input.dimension));
+  }
   s.N = static_cast<std::int32_t>(data.table.size()) - 1;
   if (s.N >= 0) s.GrowGrid(s.N);
   for (std::size_t i = 0; i < data.table.size(); ++i) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "solver/CalculationState.h"
+#include "solver/Inputs.h"
 
 // Reads a result file back: the values as printed, in the file's own unit.
 namespace orvane::report {
@@ -33,7 +34,7 @@ struct ResultSummary {
 struct ResultFileData {
   bool unitMm = true;
   char decimalSeparator = '.';
-  std::array<double, 6> conditions{};  // L, H0, R1, R2, U, Mu
+  std::array<double, solver::kInputCount> conditions{};  // in the order of solver::kInputs
   std::vector<ResultTableRow> table;
   // Empty for a file that a failed run left with its conditions and heading only.
   std::optional<ResultSummary> summary;

@@ -45,7 +45,6 @@ void SolveOnly(CalculationState& state, Notifier& notifier, const solver::PassOb
   notifier.StageFinished(RunStage::kResultHeader);
   solver::SolvePressure(state, passes);
   solver::DeriveProfiles(state);
-  report::SetTableResults(state);
   notifier.StageFinished(RunStage::kResultTable);
 }
 

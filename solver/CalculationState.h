@@ -74,7 +74,6 @@ struct CalculationState {
   double HpRatio = 0.0;
   double Pmax = 0.0;
   double XPmax = 0.0;
-  double XPmaxMm = 0.0;
 
   // Makes every grid array hold indices 0..lastIndex (and P index 1, which the convergence test
   // reads even when N = 0) without disturbing the entries already there.

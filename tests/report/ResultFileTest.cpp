@@ -156,7 +156,9 @@ TEST(ResultFileTest, TableLineAndSummaryOfTheWorkedExample) {
     EXPECT_EQ(WriteResultTable(s, c.separator), StageResult::kWritten);
     EXPECT_EQ(test::SplitCrLfLines(test::ReadBytes(s.FileName)), c.lines);
     EXPECT_EQ(c.lines[0].size(), c.mm ? 109u : 108u);
-    EXPECT_EQ(s.XPmaxMm, c.mm ? 38.51 : 0.0);
+    if (c.mm) {
+      EXPECT_EQ(XPmaxInMm(s), 38.51);
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "run/RunCase.h"
 #include "run/RunSequence.h"
 #include "tests/support/TestSupport.h"
 
@@ -52,6 +53,29 @@ TEST_F(RunSequenceTest, StartUpRunCompletesInEitherUnit) {
   EXPECT_FALSE(state_.UnitMm);
   EXPECT_EQ(state_.Q, q);
   EXPECT_NE(test::ReadBytes(dir_.File("cm.txt")).find("Bead Width L (cm)"), std::string::npos);
+}
+
+// The window's state lives from run to run: a narrower bead leaves the grid entries beyond its
+// own N as the wider one left them, while a case run on its own starts from nothing.
+TEST_F(RunSequenceTest, WindowStateKeepsGridEntriesBeyondTheNewGrid) {
+  WindowInputs wide = StartUp("wide.txt");
+  wide.fields[0] = "60";
+  wide.fields[3] = "100";
+  ASSERT_EQ(Run(wide).outcome, RunOutcome::kComplete);
+  ASSERT_EQ(state_.N, 6000);
+  const double x = state_.X[5000];
+  const double p = state_.P[5000];
+  ASSERT_GT(p, 0.0);
+
+  ASSERT_EQ(Run(StartUp("narrow.txt")).outcome, RunOutcome::kComplete);
+  EXPECT_EQ(state_.N, 4000);
+  EXPECT_EQ(state_.X[5000], x);
+  EXPECT_EQ(state_.P[5000], p);
+
+  const CaseRun fresh = RunCase({StartUp("fresh.txt"), '.'});
+  ASSERT_TRUE(fresh.Finished());
+  EXPECT_EQ(fresh.state.X.size(), 4001u);
+  EXPECT_EQ(test::ReadBytes(dir_.File("fresh.txt")), test::ReadBytes(dir_.File("narrow.txt")));
 }
 
 TEST_F(RunSequenceTest, FieldThatIsNotANumberStopsBeforeTheFile) {
@@ -164,7 +188,7 @@ TEST(RunWithoutFileTest, LeavesTheStateAndOutcomeOfAWrittenRunAndNoFile) {
       {"not a number", Unit::kMm, {"40", "x", "100", "50", "4", "50"}},
   };
   const auto bits = [](const CalculationState& s) {
-    std::vector<double> v = {s.Q, s.Hp, s.HpRatio, s.Pmax, s.XPmax, s.XPmaxMm, s.GStep, s.Hcur};
+    std::vector<double> v = {s.Q, s.Hp, s.HpRatio, s.Pmax, s.XPmax, s.GStep, s.Hcur};
     for (std::int32_t i = 0; i <= s.N && s.InputOk; ++i) {
       const auto u = static_cast<std::size_t>(i);
       v.insert(v.end(), {s.X[u], s.H[u], s.P[i], s.DPdx[u], s.PRatio[u]});
