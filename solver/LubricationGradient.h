@@ -1,5 +1,6 @@
 #pragma once
 
+#include "solver/BeadRelations.h"
 #include "solver/CalculationState.h"
 
 namespace orvane::solver {
@@ -14,7 +15,9 @@ class LubricationGradient {
 
   explicit LubricationGradient(const CalculationState& state) : state_(state) {}
 
-  void operator()(double x, const double* p, double* dpdx) const;
+  void operator()(double /*x*/, const double* /*p*/, double* dpdx) const {
+    dpdx[0] = GradientAtGap(state_, state_.Hcur);
+  }
 
  private:
   const CalculationState& state_;

@@ -101,7 +101,8 @@ inline double FixedSlopeStep(double k, double y) {
 // y[0..n-1] in place from x to x + h along `system`. A system whose slope is fixed over the
 // step is evaluated once instead of four times, with the same bits.
 template <OdeSystem System>
-void RungeKuttaGill(System&& system, int n, double* y, double x, double h) {
+[[gnu::always_inline]] inline void RungeKuttaGill(System&& system, int n, double* y, double x,
+                                                  double h) {
   if constexpr (SlopeFixedOverStep<System>) {
     gill::detail::Work f{};
     system(x, y, f.data());
