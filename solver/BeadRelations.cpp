@@ -12,13 +12,6 @@ Ext GradientScale(const CalculationState& state) {
   return (Ext{6} * state.Mu) * state.U;
 }
 
-double Gradient(const CalculationState& state, double h) {
-  const Ext a = GradientScale(state);
-  const Ext b = Ext{h} - Ext{2} * state.Hp;
-  const Ext c = (Ext{h} * h) * h;
-  return Store(Divide(a * b, c));
-}
-
 }  // namespace
 
 double GapHeight(double l, double h0, double r1, double r2, double x) {
@@ -27,10 +20,6 @@ double GapHeight(double l, double h0, double r1, double r2, double x) {
   const Ext t = ((Ext{h0} + r1) - s1) + r2;
   const Ext s2 = SquareRoot(Ext{r2} * r2 - d * d);
   return Store(t - s2);
-}
-
-void PressureGradient(const CalculationState& state, double* f, const double* /*y*/, double /*x*/) {
-  f[0] = Gradient(state, state.Hcur);
 }
 
 Flow FlowFromNipGradient(const CalculationState& state, double g) {
@@ -57,7 +46,10 @@ double ShootingStep(const CalculationState& state) {
 }
 
 double GradientAtGap(const CalculationState& state, double h) {
-  return Gradient(state, h);
+  const Ext a = GradientScale(state);
+  const Ext b = Ext{h} - Ext{2} * state.Hp;
+  const Ext c = (Ext{h} * h) * h;
+  return Store(Divide(a * b, c));
 }
 
 VelocityProfile VelocityAcrossGap(const CalculationState& state, double h, double dpdx) {

@@ -9,10 +9,6 @@ namespace orvane::solver {
 // Gap between roll and rod at position x of a bead of width l ending at the nip x = l.
 double GapHeight(double l, double h0, double r1, double r2, double x);
 
-// Derivative routine of the integrator: fills f[0] with the lubrication pressure gradient at
-// the gap state.Hcur for the coating thickness state.Hp. Reads neither y nor x.
-void PressureGradient(const CalculationState& state, double* f, const double* y, double x);
-
 struct Flow {
   double Q = 0.0;
   double Hp = 0.0;
@@ -26,8 +22,7 @@ void SetFlowFromNipGradient(CalculationState& state, double g);
 // One hundredth of the pressure-gradient scale 6*Mu*U/H0^2.
 double ShootingStep(const CalculationState& state);
 
-// Pressure gradient at gap h for the current Hp, in the same order of operations as
-// PressureGradient.
+// Pressure gradient 6 Mu U (h - 2 Hp) / h^3 at gap h for the current Hp.
 double GradientAtGap(const CalculationState& state, double h);
 
 // Velocity across the gap h at eleven heights from the film, for gradient dpdx.

@@ -5,6 +5,7 @@
 
 #include "solver/BeadRelations.h"
 #include "solver/DeriveProfiles.h"
+#include "solver/LubricationGradient.h"
 #include "solver/RungeKuttaGill.h"
 #include "solver/SolvePressure.h"
 #include "tests/support/StartUpState.h"
@@ -27,7 +28,7 @@ TEST(RungeKuttaGillTest, OneStepCarriesTheElevenDigitConstants) {
   s.Hp = 0.0;
   s.Hcur = 0.1;  // F = 12000
   double y[1] = {0.0};
-  RungeKuttaGill(s, 1, y, 4.0, -0.001);
+  RungeKuttaGill(LubricationGradient(s), 1, y, 4.0, -0.001);
   EXPECT_EQ(y[0], -12.00000000004);
   EXPECT_NE(y[0], -12.0);
 }
@@ -38,7 +39,7 @@ TEST(RungeKuttaGillTest, NoEquationsLeavesTheStateAlone) {
   s.U = 0.4;
   s.Hcur = 0.1;
   double y[2] = {3.5, -1.25};
-  RungeKuttaGill(s, 0, y, 4.0, -0.001);
+  RungeKuttaGill(LubricationGradient(s), 0, y, 4.0, -0.001);
   EXPECT_EQ(y[0], 3.5);
   EXPECT_EQ(y[1], -1.25);
 }

@@ -5,6 +5,7 @@
 #include "solver/BeadRelations.h"
 #include "solver/FloatingPoint.h"
 #include "solver/Grid.h"
+#include "solver/LubricationGradient.h"
 #include "solver/RungeKuttaGill.h"
 
 namespace orvane::test {
@@ -16,6 +17,9 @@ using Ext = long double;
 
 void Pass(CalculationState& s, long double spacing, double h) {
   SetFlowFromNipGradient(s, s.DPdx[static_cast<std::size_t>(s.N)]);
+  // Hides that the slope is fixed over a step, so that the step evaluates all four stages.
+  const auto everyStage = [gradient = LubricationGradient(s)](
+                              double x, const double* p, double* dpdx) { gradient(x, p, dpdx); };
   s.P[s.N] = 0.0;
   for (std::int32_t t = 0; t <= s.N; ++t) {
     const std::int32_t i = s.N - t;
@@ -24,7 +28,7 @@ void Pass(CalculationState& s, long double spacing, double h) {
     s.H[u] = GapHeight(s.L, s.H0, s.R1, s.R2, s.X[u]);
     s.Hcur = s.H[u];
     double y[1] = {s.P[i]};
-    RungeKuttaGill(s, 1, y, s.X[u], h);
+    RungeKuttaGill(everyStage, 1, y, s.X[u], h);
     s.P[i - 1] = y[0];
   }
   ++s.Passes;
