@@ -27,7 +27,7 @@ void WholeRun(benchmark::State& bench, const char* beadWidthMm, const char* rodR
     orvane::solver::CalculationState state;
     const auto result = orvane::run::RunCalculation(state, inputs, '.', silent);
     if (result.outcome != orvane::run::RunOutcome::kComplete) bench.SkipWithError("run failed");
-    benchmark::DoNotOptimize(state.Q);
+    benchmark::DoNotOptimize(state.results.Q);
   }
 }
 
@@ -39,7 +39,7 @@ void SolveAlone(benchmark::State& bench, const char* beadWidthMm, const char* ro
   for (auto _ : bench) {
     orvane::solver::SolvePressure(state);
     orvane::solver::DeriveProfiles(state);
-    benchmark::DoNotOptimize(state.Q);
+    benchmark::DoNotOptimize(state.results.Q);
   }
 }
 

@@ -61,12 +61,12 @@ Panel PressurePanel(const CalculationState& s) {
   Panel panel{"Pressure along the bead", XLabel(u), "p (Pa)", {}, false, ""};
   panel.curves.push_back(AlongBead(s, u, "p (Pa)", 1.0, [&](std::int32_t i) { return s.P[i]; }));
   if (s.N >= 0) {
-    const std::string position = ShortNumber(s.XPmax * u.perCm);
+    const std::string position = ShortNumber(s.results.XPmax * u.perCm);
     Curve mark;
-    mark.name = "Pmax = " + report::FormatExponent(s.Pmax, 3, 2, '.') + " Pa at x = " + position +
-                " " + u.name;
-    mark.x = {s.XPmax * u.perCm};
-    mark.y = {s.Pmax};
+    mark.name = "Pmax = " + report::FormatExponent(s.results.Pmax, 3, 2, '.') +
+                " Pa at x = " + position + " " + u.name;
+    mark.x = {s.results.XPmax * u.perCm};
+    mark.y = {s.results.Pmax};
     mark.style = CurveStyle::kPoints;
     mark.pointLabel = "Pmax";
     panel.curves.push_back(std::move(mark));

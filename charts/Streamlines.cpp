@@ -178,7 +178,7 @@ Panel StreamlinePanel(const CalculationState& s) {
   }
   const std::vector<StreamColumn> columns = Columns(s);
   AddWalls(d, columns);
-  const double q = s.Q;
+  const double q = s.results.Q;
   AddThroughLines(d, columns, q);
   AddThroughLine(d, columns, q, "dividing streamline \u03C8 = Q", kDividingColour);
   d.panel.curves.back().emphasised = true;

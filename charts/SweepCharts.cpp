@@ -20,11 +20,11 @@ std::vector<Quantity> Quantities(const SweepLayout& layout) {
   const LengthUnit u = LengthUnitFor(layout.unitMm);
   const double l = u.perCm;
   std::vector<Quantity> quantities = {
-      {"Flow rate Q", u.name + "2/s", [=](const SweepCase& c) { return c.Q * l * l; }},
-      {"Coating thickness Hp", u.name, [=](const SweepCase& c) { return c.Hp * l; }},
-      {"Thickness ratio Hp/H0", "-", [](const SweepCase& c) { return c.HpRatio; }},
-      {"Maximum pressure Pmax", "Pa", [](const SweepCase& c) { return c.Pmax; }},
-      {"Position of Pmax", u.name, [=](const SweepCase& c) { return c.XPmax * l; }},
+      {"Flow rate Q", u.name + "2/s", [=](const SweepCase& c) { return c.results.Q * l * l; }},
+      {"Coating thickness Hp", u.name, [=](const SweepCase& c) { return c.results.Hp * l; }},
+      {"Thickness ratio Hp/H0", "-", [](const SweepCase& c) { return c.results.HpRatio; }},
+      {"Maximum pressure Pmax", "Pa", [](const SweepCase& c) { return c.results.Pmax; }},
+      {"Position of Pmax", u.name, [=](const SweepCase& c) { return c.results.XPmax * l; }},
   };
   if (layout.withPasses) {
     quantities.push_back(

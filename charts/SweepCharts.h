@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "charts/ChartData.h"
+#include "solver/ScalarResults.h"
 
 // The charts of a study: each summary value against the first varied input, one curve per
 // value of the second.
@@ -13,11 +14,7 @@ namespace orvane::charts {
 struct SweepCase {
   bool ok = false;
   // In internal units (cm, cm2/s, Pa).
-  double Q = 0.0;
-  double Hp = 0.0;
-  double HpRatio = 0.0;
-  double Pmax = 0.0;
-  double XPmax = 0.0;
+  solver::ScalarResults results;
   std::int64_t passes = 0;
 };
 

@@ -19,7 +19,7 @@ charts::Figure SweepFigure(const std::vector<study::VariedInput>& varied,
   std::vector<charts::SweepCase> cases;
   cases.reserve(summaries.size());
   for (const study::CaseSummary& s : summaries) {
-    cases.push_back({s.ok, s.Q, s.Hp, s.HpRatio, s.Pmax, s.XPmax, s.Passes});
+    cases.push_back({s.ok, s.results, s.Passes});
   }
   return charts::SweepFigure(layout, cases);
 }

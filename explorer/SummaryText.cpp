@@ -81,11 +81,11 @@ Rows SummaryRows(const CaseResult& r, char sep, const ConvergedCase* converged) 
   const charts::LengthUnit u = charts::LengthUnitFor(s.UnitMm);
   const double l = u.perCm;
   Rows rows = {
-      {"Flow rate Q", Number(s.Q * l * l, sep) + " " + u.name + "\xC2\xB2/s"},
-      {"Coating thickness Hp", Number(s.Hp * l, sep) + " " + u.name},
-      {"Thickness ratio Hp/H0", Number(s.HpRatio, sep)},
-      {"Maximum pressure Pmax", Number(s.Pmax, sep) + " Pa"},
-      {"Position of Pmax", "x = " + Number(s.XPmax * l, sep) + " " + u.name},
+      {"Flow rate Q", Number(s.results.Q * l * l, sep) + " " + u.name + "\xC2\xB2/s"},
+      {"Coating thickness Hp", Number(s.results.Hp * l, sep) + " " + u.name},
+      {"Thickness ratio Hp/H0", Number(s.results.HpRatio, sep)},
+      {"Maximum pressure Pmax", Number(s.results.Pmax, sep) + " Pa"},
+      {"Position of Pmax", "x = " + Number(s.results.XPmax * l, sep) + " " + u.name},
       {"Grid points", std::to_string(s.N + 1)},
   };
   AddGridRows(rows, r, converged, sep);

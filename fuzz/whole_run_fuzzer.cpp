@@ -75,8 +75,19 @@ bool Finite(double v) {
 }
 
 void CheckStateFinite(const solver::CalculationState& s) {
-  const double scalars[] = {s.L,     s.H0, s.R1, s.R2,      s.U,    s.Mu,    s.Hcur,
-                            s.GStep, s.Q,  s.Hp, s.HpRatio, s.Pmax, s.XPmax};
+  const double scalars[] = {s.L,
+                            s.H0,
+                            s.R1,
+                            s.R2,
+                            s.U,
+                            s.Mu,
+                            s.Hcur,
+                            s.GStep,
+                            s.results.Q,
+                            s.results.Hp,
+                            s.results.HpRatio,
+                            s.results.Pmax,
+                            s.results.XPmax};
   for (const double v : scalars) Require(Finite(v), "a scalar is not finite", "");
   for (std::size_t i = 0; i < s.X.size(); ++i) {
     Require(Finite(s.X[i]) && Finite(s.H[i]) && Finite(s.DPdx[i]) && Finite(s.PRatio[i]),

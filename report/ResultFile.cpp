@@ -70,15 +70,15 @@ void WriteAll(TextFile& file, const Lines& lines) {
 std::vector<std::string> SummaryLines(const CalculationState& s, char sep) {
   const bool mm = s.UnitMm;
   const std::string position =
-      (mm ? FixedRight(XPmaxInMm(s), 5, 1, sep) : FixedRight(s.XPmax, 5, 2, sep)) +
+      (mm ? FixedRight(XPmaxInMm(s), 5, 1, sep) : FixedRight(s.results.XPmax, 5, 2, sep)) +
       std::string(PositionClose(mm));
   return {
-      SummaryLabel(0, mm) +
-          (mm ? FormatFixed(Ext{s.Q} * 100, 10, 3, sep) : FormatFixed(s.Q, 10, 5, sep)),
-      SummaryLabel(1, mm) +
-          (mm ? FormatFixed(Ext{s.Hp} * 10, 7, 4, sep) : FormatFixed(s.Hp, 7, 5, sep)),
-      SummaryLabel(2, mm) + FormatFixed(s.HpRatio, 6, 3, sep),
-      SummaryLabel(3, mm) + FormatExponent(s.Pmax, 3, 2, sep) + std::string(kPositionOpen) +
+      SummaryLabel(0, mm) + (mm ? FormatFixed(Ext{s.results.Q} * 100, 10, 3, sep)
+                                : FormatFixed(s.results.Q, 10, 5, sep)),
+      SummaryLabel(1, mm) + (mm ? FormatFixed(Ext{s.results.Hp} * 10, 7, 4, sep)
+                                : FormatFixed(s.results.Hp, 7, 5, sep)),
+      SummaryLabel(2, mm) + FormatFixed(s.results.HpRatio, 6, 3, sep),
+      SummaryLabel(3, mm) + FormatExponent(s.results.Pmax, 3, 2, sep) + std::string(kPositionOpen) +
           position,
   };
 }
@@ -96,7 +96,7 @@ StageResult WriteOperatingCondition(CalculationState& state, char decimalSeparat
 }
 
 double XPmaxInMm(const CalculationState& s) {
-  return Store(Ext{s.XPmax} * 10);
+  return Store(Ext{s.results.XPmax} * 10);
 }
 
 StageResult WriteResultHeader(const CalculationState& state) {

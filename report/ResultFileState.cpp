@@ -38,11 +38,11 @@ solver::CalculationState StateFromResultFile(const ResultFileData& data) {
     for (std::size_t j = 0; j < row.V.size(); ++j) s.V[i][j] = Scaled(row.V[j], k.length);
   }
   if (data.summary) {
-    s.Q = Scaled(data.summary->Q, k.flow);
-    s.Hp = Scaled(data.summary->Hp, k.length);
-    s.HpRatio = data.summary->HpRatio;
-    s.Pmax = data.summary->Pmax;
-    s.XPmax = Scaled(data.summary->XPmax, k.length);
+    s.results.Q = Scaled(data.summary->Q, k.flow);
+    s.results.Hp = Scaled(data.summary->Hp, k.length);
+    s.results.HpRatio = data.summary->HpRatio;
+    s.results.Pmax = data.summary->Pmax;
+    s.results.XPmax = Scaled(data.summary->XPmax, k.length);
     s.Done = true;
   }
   return s;

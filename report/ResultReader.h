@@ -23,13 +23,8 @@ struct ResultTableRow {
   solver::VelocityProfile V{};
 };
 
-struct ResultSummary {
-  double Q = 0.0;
-  double Hp = 0.0;
-  double HpRatio = 0.0;
-  double Pmax = 0.0;
-  double XPmax = 0.0;
-};
+// The summary as the file prints it, in the file's unit.
+using ResultSummary = solver::ScalarResults;
 
 struct ResultFileData {
   bool unitMm = true;

@@ -35,9 +35,9 @@ Flow FlowFromNipGradient(const CalculationState& state, double g) {
 
 void SetFlowFromNipGradient(CalculationState& state, double g) {
   const Flow flow = FlowFromNipGradient(state, g);
-  state.Q = flow.Q;
-  state.Hp = flow.Hp;
-  state.HpRatio = flow.HpRatio;
+  state.results.Q = flow.Q;
+  state.results.Hp = flow.Hp;
+  state.results.HpRatio = flow.HpRatio;
 }
 
 double ShootingStep(const CalculationState& state) {
@@ -47,7 +47,7 @@ double ShootingStep(const CalculationState& state) {
 
 double GradientAtGap(const CalculationState& state, double h) {
   const Ext a = GradientScale(state);
-  const Ext b = Ext{h} - Ext{2} * state.Hp;
+  const Ext b = Ext{h} - Ext{2} * state.results.Hp;
   const Ext c = (Ext{h} * h) * h;
   return Store(Divide(a * b, c));
 }

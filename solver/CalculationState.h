@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "solver/ScalarResults.h"
+
 namespace orvane::solver {
 
 // Pressure along the grid with one extra slot in front: the last integration step of every pass
@@ -69,11 +71,7 @@ struct CalculationState {
   double GStep = 0.0;
   bool Done = false;
   std::int64_t Passes = 0;  // integrated passes of the last iteration, for studies
-  double Q = 0.0;
-  double Hp = 0.0;
-  double HpRatio = 0.0;
-  double Pmax = 0.0;
-  double XPmax = 0.0;
+  ScalarResults results;
 
   // Makes every grid array hold indices 0..lastIndex (and P index 1, which the convergence test
   // reads even when N = 0) without disturbing the entries already there.

@@ -17,7 +17,7 @@ GridSolution SolveOnGrid(const CalculationState& inputs, const SolverSettings& s
   s.Settings = settings;
   SolvePressure(s);
   DeriveProfiles(s);
-  return {s.N, s.Passes, GridSpacing(settings), s.Q, s.Hp, s.HpRatio, s.Pmax, s.XPmax};
+  return {s.N, s.Passes, GridSpacing(settings), s.results};
 }
 
 }  // namespace orvane::solver

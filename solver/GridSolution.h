@@ -11,11 +11,7 @@ struct GridSolution {
   std::int32_t N = 0;
   std::int64_t passes = 0;
   long double step = 0.0L;  // the grid step in cm
-  double Q = 0.0;
-  double Hp = 0.0;
-  double HpRatio = 0.0;
-  double Pmax = 0.0;
-  double XPmax = 0.0;
+  ScalarResults results;
 };
 
 // Solves the six inputs of `inputs` (L, H0, R1, R2, U, Mu) with `settings`, profiles included,

@@ -6,8 +6,8 @@
 namespace orvane::solver {
 
 // The pressure of the lubrication model as a system for the integrator: p' is the pressure
-// gradient at the gap state.Hcur for the coating thickness state.Hp. The pass sets Hcur to the
-// gap at the start of each step, and every stage sees that gap, so the slope is fixed over the
+// gradient at the gap state.Hcur for the coating thickness state.results.Hp. The pass sets Hcur to
+// the gap at the start of each step, and every stage sees that gap, so the slope is fixed over the
 // step.
 class LubricationGradient {
  public:

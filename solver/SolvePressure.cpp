@@ -183,7 +183,7 @@ class Iteration {
   int SkippableSide() const {
     const int side = bracket_.SteppingSide();
     if (side == 0 || !forecast_ || bracket_.steppingPasses >= kMaxSteppingPasses) return 0;
-    const EndPressures now = forecast_->At(s_.Hp);
+    const EndPressures now = forecast_->At(s_.results.Hp);
     if (!(now.bound < kSafeBound) || !CertainSide(now, side) || !CertainlyGoesOn(now, side)) {
       return 0;
     }

@@ -53,11 +53,7 @@ CaseSummary RunStudyCase(const run::RunRequest& request, bool converged,
   summary.warnings = JoinWarnings(RunWarnings(state));
   summary.N = state.N;
   summary.Passes = state.Passes;
-  summary.Q = state.Q;
-  summary.Hp = state.Hp;
-  summary.HpRatio = state.HpRatio;
-  summary.Pmax = state.Pmax;
-  summary.XPmax = state.XPmax;
+  summary.results = state.results;
   if (converged) Converge(state, summary);
   return summary;
 }

@@ -23,14 +23,10 @@ struct CaseSummary {
   std::string warnings;  // why a finished run's answer is not to be trusted, "; " between
   std::int32_t N = 0;
   std::int64_t Passes = 0;
-  double Q = 0.0;
-  double Hp = 0.0;
-  double HpRatio = 0.0;
-  double Pmax = 0.0;
-  double XPmax = 0.0;
+  solver::ScalarResults results;
   std::optional<ConvergedValues> converged;  // when asked for
 
-  QuantityValues Values() const { return {Q, Hp, HpRatio, Pmax, XPmax}; }
+  QuantityValues Values() const { return ValuesOf(results); }
 };
 
 // One whole run (run::RunCase), writing its result file to the inputs' file name unless

@@ -45,7 +45,7 @@ std::array<Ext, kQuantityCount> SolveFine(const solver::CalculationState& inputs
     }
   }
   const Ext x = (top + offset) * solver::GridSpacing(s.Settings);
-  return {s.Q, s.Hp, s.HpRatio, peak, x};
+  return {s.results.Q, s.results.Hp, s.results.HpRatio, peak, x};
 }
 
 // One row of Richardson's table per grid; the diagonal is the best estimate so far.
@@ -92,7 +92,7 @@ GridConvergence ConvergeOnGrids(const solver::CalculationState& inputs,
                                 const solver::PassObserver& observer) {
   GridConvergence result;
   const solver::GridSolution standard = solver::SolveOnGrid(inputs, {});
-  result.file = {standard.Q, standard.Hp, standard.HpRatio, standard.Pmax, standard.XPmax};
+  result.file = ValuesOf(standard.results);
   Extrapolation table;
   const std::int64_t points = static_cast<std::int64_t>(standard.N) + 1;
   for (std::int32_t r = 1; r <= solver::kMaxRefinement; r *= 2) {

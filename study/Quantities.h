@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string>
 
+#include "solver/ScalarResults.h"
+
 namespace orvane::study {
 
 // The scalar results a study reports, in one order for the summary, `converge` and plots.
@@ -35,5 +37,10 @@ double InChosenUnit(const QuantityInfo& q, double internal, bool unitMm);
 
 // A set of values, one per quantity, in internal units.
 using QuantityValues = std::array<double, kQuantityCount>;
+
+// The scalar results in the order of the quantities.
+inline QuantityValues ValuesOf(const solver::ScalarResults& r) {
+  return {r.Q, r.Hp, r.HpRatio, r.Pmax, r.XPmax};
+}
 
 }  // namespace orvane::study

@@ -82,7 +82,8 @@ TargetOutcome FindTargetGap(const TargetRequest& request, const StudyControl& co
     const CaseSummary summary =
         RunStudyCase({inputs, request.base.decimalSeparator}, false, run::ResultFileUse::kSkip);
     control.Done(static_cast<std::size_t>(++runs));
-    return summary.ok ? Evaluation{summary.Hp, ""} : Evaluation{std::nullopt, summary.status};
+    return summary.ok ? Evaluation{summary.results.Hp, ""}
+                      : Evaluation{std::nullopt, summary.status};
   };
   return {std::nullopt, SearchMinimumGap(hpAt, request.wantedHp, request.limits)};
 }

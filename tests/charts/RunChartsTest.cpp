@@ -81,15 +81,15 @@ TEST(StreamlinesTest, StreamFunctionClosesOnTheFlowRateAndShowsTheTurningLiquid)
   const solver::CalculationState s = SolvedStartUp(true);
   for (const std::int32_t i : {0, 1000, 3851, 4000}) {
     const StreamColumn c = ColumnAt(s, i);
-    EXPECT_NEAR(c.Psi(1.0), s.Q, 1e-9 * s.Q) << i;
+    EXPECT_NEAR(c.Psi(1.0), s.results.Q, 1e-9 * s.results.Q) << i;
     EXPECT_EQ(c.Psi(0.0), 0.0);
   }
   const StreamColumn meniscus = ColumnAt(s, 0);
   EXPECT_LT(meniscus.TurningEta(), 0.4);  // V[0][4] < 0
-  EXPECT_GT(meniscus.Psi(meniscus.TurningEta()), s.Q);
+  EXPECT_GT(meniscus.Psi(meniscus.TurningEta()), s.results.Q);
   EXPECT_EQ(ColumnAt(s, 4000).TurningEta(), 1.0);
-  const double eta = EtaOfLevel(meniscus, s.Q, 0.0, meniscus.TurningEta());
-  EXPECT_NEAR(meniscus.Psi(eta), s.Q, 1e-12);
+  const double eta = EtaOfLevel(meniscus, s.results.Q, 0.0, meniscus.TurningEta());
+  EXPECT_NEAR(meniscus.Psi(eta), s.results.Q, 1e-12);
 
   const Panel panel = StreamlinePanel(s);
   const Curve* dividing = Named(panel, "dividing streamline");

@@ -71,11 +71,11 @@ TEST(SweepTest, EachCaseGivesTheBitsAndTheResultFileOfASingleRun) {
     EXPECT_EQ(f[kN], std::to_string(state.N));
     EXPECT_EQ(f[kPasses], std::to_string(state.Passes));
     // In millimetres, each scaled once from the run's value.
-    EXPECT_EQ(Bits(ReadBack(f[kQ])), Bits(static_cast<double>(state.Q * 100.0L)));
-    EXPECT_EQ(Bits(ReadBack(f[kHp])), Bits(static_cast<double>(state.Hp * 10.0L)));
-    EXPECT_EQ(Bits(ReadBack(f[kRatio])), Bits(state.HpRatio));
-    EXPECT_EQ(Bits(ReadBack(f[kPmax])), Bits(state.Pmax));
-    EXPECT_EQ(Bits(ReadBack(f[kXPmax])), Bits(static_cast<double>(state.XPmax * 10.0L)));
+    EXPECT_EQ(Bits(ReadBack(f[kQ])), Bits(static_cast<double>(state.results.Q * 100.0L)));
+    EXPECT_EQ(Bits(ReadBack(f[kHp])), Bits(static_cast<double>(state.results.Hp * 10.0L)));
+    EXPECT_EQ(Bits(ReadBack(f[kRatio])), Bits(state.results.HpRatio));
+    EXPECT_EQ(Bits(ReadBack(f[kPmax])), Bits(state.results.Pmax));
+    EXPECT_EQ(Bits(ReadBack(f[kXPmax])), Bits(static_cast<double>(state.results.XPmax * 10.0L)));
     EXPECT_EQ(f[kStatus], "ok");
     EXPECT_EQ(f[kWarnings], "");
     const std::string name = "case-000" + std::to_string(i + 1) + ".txt";

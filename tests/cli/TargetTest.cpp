@@ -38,7 +38,7 @@ TEST(TargetTest, FindsAgainTheGapOfAKnownRun) {
     orvane::test::RecordingNotifier platform;
     run::RunCalculation(state, inputs, '.', platform);
 
-    const std::string wanted = report::ExactText(state.Hp * c.hpScale);
+    const std::string wanted = report::ExactText(state.results.Hp * c.hpScale);
     const Outcome o = RunTarget({"--decimal-separator", ".", "--unit", c.unit, "--L",
                                  inputs.fields[0], "--R1", inputs.fields[2], "--R2",
                                  inputs.fields[3], "--U", inputs.fields[4], "--hp", wanted});

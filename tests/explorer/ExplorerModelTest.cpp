@@ -82,7 +82,7 @@ class ExplorerModelTest : public QObject {
     QCOMPARE(gap.curves.back().name, std::string("nip: H0 = 0.2 mm"));
     QCOMPARE(gap.curves.front().y.back(), 0.2);
     const charts::Panel pressure = charts::PressurePanel(*model.Shown());
-    QCOMPARE(pressure.curves.back().y.front(), model.Shown()->Pmax);
+    QCOMPARE(pressure.curves.back().y.front(), model.Shown()->results.Pmax);
   }
 
   // A failed case shows its error and cause; the charts keep the last good case.
@@ -144,7 +144,7 @@ class ExplorerModelTest : public QObject {
       const study::GridConvergence cli = CliConvergence(model.Inputs());
       QCOMPARE(c->grids.converged, cli.converged);
       QCOMPARE(c->grids.FileErrors(), cli.FileErrors());
-      QCOMPARE(c->grids.file[1], model.Latest()->state.Hp);
+      QCOMPARE(c->grids.file[1], model.Latest()->state.results.Hp);
     }
     // At 0.001 mm the converged error, not the estimate, decides the warning.
     const auto warnings = Rows(*model.Latest(), "Warning", c);

@@ -109,11 +109,11 @@ CalculationState ExampleRow(bool mm, const std::string& file) {
   s.DPdx[0] = -25000;
   s.H[0] = 0.0125;
   s.V[0] = {0.4, 0.452, 0.4805, 0.4861, 0.469, 0.4292, 0.3667, 0.2815, 0.1736, 0.0431, 0};
-  s.Q = 0.00266304;
-  s.Hp = 0.00665761;
-  s.HpRatio = 0.665761;
-  s.Pmax = 33492;
-  s.XPmax = 3.851;
+  s.results.Q = 0.00266304;
+  s.results.Hp = 0.00665761;
+  s.results.HpRatio = 0.665761;
+  s.results.Pmax = 33492;
+  s.results.XPmax = 3.851;
   return s;
 }
 

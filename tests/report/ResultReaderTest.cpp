@@ -115,8 +115,8 @@ TEST(ResultReaderTest, ReadsHandWrittenFilesInEitherUnitSeparatorAndLineEnd) {
         EXPECT_DOUBLE_EQ(s.X[0], 1.234);
         EXPECT_DOUBLE_EQ(s.DPdx[0], -25000.0);
         EXPECT_DOUBLE_EQ(s.V[0][1], 0.45);
-        EXPECT_DOUBLE_EQ(s.Q, 0.00266);
-        EXPECT_DOUBLE_EQ(s.XPmax, 3.85);
+        EXPECT_DOUBLE_EQ(s.results.Q, 0.00266);
+        EXPECT_DOUBLE_EQ(s.results.XPmax, 3.85);
       }
     }
   }

@@ -44,14 +44,14 @@ TEST_F(RunSequenceTest, StartUpRunCompletesInEitherUnit) {
   const double expected[] = {4.0, 0.01, 10.0, 5.0, 0.4, 50.0};
   const double stored[] = {state_.L, state_.H0, state_.R1, state_.R2, state_.U, state_.Mu};
   for (int i = 0; i < 6; ++i) EXPECT_EQ(stored[i], expected[i]) << i;
-  const double q = state_.Q;
+  const double q = state_.results.Q;
 
   WindowInputs cm = StartUp("cm.txt");
   cm.unit = solver::Unit::kCm;
   cm.fields = {"4", "0.01", "10", "5", "0.4", "50.0"};
   EXPECT_EQ(Run(cm).outcome, RunOutcome::kComplete);
   EXPECT_FALSE(state_.UnitMm);
-  EXPECT_EQ(state_.Q, q);
+  EXPECT_EQ(state_.results.Q, q);
   EXPECT_NE(test::ReadBytes(dir_.File("cm.txt")).find("Bead Width L (cm)"), std::string::npos);
 }
 
@@ -188,7 +188,9 @@ TEST(RunWithoutFileTest, LeavesTheStateAndOutcomeOfAWrittenRunAndNoFile) {
       {"not a number", Unit::kMm, {"40", "x", "100", "50", "4", "50"}},
   };
   const auto bits = [](const CalculationState& s) {
-    std::vector<double> v = {s.Q, s.Hp, s.HpRatio, s.Pmax, s.XPmax, s.GStep, s.Hcur};
+    std::vector<double> v = {s.results.Q,    s.results.Hp,    s.results.HpRatio,
+                             s.results.Pmax, s.results.XPmax, s.GStep,
+                             s.Hcur};
     for (std::int32_t i = 0; i <= s.N && s.InputOk; ++i) {
       const auto u = static_cast<std::size_t>(i);
       v.insert(v.end(), {s.X[u], s.H[u], s.P[i], s.DPdx[u], s.PRatio[u]});

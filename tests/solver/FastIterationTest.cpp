@@ -32,9 +32,9 @@ std::string Outcome(CalculationState& s, void (*solve)(CalculationState&)) {
   out << "N=" << s.N << " passes=" << s.Passes << " done=" << s.Done << ' ';
   bits("GStep", s.GStep);
   bits("G", s.DPdx[static_cast<std::size_t>(s.N)]);
-  bits("Q", s.Q);
-  bits("Hp", s.Hp);
-  bits("HpRatio", s.HpRatio);
+  bits("Q", s.results.Q);
+  bits("Hp", s.results.Hp);
+  bits("HpRatio", s.results.HpRatio);
   bits("Hcur", s.Hcur);
   for (std::int32_t i = 0; i <= s.N; ++i) {
     bits("X", s.X[static_cast<std::size_t>(i)]);

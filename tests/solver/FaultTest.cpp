@@ -22,7 +22,9 @@ CalculationState Inputs(double l, double h0, double r1, double r2, double u, dou
 }
 
 bool AllStoredValuesFinite(const CalculationState& s) {
-  const double scalars[] = {s.Hcur, s.GStep, s.Q, s.Hp, s.HpRatio, s.Pmax, s.XPmax};
+  const double scalars[] = {s.Hcur,         s.GStep,           s.results.Q,
+                            s.results.Hp,   s.results.HpRatio, s.results.Pmax,
+                            s.results.XPmax};
   for (const double v : scalars) {
     if (!std::isfinite(v)) return false;
   }
@@ -111,7 +113,7 @@ TEST(FaultTest, OneGridPointStopsAtTheFirstPressureRatio) {
   EXPECT_EQ(s.Passes, 1);
   EXPECT_EQ(s.P[0], 0.0);
   EXPECT_THROW(DeriveProfiles(s), FloatingPointError);
-  EXPECT_EQ(s.Pmax, 0.0);
+  EXPECT_EQ(s.results.Pmax, 0.0);
   EXPECT_EQ(s.PRatio[0], 7.0);
 }
 

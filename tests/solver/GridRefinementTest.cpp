@@ -47,17 +47,17 @@ TEST(GridRefinementTest, FinerGridsConvergeAtFirstOrderOnTheContinuousModel) {
       const GridSolution s = SolveOnGrid(c.inputs, {r, 1e-10});
       EXPECT_EQ(s.N, 4000 * r * c.inputs.L / 4.0) << c.name;
       EXPECT_EQ(s.step, 0.001L / r);
-      const Real error = s.Hp - exact;
+      const Real error = s.results.Hp - exact;
       EXPECT_LT(error, 0.0L) << c.name << " refinement " << r;
       if (r > 1) {
         EXPECT_NEAR(previousError / error, 2.0L, 0.05L) << c.name << " refinement " << r;
       }
       if (r == 8) {
-        const Real extrapolated = 2 * Real{s.Hp} - previousHp;
+        const Real extrapolated = 2 * Real{s.results.Hp} - previousHp;
         EXPECT_LT(std::fabs(extrapolated - exact), std::fabs(error) / 100) << c.name;
       }
       previousError = error;
-      previousHp = s.Hp;
+      previousHp = s.results.Hp;
     }
   }
 }
@@ -73,8 +73,8 @@ TEST(GridRefinementTest, HalvedStepKeepsTheGridArithmeticExact) {
   for (std::int32_t i = 1; i <= s.N; ++i) {
     if (s.P[i] > s.P[top]) top = i;
   }
-  EXPECT_EQ(s.Pmax, s.P[top]);
-  EXPECT_EQ(s.XPmax, static_cast<double>(top * 0.0005L));
+  EXPECT_EQ(s.results.Pmax, s.P[top]);
+  EXPECT_EQ(s.results.XPmax, static_cast<double>(top * 0.0005L));
 }
 
 // The end pressure is affine in the nip gradient up to rounding, so the secant lands on zero
@@ -82,8 +82,8 @@ TEST(GridRefinementTest, HalvedStepKeepsTheGridArithmeticExact) {
 TEST(GridRefinementTest, ToleranceEndsTheIterationOnTheEndPressure) {
   const CalculationState standard = Solved(StartUpState(), 1, 0.0);
   const CalculationState tight = Solved(StartUpState(), 1, 1e-10);
-  EXPECT_LE(std::fabs(tight.P[0]), 1e-10 * tight.Pmax);
-  EXPECT_NEAR(tight.Hp, standard.Hp, 1e-12 * standard.Hp);
+  EXPECT_LE(std::fabs(tight.P[0]), 1e-10 * tight.results.Pmax);
+  EXPECT_NEAR(tight.results.Hp, standard.results.Hp, 1e-12 * standard.results.Hp);
   try {
     Solved(StartUpState(), 1, 1e-19);
     ADD_FAILURE() << "a tolerance below rounding noise was met";

@@ -25,7 +25,7 @@ TEST(RungeKuttaGillTest, OneStepCarriesTheElevenDigitConstants) {
   CalculationState s;
   s.Mu = 50.0;
   s.U = 0.4;
-  s.Hp = 0.0;
+  s.results.Hp = 0.0;
   s.Hcur = 0.1;  // F = 12000
   double y[1] = {0.0};
   RungeKuttaGill(LubricationGradient(s), 1, y, 4.0, -0.001);
@@ -47,9 +47,9 @@ TEST(RungeKuttaGillTest, NoEquationsLeavesTheStateAlone) {
 TEST(FlowRelationsTest, ZeroNipGradientIsPureCouetteFlow) {
   CalculationState s = StartUpState();
   SetFlowFromNipGradient(s, 0.0);
-  EXPECT_EQ(s.Q, 0.002);
-  EXPECT_EQ(s.Hp, 0.005);
-  EXPECT_EQ(s.HpRatio, 0.5);
+  EXPECT_EQ(s.results.Q, 0.002);
+  EXPECT_EQ(s.results.Hp, 0.005);
+  EXPECT_EQ(s.results.HpRatio, 0.5);
 }
 
 TEST(GridTest, LastIndexAndUpstreamRemainder) {
@@ -116,18 +116,19 @@ TEST_F(StartUpRunTest, ShootingFindsTheSignChangeOnThe35thPass) {
   EXPECT_TRUE(state_.Done);
   EXPECT_LE(state_.P[0], 0.0);
   EXPECT_GT(state_.P[1], 0.0);
-  EXPECT_NEAR(state_.Q, 2.6630e-3, 1e-7);
-  EXPECT_NEAR(state_.Hp, 6.6576e-3, 1e-7);
-  EXPECT_NEAR(state_.HpRatio, 0.66576, 1e-5);
-  EXPECT_EQ(state_.HpRatio, static_cast<double>(static_cast<long double>(state_.Hp) / 0.01));
+  EXPECT_NEAR(state_.results.Q, 2.6630e-3, 1e-7);
+  EXPECT_NEAR(state_.results.Hp, 6.6576e-3, 1e-7);
+  EXPECT_NEAR(state_.results.HpRatio, 0.66576, 1e-5);
+  EXPECT_EQ(state_.results.HpRatio,
+            static_cast<double>(static_cast<long double>(state_.results.Hp) / 0.01));
 }
 
 TEST_F(StartUpRunTest, ProfilesFindTheMaximumAndTheBackflow) {
   const double lastG = gradients_.back();
   DeriveProfiles(state_);
-  EXPECT_NEAR(state_.Pmax, 3.3492e4, 1.0);
-  EXPECT_EQ(state_.Pmax, state_.P[3851]);
-  EXPECT_EQ(state_.XPmax, 3.851);
+  EXPECT_NEAR(state_.results.Pmax, 3.3492e4, 1.0);
+  EXPECT_EQ(state_.results.Pmax, state_.P[3851]);
+  EXPECT_EQ(state_.results.XPmax, 3.851);
   EXPECT_EQ(state_.PRatio[3851], 1.0);
   EXPECT_NEAR(state_.DPdx[4000], lastG, std::abs(lastG) * 1e-12);
   EXPECT_NEAR(state_.V[4000][5], 0.29946, 1e-5);
@@ -154,7 +155,7 @@ TEST(SolvePressureTest, RepeatedRunsAreBitIdenticalAndKeepEntriesAboveN) {
   SolvePressure(again);
   CalculationState once = StartUpState();
   SolvePressure(once);
-  EXPECT_EQ(again.Q, once.Q);
+  EXPECT_EQ(again.results.Q, once.results.Q);
   EXPECT_EQ(again.Passes, once.Passes);
 }
 

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace orvane::solver {
+
+// The five scalar answers of a solve, in internal units (cm2/s, cm, -, Pa, cm): one type that
+// the state, a study's case, a grid study and a read result file all hold and pass whole.
+struct ScalarResults {
+  double Q = 0.0;
+  double Hp = 0.0;
+  double HpRatio = 0.0;
+  double Pmax = 0.0;
+  double XPmax = 0.0;
+
+  bool operator==(const ScalarResults&) const = default;
+};
+
+}  // namespace orvane::solver
