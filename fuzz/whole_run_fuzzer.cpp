@@ -29,7 +29,7 @@
 namespace {
 
 using orvane::fuzz::Require;
-namespace app = orvane::app;
+namespace run = orvane::run;
 namespace solver = orvane::solver;
 
 constexpr std::int32_t kGridLimit = 500;
@@ -143,16 +143,16 @@ void CheckUntouched(const std::string& name, bool earlierFile) {
   Require(bytes == kEarlier, "a refused run changed the earlier file", bytes);
 }
 
-void CheckOutcome(const run::RunResult& run, const std::vector<std::string>& events,
+void CheckOutcome(const run::RunResult& result, const std::vector<std::string>& events,
                   const solver::CalculationState& state, const Input& input) {
   const std::string& name = input.window.saveFileName;
   const auto onlyEvent = [&](const std::string& event) {
     Require(events.size() == 1 && events[0] == event, "events", event);
   };
-  switch (run.outcome) {
+  switch (result.outcome) {
     case run::RunOutcome::kComplete:
       Require(events == std::vector<std::string>{"completion", "refresh"}, "events", "complete");
-      Require(!run.someStageNotOpened, "a stage did not open a healthy file", name);
+      Require(!result.someStageNotOpened, "a stage did not open a healthy file", name);
       CheckFile(name, static_cast<std::size_t>(state.N) + 18, state.N);
       break;
     case run::RunOutcome::kInputNotProper:
@@ -160,17 +160,17 @@ void CheckOutcome(const run::RunResult& run, const std::vector<std::string>& eve
       CheckUntouched(name, input.earlierFile);
       break;
     case run::RunOutcome::kInputRefused:
-      onlyEvent("message: " + run.message);
+      onlyEvent("message: " + result.message);
       CheckUntouched(name, input.earlierFile);
       break;
     case run::RunOutcome::kFloatingPointError:
     case run::RunOutcome::kSolverError:
-      onlyEvent("error: " + run.message);
+      onlyEvent("error: " + result.message);
       CheckFile(name, 12, state.N);
       break;
     case run::RunOutcome::kFileNotOpened:
     case run::RunOutcome::kInOutError:
-      Require(false, "a file in a healthy temporary folder failed", run.message);
+      Require(false, "a file in a healthy temporary folder failed", result.message);
   }
 }
 
@@ -192,8 +192,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::filesystem::remove(workspace.file);
   if (input.earlierFile) orvane::test::WriteBytes(workspace.file, std::string(kEarlier));
   orvane::test::RecordingNotifier platform;
-  const run::RunResult run = run::RunCalculation(state, input.window, input.separator, platform);
-  CheckOutcome(run, platform.events, state, input);
+  const run::RunResult result = run::RunCalculation(state, input.window, input.separator, platform);
+  CheckOutcome(result, platform.events, state, input);
   CheckStateFinite(state);
   Require(LowestFreeDescriptor() == workspace.firstFreeDescriptor,
           "a file descriptor was left open", "");
