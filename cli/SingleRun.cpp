@@ -47,7 +47,8 @@ int WriteExtras(const solver::CalculationState& state, const SingleRunOptions& o
 
 }  // namespace
 
-int RunSingle(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunSingle(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+              const std::vector<std::string>& commands) {
   auto parsed = ParseSingleRun(args, app::UserDecimalSeparator());
   if (const auto* options = std::get_if<SingleRunOptions>(&parsed); options && !options->help) {
     if (auto refusal = charts::PlotRefusal(options->plotFile)) parsed = UsageError{*refusal};
@@ -57,7 +58,7 @@ int RunSingle(const std::vector<std::string>& args, std::ostream& out, std::ostr
   }
   const auto& options = std::get<SingleRunOptions>(parsed);
   if (options.help) {
-    out << SingleRunHelp();
+    out << SingleRunHelp(commands);
     return kExitComplete;
   }
   // Opened before the run, so that an output that cannot be written costs no calculation.
