@@ -5,7 +5,7 @@
 
 #include "app/DecimalSeparator.h"
 #include "app/Notifier.h"
-#include "charts/FigureRenderer.h"
+#include "charts/PlotModule.h"
 #include "charts/RunCharts.h"
 #include "cli/CliOptions.h"
 #include "cli/GridCsv.h"
@@ -40,7 +40,8 @@ int WriteExtras(const solver::CalculationState& state, const SingleRunOptions& o
                 int status) {
   if (options.csvFile == kStandardOutput) out << GridCsv(state);
   auto error = csv.Wanted() ? csv.CommitText(GridCsv(state)) : std::nullopt;
-  if (!error && plot.Wanted()) error = plot.CommitPlot(charts::RunFigure(state));
+  if (!error && plot.Wanted())
+    error = plot.CommitPlot(charts::RunFigure(state), charts::DrawWithModule);
   if (!error) return status;
   return StudyFailure(err, *error, kExitFileNotOpened);
 }

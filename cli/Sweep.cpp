@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "app/DecimalSeparator.h"
-#include "charts/FigureRenderer.h"
+#include "charts/PlotModule.h"
 #include "cli/CaseRunner.h"
 #include "cli/Interruption.h"
 #include "cli/OutputPaths.h"
@@ -149,7 +149,8 @@ int Sweep(const SweepOptions& options, std::ostream& out, std::ostream& err, boo
   }
   if (plot.Wanted()) {
     if (const auto error = plot.CommitPlot(
-            SweepFigure(options.varied, summaries, options.base.UnitMm(), options.plotPasses))) {
+            SweepFigure(options.varied, summaries, options.base.UnitMm(), options.plotPasses),
+            charts::DrawWithModule)) {
       return Fail(err, *error, kExitFileNotOpened);
     }
   }

@@ -19,6 +19,7 @@
 
 #include "charts/ChartBuilder.h"
 #include "charts/ChartData.h"
+#include "charts/FigureRenderer.h"
 #include "cli/ProgressBar.h"
 #include "cli/StudyOutput.h"
 #include "cli/SweepCases.h"
@@ -299,7 +300,7 @@ std::optional<std::string> SweepView::ExportChartTo(const std::string& path) con
   if (!charts::ImageFormatFor(path)) return std::string("a chart is written as .png or .svg");
   cli::StudyOutput plot(path);
   if (auto error = plot.Error()) return error;
-  return plot.CommitPlot(outcome_->Figure());
+  return plot.CommitPlot(outcome_->Figure(), charts::DrawFigure);
 }
 
 void SweepView::ExportCsv() {
