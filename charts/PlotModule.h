@@ -10,8 +10,8 @@
 // system without the desktop programs can run it. It is looked for, the first found serving:
 //   - $ORVANE_PLOTS_MODULE, when set, and then nowhere else;
 //   - beside the running executable (the build tree);
-//   - in the private folder of the installed programs, found from the executable's folder
-//     (bin/../lib/<arch>/orvane-coater-analysis/), wherever the programs were installed.
+//   - in the installed programs' private folder <libdir>/orvane-coater-analysis/, found from
+//     the executable's folder (bin/../lib/...), wherever the programs were installed.
 // A module built from another version of the programs is refused: the figure crosses into it
 // as the C++ object itself.
 namespace orvane::charts {
