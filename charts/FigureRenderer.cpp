@@ -44,10 +44,6 @@ void Draw(QGraphicsScene& scene, QPaintDevice& device, const QRectF& area) {
 
 }  // namespace
 
-bool PlotsAvailable() {
-  return true;
-}
-
 Drawing DrawFigure(const Figure& figure, ImageFormat format) {
   const auto application = EnsureApplication();
   QGraphicsScene scene;

@@ -4,16 +4,12 @@
 #include <optional>
 #include <string>
 
-#include "charts/ChartData.h"
+#include "charts/Drawing.h"
 
 namespace orvane::charts {
 
-// The figure's panels drawn in a grid, as the bytes of a PNG or SVG file; the caller writes
-// them and checks the write. Needs no display: without one it draws offscreen.
-struct Drawing {
-  std::string bytes;
-  std::optional<std::string> error;  // the one-line reason when nothing could be drawn
-};
+// The figure's panels drawn in a grid with Qt Charts. Needs no display: without one it draws
+// offscreen.
 Drawing DrawFigure(const Figure& figure, ImageFormat format);
 
 // The figure drawn into the file `path`; empty on success, otherwise the one-line reason.
@@ -26,16 +22,6 @@ inline std::optional<std::string> RenderFigure(const Figure& figure, const std::
   out.close();
   if (!out) return "cannot write the plot " + path;
   return std::nullopt;
-}
-
-// False in a build without Qt Charts (-DORVANE_PLOTS=OFF).
-bool PlotsAvailable();
-
-// Why a wanted plot cannot be drawn by this build; empty when none is wanted or it can be.
-// Checked before any run, so that a long study never ends in a refused plot.
-inline std::optional<std::string> PlotRefusal(const std::string& plotFile) {
-  if (plotFile.empty() || PlotsAvailable()) return std::nullopt;
-  return "--plot is not available: this orvane-cli was built without plots (Qt Charts)";
 }
 
 }  // namespace orvane::charts

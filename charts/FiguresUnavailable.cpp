@@ -1,14 +1,16 @@
-#include "charts/FigureRenderer.h"
+#include "charts/PlotModule.h"
 
 namespace orvane::charts {
 
-// Built without Qt Charts: everything else of the programs works, charts are refused.
-Drawing DrawFigure(const Figure&, ImageFormat) {
-  return {{}, "this build cannot draw plots (built without Qt Charts)"};
+// Built without Qt Charts (-DORVANE_PLOTS=OFF): there is no chart module to load, and
+// everything else of the runner works.
+std::optional<std::string> PlotRefusal(const std::string& plotFile) {
+  if (plotFile.empty()) return std::nullopt;
+  return "--plot is not available: this orvane-cli was built without plots (Qt Charts)";
 }
 
-bool PlotsAvailable() {
-  return false;
+Drawing DrawWithModule(const Figure&, ImageFormat) {
+  return {{}, "this build cannot draw plots (built without Qt Charts)"};
 }
 
 }  // namespace orvane::charts

@@ -124,12 +124,30 @@ Panel VelocityAlongBeadPanel(const CalculationState& s) {
   return panel;
 }
 
+namespace {
+
+// The builders that need no profile places, in the shape of the list.
+template <Panel (*Build)(const CalculationState&)>
+Panel Without(const CalculationState& s, const std::vector<std::int32_t>&) {
+  return Build(s);
+}
+
+}  // namespace
+
+const std::array<RunChart, 5> kRunCharts = {{
+    {"pressure", "Pressure", "PressureChart", false, Without<PressurePanel>},
+    {"gap", "Gap", "GapChart", false, Without<GapPanel>},
+    {"velocity-across", "Velocity across the gap", "AcrossChart", true, VelocityAcrossGapPanel},
+    {"velocity-along", "Velocity along the bead", "AlongChart", false,
+     Without<VelocityAlongBeadPanel>},
+    {"streamlines", "Streamlines", "StreamlineChart", false, Without<StreamlinePanel>},
+}};
+
 Figure RunFigure(const CalculationState& s) {
   Figure figure;
   figure.columns = 2;
-  figure.panels = {PressurePanel(s), GapPanel(s),
-                   VelocityAcrossGapPanel(s, DefaultProfileIndices(s.N)), VelocityAlongBeadPanel(s),
-                   StreamlinePanel(s)};
+  const std::vector<std::int32_t> profiles = DefaultProfileIndices(s.N);
+  for (const RunChart& chart : kRunCharts) figure.panels.push_back(chart.build(s, profiles));
   return figure;
 }
 

@@ -59,7 +59,9 @@ std::variant<SingleRunOptions, UsageError> ParseSingleRun(const std::vector<std:
   return parsed;
 }
 
-std::string SingleRunHelp() {
+std::string SingleRunHelp(const std::vector<std::string>& commands) {
+  std::string others;
+  for (const std::string& command : commands) others += (others.empty() ? "" : ", ") + command;
   return "Usage: orvane-cli [options]\n"
          "Runs one coater-bead calculation and writes the result file.\n"
          "\n" +
@@ -72,10 +74,8 @@ std::string SingleRunHelp() {
          "\n"
          "Exit status: 0 complete; 2 input not proper or refused; 3 the result file could not\n"
          "be opened; 4 floating-point or solver error; 5 input/output error while writing;\n"
-         "64 bad usage. An output file that cannot be written gives 3 and is left untouched.\n"
-         "\n"
-         "Other commands: 'orvane-cli sweep --help', 'orvane-cli target --help',\n"
-         "'orvane-cli converge --help', 'orvane-cli merge --help'.\n";
+         "64 bad usage. An output file that cannot be written gives 3 and is left untouched.\n" +
+         (others.empty() ? "" : "\nOther commands, each with its own --help: " + others + ".\n");
 }
 
 int ExitStatusFor(const run::RunResult& result) {

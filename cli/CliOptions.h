@@ -43,7 +43,8 @@ struct UsageError {
 std::variant<SingleRunOptions, UsageError> ParseSingleRun(const std::vector<std::string>& args,
                                                           char defaultSeparator);
 
-std::string SingleRunHelp();
+// The single run's help, which also names the runner's other commands.
+std::string SingleRunHelp(const std::vector<std::string>& commands);
 
 int ExitStatusFor(const run::RunResult& result);
 

@@ -2,7 +2,7 @@
 
 #include <variant>
 
-#include "charts/FigureRenderer.h"
+#include "charts/PlotModule.h"
 #include "charts/RunCharts.h"
 #include "cli/CliOptions.h"
 #include "cli/OptionTable.h"
@@ -115,7 +115,8 @@ int RunReadCommand(const std::vector<std::string>& args, std::ostream& out, std:
   }
   Describe(data, state, out);
   auto error = csv.Wanted() ? csv.CommitText(report::GridCsv(state)) : std::nullopt;
-  if (!error && plot.Wanted()) error = plot.CommitPlot(charts::RunFigure(state));
+  if (!error && plot.Wanted())
+    error = plot.CommitPlot(charts::RunFigure(state), charts::DrawWithModule);
   if (!error) return kExitComplete;
   err << "orvane-cli: " << *error << '\n';
   return kExitFileNotOpened;

@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "charts/FigureRenderer.h"
+#include "charts/PlotModule.h"
 #include "charts/RunCharts.h"
 #include "cli/CliOptions.h"
 #include "cli/Interruption.h"
@@ -40,14 +40,16 @@ int WriteExtras(const solver::CalculationState& state, const SingleRunOptions& o
                 int status) {
   if (options.csvFile == kStandardOutput) out << report::GridCsv(state);
   auto error = csv.Wanted() ? csv.CommitText(report::GridCsv(state)) : std::nullopt;
-  if (!error && plot.Wanted()) error = plot.CommitPlot(charts::RunFigure(state));
+  if (!error && plot.Wanted())
+    error = plot.CommitPlot(charts::RunFigure(state), charts::DrawWithModule);
   if (!error) return status;
   return StudyFailure(err, *error, kExitFileNotOpened);
 }
 
 }  // namespace
 
-int RunSingle(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunSingle(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+              const std::vector<std::string>& commands) {
   auto parsed = ParseSingleRun(args, run::UserDecimalSeparator());
   if (const auto* options = std::get_if<SingleRunOptions>(&parsed); options && !options->help) {
     if (auto refusal = charts::PlotRefusal(options->plotFile)) parsed = UsageError{*refusal};
@@ -57,7 +59,7 @@ int RunSingle(const std::vector<std::string>& args, std::ostream& out, std::ostr
   }
   const auto& options = std::get<SingleRunOptions>(parsed);
   if (options.help) {
-    out << SingleRunHelp();
+    out << SingleRunHelp(commands);
     return kExitComplete;
   }
   // Opened before the run, so that an output that cannot be written costs no calculation.

@@ -1,7 +1,5 @@
 #include "cli/StudyOutput.h"
 
-#include "charts/FigureRenderer.h"
-
 namespace orvane::cli {
 
 std::optional<std::string> StudyOutput::CommitText(const std::string& text) {
@@ -9,9 +7,10 @@ std::optional<std::string> StudyOutput::CommitText(const std::string& text) {
   return std::nullopt;
 }
 
-std::optional<std::string> StudyOutput::CommitPlot(const charts::Figure& figure) {
+std::optional<std::string> StudyOutput::CommitPlot(const charts::Figure& figure,
+                                                   charts::FigureDrawer draw) {
   const auto format = charts::ImageFormatFor(file_->Target()).value_or(charts::ImageFormat::kPng);
-  const charts::Drawing drawing = charts::DrawFigure(figure, format);
+  const charts::Drawing drawing = draw(figure, format);
   if (drawing.error) return drawing.error;
   return CommitText(drawing.bytes);
 }

@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "charts/ChartData.h"
+#include "charts/Drawing.h"
 #include "study/AtomicFile.h"
 
 namespace orvane::cli {
@@ -20,7 +20,8 @@ class StudyOutput {
   std::optional<std::string> Error() const { return file_ ? file_->Error() : std::nullopt; }
   // Writes and renames into place; the reason when that fails.
   std::optional<std::string> CommitText(const std::string& text);
-  std::optional<std::string> CommitPlot(const charts::Figure& figure);
+  // The figure drawn by `draw` in the format the file name asks for.
+  std::optional<std::string> CommitPlot(const charts::Figure& figure, charts::FigureDrawer draw);
 
  private:
   std::optional<study::AtomicFile> file_;

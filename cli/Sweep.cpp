@@ -6,7 +6,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "charts/FigureRenderer.h"
+#include "charts/PlotModule.h"
 #include "charts/SweepPlots.h"
 #include "cli/Interruption.h"
 #include "cli/OutputPaths.h"
@@ -149,8 +149,10 @@ int Sweep(const SweepOptions& options, std::ostream& out, std::ostream& err, boo
     return Fail(err, *error, kExitFileNotOpened);
   }
   if (plot.Wanted()) {
-    if (const auto error = plot.CommitPlot(charts::SweepFigure(
-            options.request.varied, summaries, options.base.UnitMm(), options.plotPasses))) {
+    if (const auto error =
+            plot.CommitPlot(charts::SweepFigure(options.request.varied, summaries,
+                                                options.base.UnitMm(), options.plotPasses),
+                            charts::DrawWithModule)) {
       return Fail(err, *error, kExitFileNotOpened);
     }
   }

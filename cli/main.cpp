@@ -1,11 +1,12 @@
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <iostream>
-#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/CheckedOutput.h"
@@ -24,9 +25,10 @@ using namespace orvane::cli;
 
 using Command = std::function<int(const std::vector<std::string>&)>;
 
-// The commands after the program name; without one, a single run.
-const std::map<std::string, Command>& Commands() {
-  static const std::map<std::string, Command> commands = {
+// The commands after the program name, in the order the help names them; without one, a
+// single run.
+const std::vector<std::pair<std::string, Command>>& Commands() {
+  static const std::vector<std::pair<std::string, Command>> commands = {
       {"sweep",
        [](const auto& args) {
          return RunSweepCommand(args, std::cout, std::cerr, isatty(STDERR_FILENO) == 1);
@@ -40,11 +42,15 @@ const std::map<std::string, Command>& Commands() {
 }
 
 int RunCommand(const std::vector<std::string>& args) {
+  const auto& commands = Commands();
   if (!args.empty()) {
-    const auto command = Commands().find(args.front());
-    if (command != Commands().end()) return command->second({args.begin() + 1, args.end()});
+    const auto command = std::find_if(commands.begin(), commands.end(),
+                                      [&](const auto& c) { return c.first == args.front(); });
+    if (command != commands.end()) return command->second({args.begin() + 1, args.end()});
   }
-  return RunSingle(args, std::cout, std::cerr);
+  std::vector<std::string> names;
+  for (const auto& command : commands) names.push_back(command.first);
+  return RunSingle(args, std::cout, std::cerr, names);
 }
 
 // No error ends the runner without its one line: a file-system error names the path and the

@@ -12,8 +12,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <string>
 #include <utility>
 
+#include "charts/RunCharts.h"
 #include "explorer/ExplorerModel.h"
 #include "explorer/ExplorerWindow.h"
 #include "explorer/StudySettings.h"
@@ -25,10 +27,6 @@
 namespace orvane::explorer {
 
 namespace {
-
-constexpr const char* kShotNames[] = {"explorer-pressure.png", "explorer-gap.png",
-                                      "explorer-velocity-across.png", "explorer-velocity-along.png",
-                                      "explorer-streamlines.png"};
 
 bool Settled(const ExplorerModel& model) {
   const ConvergedCase* converged = model.Converged();
@@ -113,7 +111,8 @@ int WriteScreenshots(ExplorerWindow& window, ExplorerModel& model, const QString
   for (int t = 0; t < window.ChartTabs()->count(); ++t) {
     window.ChartTabs()->setCurrentIndex(t);
     QCoreApplication::processEvents();
-    ok = Save(window, dir, kShotNames[t]) && ok;
+    const std::string name = charts::kRunCharts[static_cast<std::size_t>(t)].name;
+    ok = Save(window, dir, ("explorer-" + name + ".png").c_str()) && ok;
   }
   ok = SaveStudies(window, model.DecimalSeparator(), dir) && ok;
   window.ShowModelPage();

@@ -50,12 +50,6 @@ namespace orvane::explorer {
 
 namespace {
 
-enum ChartTab { kPressure, kGap, kAcross, kAlong, kStreamlines, kTabCount };
-constexpr const char* kTabNames[kTabCount] = {"Pressure", "Gap", "Velocity across the gap",
-                                              "Velocity along the bead", "Streamlines"};
-constexpr const char* kTabObjectNames[kTabCount] = {"PressureChart", "GapChart", "AcrossChart",
-                                                    "AlongChart", "StreamlineChart"};
-
 QString Q(const std::string& text) {
   return QString::fromStdString(text);
 }
@@ -175,13 +169,13 @@ QWidget* ExplorerWindow::BuildInputs() {
 }
 
 void ExplorerWindow::BuildCharts() {
-  for (int t = 0; t < kTabCount; ++t) {
+  for (const charts::RunChart& chart : charts::kRunCharts) {
     auto* view = new QChartView(new QChart);
-    view->setObjectName(kTabObjectNames[t]);
+    view->setObjectName(chart.objectName);
     view->setRenderHint(QPainter::Antialiasing);
     views_.push_back(view);
-    if (t != kAcross) {
-      tabs_->addTab(view, kTabNames[t]);
+    if (!chart.choosesProfiles) {
+      tabs_->addTab(view, chart.title);
       continue;
     }
     auto* page = new QWidget;
@@ -195,7 +189,7 @@ void ExplorerWindow::BuildCharts() {
     profilePlace_->setValue(kSliderSteps * 95 / 100);
     row->addWidget(profilePlace_, 1);
     layout->addLayout(row);
-    tabs_->addTab(page, kTabNames[t]);
+    tabs_->addTab(page, chart.title);
     connect(profilePlace_, &QSlider::valueChanged, this, [this] { UpdateCharts(); });
   }
 }
@@ -293,20 +287,9 @@ void ExplorerWindow::ShowSummary() {
 charts::Panel ExplorerWindow::PanelAt(int tab) const {
   const solver::CalculationState* s = model_.Shown();
   if (s == nullptr) return {};
-  switch (tab) {
-    case kPressure:
-      return charts::PressurePanel(*s);
-    case kGap:
-      return charts::GapPanel(*s);
-    case kAcross: {
-      const auto place = static_cast<double>(profilePlace_->value()) / kSliderSteps;
-      return charts::VelocityAcrossGapPanel(*s, {static_cast<std::int32_t>(place * s->N + 0.5)});
-    }
-    case kAlong:
-      return charts::VelocityAlongBeadPanel(*s);
-    default:
-      return charts::StreamlinePanel(*s);
-  }
+  const auto place = static_cast<double>(profilePlace_->value()) / kSliderSteps;
+  return charts::kRunCharts[static_cast<std::size_t>(tab)].build(
+      *s, {static_cast<std::int32_t>(place * s->N + 0.5)});
 }
 
 charts::Panel ExplorerWindow::CurrentPanel() const {
@@ -315,9 +298,9 @@ charts::Panel ExplorerWindow::CurrentPanel() const {
 
 void ExplorerWindow::UpdateCharts() {
   if (model_.Shown() == nullptr) return;
-  for (int t = 0; t < kTabCount; ++t) {
-    QChart* old = views_[static_cast<std::size_t>(t)]->chart();
-    views_[static_cast<std::size_t>(t)]->setChart(charts::BuildChart(PanelAt(t)));
+  for (std::size_t t = 0; t < views_.size(); ++t) {
+    QChart* old = views_[t]->chart();
+    views_[t]->setChart(charts::BuildChart(PanelAt(static_cast<int>(t))));
     delete old;
   }
 }

@@ -30,7 +30,7 @@ Outcome RunTarget(const std::vector<std::string>& args) {
 }
 
 Outcome RunSingleCli(const std::vector<std::string>& args) {
-  return Run(RunSingle, args);
+  return Run([](const auto& a, auto& o, auto& e) { return RunSingle(a, o, e, {}); }, args);
 }
 
 Outcome RunMerge(const std::vector<std::string>& args) {

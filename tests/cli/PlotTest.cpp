@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <QImage>
 #include <QXmlStreamReader>
+#include <cstdlib>
+#include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "tests/cli/CliTestSupport.h"
 #include "tests/support/TestSupport.h"
@@ -79,6 +83,65 @@ TEST(PlotTest, ShootingPassesOnlyOnRequest) {
     const bool drawn =
         orvane::test::ReadBytes(dir.File("s.svg")).find("Shooting passes") != std::string::npos;
     EXPECT_EQ(drawn, passes);
+  }
+}
+
+// orvane-cli as its own process, as a shell starts it, with the chart module the environment
+// names, or with none named (found as on a user's system). The output goes to `logs`.
+Outcome RunProcess(const std::vector<std::string>& args, const std::optional<std::string>& module,
+                   const orvane::test::TempDir& logs) {
+  std::string line =
+      module ? "ORVANE_PLOTS_MODULE='" + *module + "'" : "env -u ORVANE_PLOTS_MODULE";
+  line += " '" ORVANE_CLI "'";
+  for (const std::string& arg : args) line += " '" + arg + "'";
+  line += " >'" + logs.File("out") + "' 2>'" + logs.File("err") + "'";
+  const int status = std::system(line.c_str());
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, orvane::test::ReadBytes(logs.File("out")),
+          orvane::test::ReadBytes(logs.File("err"))};
+}
+
+// The runner links no Qt: it loads the chart module from beside itself, as in the build tree.
+TEST(PlotTest, TheRunnerFindsItsChartModule) {
+  const orvane::test::TempDir dir;
+  const Outcome o = RunProcess(
+      {"--decimal-separator", ".", "--out", dir.File("r.txt"), "--plot", dir.File("run.png")},
+      std::nullopt, dir);
+  ASSERT_EQ(o.status, 0) << o.err;
+  ExpectPng(dir.File("run.png"));
+}
+
+// Without a chart module it can use, --plot is a usage error found before any case runs, its
+// first line saying why; nothing at all is written.
+TEST(PlotTest, PlotIsRefusedBeforeAnyWorkWithoutAUsableModule) {
+  const orvane::test::TempDir logs;
+  const orvane::test::TempDir modules;
+  orvane::test::WriteBytes(modules.File("text.so"), "not a shared object\n");
+  struct Module {
+    std::string path;
+    std::string reason;
+  };
+  const std::vector<Module> cases = {
+      {modules.File("missing.so"), "no chart module at " + modules.File("missing.so")},
+      {modules.File("text.so"), "cannot load the chart module"},
+      {ORVANE_STRANGER_MODULE, "is of another version (orvane-plots 1, orvane 0.0.0;"},
+  };
+  for (const Module& module : cases) {
+    const orvane::test::TempDir dir;
+    const std::vector<std::vector<std::string>> commands = {
+        {"--out", dir.File("r.txt"), "--csv", dir.File("g.csv"), "--plot", dir.File("p.png")},
+        {"sweep", "--vary", "L=10,20", "--files", dir.File("cases"), "--csv", dir.File("s.csv"),
+         "--plot", dir.File("p.svg")},
+        {"read", dir.File("r.txt"), "--csv", dir.File("g.csv"), "--plot", dir.File("p.svg")},
+    };
+    for (const auto& args : commands) {
+      const Outcome o = RunProcess(args, module.path, logs);
+      EXPECT_EQ(o.status, 64) << o.err;
+      const std::string first = o.err.substr(0, o.err.find('\n'));
+      EXPECT_EQ(first.rfind("orvane-cli: --plot is not available: ", 0), 0u) << o.err;
+      EXPECT_NE(first.find(module.reason), std::string::npos) << o.err;
+      EXPECT_EQ(o.out, "");
+      EXPECT_TRUE(Names(dir.Path().string()).empty()) << args[0];
+    }
   }
 }
 

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -70,6 +71,27 @@ TEST(ProcessTest, StandardOutputOnAFullDiskIsReported) {
     EXPECT_EQ(ReadBytes(dir.File("err.txt")), "orvane-cli: cannot write standard output: " +
                                                   std::string(std::strerror(ENOSPC)) + "\n")
         << args[0];
+  }
+}
+
+// The runner's help names every command it has, each of which answers --help with its own
+// usage rather than the single run's.
+TEST(ProcessTest, HelpNamesEveryCommand) {
+  const TempDir dir;
+  ASSERT_EQ(Wait(Start({"--help"}, dir.File("help.txt"), dir.File("err.txt"))), 0);
+  const std::string help = ReadBytes(dir.File("help.txt"));
+  const std::string lead = "\nOther commands, each with its own --help: ";
+  const std::size_t from = help.find(lead);
+  ASSERT_NE(from, std::string::npos) << help;
+  const std::size_t start = from + lead.size();
+  std::istringstream list(help.substr(start, help.find(".\n", start) - start));
+  std::vector<std::string> names;
+  for (std::string name; std::getline(list >> std::ws, name, ',');) names.push_back(name);
+  EXPECT_EQ(names, (std::vector<std::string>{"sweep", "target", "read", "merge", "converge"}));
+  for (const std::string& name : names) {
+    EXPECT_EQ(Wait(Start({name, "--help"}, dir.File("out.txt"), dir.File("err.txt"))), 0);
+    EXPECT_EQ(ReadBytes(dir.File("out.txt")).rfind("Usage: orvane-cli " + name + " ", 0), 0u)
+        << name;
   }
 }
 

@@ -20,7 +20,7 @@ struct Outcome {
 Outcome RunCli(std::vector<std::string> args) {
   std::ostringstream out;
   std::ostringstream err;
-  const int status = RunSingle(args, out, err);
+  const int status = RunSingle(args, out, err, {});
   return {status, out.str(), err.str()};
 }
 
