@@ -94,4 +94,13 @@ void FillUntypedInputs(SingleRunOptions& options) {
   }
 }
 
+std::string InputNames(const std::string& between, const std::string& last) {
+  std::string names;
+  for (std::size_t i = 0; i < solver::kInputCount; ++i) {
+    if (i > 0) names += i + 1 == solver::kInputCount ? last : between;
+    names += solver::kInputs[i].name;
+  }
+  return names;
+}
+
 }  // namespace orvane::cli

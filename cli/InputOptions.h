@@ -38,6 +38,10 @@ OptionRow<Options> HelpRow() {
 // Gives the inputs not typed on the line their defaults: the window's start-up texts in
 // millimetres, or the texts the window shows after switching to centimetres, each written with
 // the chosen decimal symbol.
+// The inputs' short names in table order, `between` between them and `last` before the last:
+// "L H0 R1 R2 U mu", "L, H0, R1, R2, U or mu".
+std::string InputNames(const std::string& between, const std::string& last);
+
 void FillUntypedInputs(SingleRunOptions& options);
 
 }  // namespace orvane::cli

@@ -44,17 +44,19 @@ Error ApplyShard(SweepOptions& options, const std::string& text) {
 
 OptionTable<SweepOptions> SweepTable() {
   auto table = InputRowsOf<SweepOptions>();
-  table.insert(table.begin(), {
-                                  {"--vary", "NAME=VALUES",
-                                   "NAME is L, H0, R1, R2, U or mu; VALUES start:stop:step or\n"
-                                   "v1,v2,... in the chosen unit, typed as in the window (';'\n"
-                                   "also separates list values, and must when the decimal symbol\n"
-                                   "is ',')",
-                                   [](SweepOptions& o, const std::string& v) -> Error {
-                                     o.varyTexts.push_back(v);
-                                     return std::nullopt;
-                                   }},
-                              });
+  table.insert(table.begin(),
+               {
+                   {"--vary", "NAME=VALUES",
+                    "NAME is " + InputNames(", ", " or ") +
+                        "; VALUES start:stop:step or\n"
+                        "v1,v2,... in the chosen unit, typed as in the window (';'\n"
+                        "also separates list values, and must when the decimal symbol\n"
+                        "is ',')",
+                    [](SweepOptions& o, const std::string& v) -> Error {
+                      o.varyTexts.push_back(v);
+                      return std::nullopt;
+                    }},
+               });
   table.insert(table.end(),
                {
                    {"--threads", "N", "cases run at once (default: one per core)", ApplyThreads},

@@ -1,5 +1,6 @@
 #include "cli/VaryOption.h"
 
+#include "cli/InputOptions.h"
 #include "solver/Inputs.h"
 
 namespace orvane::cli {
@@ -10,7 +11,9 @@ std::variant<study::VariedInput, UsageError> ParseVariedInput(const std::string&
   if (eq == std::string::npos) return UsageError{"--vary needs NAME=start:stop:step or NAME=v1,v2"};
   const std::string name = option.substr(0, eq);
   const auto field = solver::InputIndex(name);
-  if (!field) return UsageError{"--vary: unknown input '" + name + "' (L H0 R1 R2 U mu)"};
+  if (!field) {
+    return UsageError{"--vary: unknown input '" + name + "' (" + InputNames(" ", " ") + ")"};
+  }
   auto read = study::ReadVariedInput(*field, option.substr(eq + 1), decimalSeparator);
   if (const auto* error = std::get_if<study::FieldError>(&read)) {
     return UsageError{error->field + error->message};
