@@ -8,15 +8,14 @@ namespace orvane::explorer {
 ExplorerModel::ExplorerModel(char decimalSeparator, QObject* parent)
     : ExplorerModel(decimalSeparator, nullptr, parent) {}
 
-ExplorerModel::ExplorerModel(char decimalSeparator, SupersedingRunner::Compute compute,
+ExplorerModel::ExplorerModel(char decimalSeparator, LiveCaseRunner::Compute compute,
                              QObject* parent)
     : QObject(parent),
       separator_(decimalSeparator),
       inputs_(run::StartUpInputs(decimalSeparator)),
-      runner_(compute ? new SupersedingRunner(std::move(compute), this)
-                      : new SupersedingRunner(this)) {
-  connect(runner_, &SupersedingRunner::finished, this, &ExplorerModel::Finished);
-  connect(runner_, &SupersedingRunner::converged, this, &ExplorerModel::ConvergedFound);
+      runner_(compute ? new LiveCaseRunner(std::move(compute), this) : new LiveCaseRunner(this)) {
+  connect(runner_, &LiveCaseRunner::finished, this, &ExplorerModel::Finished);
+  connect(runner_, &LiveCaseRunner::converged, this, &ExplorerModel::ConvergedFound);
   Submit();
 }
 

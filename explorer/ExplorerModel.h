@@ -8,7 +8,7 @@
 #include <string>
 
 #include "explorer/ExplorerRun.h"
-#include "explorer/SupersedingRunner.h"
+#include "explorer/LiveCaseRunner.h"
 #include "report/ResultReader.h"
 #include "run/RunSequence.h"
 
@@ -21,7 +21,7 @@ class ExplorerModel : public QObject {
 
  public:
   explicit ExplorerModel(char decimalSeparator, QObject* parent = nullptr);
-  ExplorerModel(char decimalSeparator, SupersedingRunner::Compute compute, QObject* parent);
+  ExplorerModel(char decimalSeparator, LiveCaseRunner::Compute compute, QObject* parent);
 
   char DecimalSeparator() const { return separator_; }
   const run::WindowInputs& Inputs() const { return inputs_; }
@@ -59,7 +59,7 @@ class ExplorerModel : public QObject {
 
   char separator_;
   run::WindowInputs inputs_;
-  SupersedingRunner* runner_;
+  LiveCaseRunner* runner_;
   std::shared_ptr<const CaseResult> latest_;
   std::shared_ptr<const CaseResult> lastGood_;
   std::shared_ptr<const ConvergedCase> converged_;

@@ -21,7 +21,7 @@
 #include "charts/ChartData.h"
 #include "charts/FigureRenderer.h"
 #include "explorer/ExplorerModel.h"
-#include "explorer/StudyRunner.h"
+#include "explorer/NewestWinsRunner.h"
 #include "explorer/SweepTable.h"
 #include "solver/Inputs.h"
 #include "study/AtomicFile.h"
@@ -60,15 +60,18 @@ QPushButton* Button(const QString& text, const char* objectName, QWidget* parent
 }  // namespace
 
 SweepView::SweepView(const ExplorerModel& model, QWidget* parent)
-    : QWidget(parent), model_(model), runner_(new StudyRunner(this)), table_(new SweepTable(this)) {
+    : QWidget(parent),
+      model_(model),
+      runner_(new NewestWinsRunner(this)),
+      table_(new SweepTable(this)) {
   setObjectName("SweepView");
   runner_->setObjectName("SweepRunner");
   table_->setObjectName("SweepTableModel");
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(BuildForm());
   layout->addWidget(BuildResults(), 1);
-  connect(runner_, &StudyRunner::progress, this, &SweepView::ShowProgress);
-  connect(runner_, &StudyRunner::cancelled, this, &SweepView::Stopped);
+  connect(runner_, &NewestWinsRunner::progress, this, &SweepView::ShowProgress);
+  connect(runner_, &NewestWinsRunner::cancelled, this, &SweepView::Stopped);
 }
 
 QWidget* SweepView::BuildForm() {
@@ -203,7 +206,7 @@ bool SweepView::Run() {
   started_.start();
   cancel_->setEnabled(true);
   Say(QString("Running %1 cases...").arg(total), false);
-  runner_->Start([this, options](const study::StudyControl& control) -> StudyRunner::Deliver {
+  runner_->Start([this, options](const study::StudyControl& control) -> NewestWinsRunner::Deliver {
     auto outcome = RunSweep(options, control);
     if (!outcome) return {};
     return [this, outcome] { Finished(outcome); };

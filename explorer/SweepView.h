@@ -20,7 +20,7 @@ class QTabWidget;
 namespace orvane::explorer {
 
 class ExplorerModel;
-class StudyRunner;
+class NewestWinsRunner;
 class SweepTable;
 
 // One or two inputs varied over the window's current case, run in the background: a progress
@@ -72,7 +72,7 @@ class SweepView : public QWidget {
   void Export(const QString& path, Exporter exporter);
 
   const ExplorerModel& model_;
-  StudyRunner* runner_ = nullptr;
+  NewestWinsRunner* runner_ = nullptr;
   SweepTable* table_ = nullptr;
   std::shared_ptr<const SweepOutcome> outcome_;
   QElapsedTimer started_;

@@ -10,7 +10,7 @@
 #include <array>
 
 #include "explorer/ExplorerModel.h"
-#include "explorer/StudyRunner.h"
+#include "explorer/NewestWinsRunner.h"
 #include "explorer/TargetRequest.h"
 #include "solver/Inputs.h"
 
@@ -25,7 +25,7 @@ QString Q(const std::string& text) {
 }  // namespace
 
 TargetView::TargetView(const ExplorerModel& model, QWidget* parent)
-    : QWidget(parent), model_(model), runner_(new StudyRunner(this)) {
+    : QWidget(parent), model_(model), runner_(new NewestWinsRunner(this)) {
   setObjectName("TargetView");
   runner_->setObjectName("TargetRunner");
   auto* layout = new QVBoxLayout(this);
@@ -72,10 +72,10 @@ TargetView::TargetView(const ExplorerModel& model, QWidget* parent)
     connect(field, &QLineEdit::returnPressed, this, [this] { Run(); });
   }
   connect(cancel_, &QPushButton::clicked, this, &TargetView::Cancel);
-  connect(runner_, &StudyRunner::progress, this, [this](std::size_t runs) {
+  connect(runner_, &NewestWinsRunner::progress, this, [this](std::size_t runs) {
     Say(QString("Searching: %1 runs so far...").arg(runs), false);
   });
-  connect(runner_, &StudyRunner::cancelled, this, &TargetView::Stopped);
+  connect(runner_, &NewestWinsRunner::cancelled, this, &TargetView::Stopped);
 }
 
 QLineEdit* TargetView::AddField(const char* objectName) {
@@ -123,7 +123,7 @@ bool TargetView::Run() {
   cancel_->setEnabled(true);
   progress_->setRange(0, 0);  // the number of runs is not known ahead
   Say("Searching...", false);
-  runner_->Start([this, options](const study::StudyControl& control) -> StudyRunner::Deliver {
+  runner_->Start([this, options](const study::StudyControl& control) -> NewestWinsRunner::Deliver {
     const study::TargetOutcome outcome = study::FindTargetGap(options, control);
     if (control.Stopping()) return {};
     return [this, outcome, options] { Finished(outcome, options); };

@@ -14,7 +14,7 @@ class QPushButton;
 namespace orvane::explorer {
 
 class ExplorerModel;
-class StudyRunner;
+class NewestWinsRunner;
 struct TargetAsked;
 
 // The smallest minimum gap that gives a wanted coating thickness, the window's other inputs
@@ -52,7 +52,7 @@ class TargetView : public QWidget {
   void Idle();
 
   const ExplorerModel& model_;
-  StudyRunner* runner_ = nullptr;
+  NewestWinsRunner* runner_ = nullptr;
   std::optional<study::TargetOutcome> outcome_;
   QWidget* form_ = nullptr;
   QLineEdit* hp_ = nullptr;

@@ -6,8 +6,8 @@
 
 #include "charts/RunCharts.h"
 #include "explorer/ExplorerModel.h"
+#include "explorer/LiveCaseRunner.h"
 #include "explorer/SummaryText.h"
-#include "explorer/SupersedingRunner.h"
 #include "run/Notifier.h"
 #include "study/GridConvergence.h"
 
@@ -200,7 +200,7 @@ class ExplorerModelTest : public QObject {
   void ANewerRequestSupersedesConverging() {
     QSemaphore release;
     bool firstSawCancel = false;
-    SupersedingRunner runner(
+    LiveCaseRunner runner(
         [](const CaseRequest& request, const std::function<bool()>&) {
           CaseResult result;
           result.ok = true;
@@ -219,8 +219,8 @@ class ExplorerModelTest : public QObject {
           return c;
         },
         nullptr);
-    QSignalSpy cases(&runner, &SupersedingRunner::finished);
-    QSignalSpy converged(&runner, &SupersedingRunner::converged);
+    QSignalSpy cases(&runner, &LiveCaseRunner::finished);
+    QSignalSpy converged(&runner, &LiveCaseRunner::converged);
     runner.Submit(Tagged("first"));
     QVERIFY(cases.wait(60000));
     runner.Submit(Tagged("second"));
@@ -241,7 +241,7 @@ class ExplorerModelTest : public QObject {
     std::mutex lock;
     std::vector<std::string> started;
     bool firstSawCancel = false;
-    SupersedingRunner runner(
+    LiveCaseRunner runner(
         [&](const CaseRequest& request, const std::function<bool()>& cancelled) {
           {
             const std::lock_guard<std::mutex> guard(lock);
@@ -258,7 +258,7 @@ class ExplorerModelTest : public QObject {
           return result;
         },
         nullptr);
-    QSignalSpy spy(&runner, &SupersedingRunner::finished);
+    QSignalSpy spy(&runner, &LiveCaseRunner::finished);
     QCOMPARE(runner.Submit(Tagged("first")), std::uint64_t{1});
     QCOMPARE(runner.Submit(Tagged("second")), std::uint64_t{2});
     QCOMPARE(runner.Submit(Tagged("third")), std::uint64_t{3});
