@@ -14,7 +14,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -34,7 +33,7 @@ constexpr double kAlpha3 = 1.7071067812;
 constexpr double kBeta3 = -4.1213203436;
 constexpr double kGamma3 = 3.4142135624;
 
-struct Inputs {  // internal units: cm, cm/s, Pa.s
+struct Inputs {  // internal units: cm, cm/s, Pa.s; the start-up inputs
   double L = 4.0;
   double H0 = 0.01;
   double R1 = 10.0;
@@ -45,7 +44,7 @@ struct Inputs {  // internal units: cm, cm/s, Pa.s
 
 struct Options {
   bool mm = true;
-  double typed[6] = {40.0, 0.1, 100.0, 50.0, 4.0, 50.0};  // in mm until the unit is known
+  double typed[6] = {};  // in the chosen unit
   bool given[6] = {};
   std::string out = "result.txt";
   bool printPasses = false;
@@ -101,14 +100,14 @@ int ParseOptions(int argc, char** argv, Options& o) {
   return 0;
 }
 
-// The start-up texts in cm are a tenth of those in mm for the lengths and the speed.
-Inputs ToInternal(Options& o) {
-  for (int f = 0; f < 5; ++f) {
-    if (!o.mm && !o.given[f]) o.typed[f] /= 10.0;
+// Lengths and the speed are typed in the chosen unit, the viscosity in Pa.s.
+Inputs ToInternal(const Options& o) {
+  Inputs in;
+  double* const fields[6] = {&in.L, &in.H0, &in.R1, &in.R2, &in.U, &in.Mu};
+  for (int f = 0; f < 6; ++f) {
+    if (o.given[f]) *fields[f] = o.mm && f < 5 ? o.typed[f] * 0.1 : o.typed[f];
   }
-  const double scale = o.mm ? 0.1 : 1.0;
-  return {o.typed[0] * scale, o.typed[1] * scale, o.typed[2] * scale,
-          o.typed[3] * scale, o.typed[4] * scale, o.typed[5]};
+  return in;
 }
 
 struct Solution {
@@ -213,8 +212,8 @@ void Derive(const Inputs& in, Solution& s) {
 }
 
 bool Solve(const Inputs& in, Solution& s) {
+  if (!(in.L >= 0.0 && in.L <= kMaxLastIndex * kStepCm) || in.Mu * in.U < 0.0) return false;
   s.n = std::lround(in.L / kStepCm);
-  if (!(in.L >= 0.0) || s.n > kMaxLastIndex || in.Mu * in.U < 0.0) return false;
   const auto size = static_cast<std::size_t>(s.n) + 1;
   s.x.resize(size);
   s.h.resize(size);
@@ -245,14 +244,17 @@ void WriteConditions(std::FILE* f, const Options& o, const Inputs& in) {
 
 void WriteHeading(std::FILE* f, bool mm) {
   std::fprintf(f, "[SIMULATION RESULTS]\r\n");
-  std::fprintf(f,
-               "   X      P       P/Pmax   dP/dx      H      V0    V1    V2    V3    V4    V5    V6"
-               "    V7    V8    V9   V10\r\n");
   if (mm) {
+    std::fprintf(f,
+                 "   X      P       P/Pmax   dP/dx      H      V0    V1    V2    V3    V4    V5"
+                 "    V6    V7    V8    V9   V10\r\n");
     std::fprintf(f,
                  "  (mm)   (Pa)      (-)    (Pa/mm)    (mm)   <--------------------------"
                  "--(mm/s)----------------------------> \r\n");
   } else {
+    std::fprintf(f,
+                 "   X       P     P/Pmax   dP/dx      H      V0    V1    V2    V3    V4    V5"
+                 "    V6    V7    V8    V9   V10\r\n");
     std::fprintf(f,
                  "  (cm)    (Pa)    (-)    (Pa/cm)    (cm)  <---------------------------"
                  "--(cm/s)----------------------------> \r\n");
@@ -273,7 +275,7 @@ void WriteTable(std::FILE* f, bool mm, const Solution& s) {
     std::fprintf(f, "%s%.2E", SignGap(p[i]), p[i]);
     std::fprintf(f, "  %5.3f", s.ratio[i]);
     std::fprintf(f, "%s%.2E", SignGap(s.dpdx[i]), dpdx);
-    std::fprintf(f, "  %6.*f", mm ? 2 : 3, s.h[i] * k);
+    std::fprintf(f, "  %*.*f", mm ? 6 : 4, mm ? 2 : 3, s.h[i] * k);
     for (int j = 0; j < kProfilePoints; ++j) {
       std::fprintf(f, j == 0 ? "  %5.*f" : " %5.*f", mm ? 1 : 2, s.v[i * kProfilePoints + j] * k);
     }
