@@ -576,6 +576,8 @@ def main():
                 failures.append((index, kind, steps, problems))
             if sys.stderr.isatty() and done % 50 == 0:
                 print(f"\r{done}/{len(jobs)} cases", end="", file=sys.stderr, flush=True)
+            elif done % 500 == 0:
+                print(f"{done}/{len(jobs)} cases", file=sys.stderr, flush=True)
     if sys.stderr.isatty():
         print(file=sys.stderr)
 
