@@ -114,7 +114,7 @@ def apply_fault(inputs, fault):
     elif fault == "tiny bead":
         inputs["L"] = random_state.choice([0.001, 0.003, 0.004, 0.005, 0.006, 0.01, 0.014, 0.015,
                                            0.02])
-        forced["L"] = repr(inputs["L"])
+        forced["L"] = inputs["L"]  # typed exactly, in the case's unit
     elif fault == "opposite signs":
         key = random_state.choice(["U", "mu"])
         inputs[key] = -inputs[key]
@@ -161,7 +161,7 @@ class Form:
 
 def option(name, value):
     """--name value or --name=value; a value starting with '-' mostly takes the second form."""
-    if value.startswith("-") or random_state.random() < 0.3:
+    if random_state.random() < (0.8 if value.startswith("-") else 0.3):
         return [f"{name}={value}"]
     return [name, value]
 
@@ -176,6 +176,8 @@ def input_options(form, inputs, forced=None, skip=()):
             text = forced[name]
             if text is None:
                 text = not_number(form.sep)
+            elif isinstance(text, float):
+                text = f"{text if form.unit == 'mm' else text / 10:g}".replace(".", form.sep)
             elif form.sep == ",":
                 text = text.replace(".", ",")
         elif random_state.random() < 0.12:
@@ -199,10 +201,8 @@ def random_inputs(fault_share=0.3, max_width=45.0):
 # latter applied to the case folder by this script between runs, identically for both sides.
 
 
-def run(argv, form=None, env=None):
-    e = dict(form.env) if form else {"LC_ALL": "C"}
-    e.update(env or {})
-    return ("run", argv, e)
+def run(argv, form):
+    return ("run", argv, dict(form.env))
 
 
 def single_case():
