@@ -118,23 +118,27 @@ struct Solution {
   int passes = 0;
 };
 
+// The model is evaluated in extended precision, as the program does: each formula in long
+// double, each stored value rounded to double.
+using Ext = long double;
+
 double Gap(const Inputs& in, double x) {
-  const double d = in.L - x;
-  return in.H0 + (in.R1 - std::sqrt(in.R1 * in.R1 - d * d)) +
-         (in.R2 - std::sqrt(in.R2 * in.R2 - d * d));
+  const Ext d = Ext{in.L} - x;
+  return static_cast<double>(in.H0 + (in.R1 - std::sqrt(Ext{in.R1} * in.R1 - d * d)) +
+                             (in.R2 - std::sqrt(Ext{in.R2} * in.R2 - d * d)));
 }
 
 // dp/dx of the lubrication equation for the gap h and coat hp.
-double Slope(const Inputs& in, double h, double hp) {
-  return 6.0 * in.Mu * in.U * (h - 2.0 * hp) / (h * h * h);
+Ext Slope(const Inputs& in, Ext h, Ext hp) {
+  return Ext{6} * in.Mu * in.U * (h - Ext{2} * hp) / (h * h * h);
 }
 
 // One classic Gill step for dp/dx = F(H(x_i)): the gradient is held at the step's start, so
 // every stage calls the derivative with the same gap.
 double GillStep(const Inputs& in, double gap, double hp, double p, double step) {
-  double k = step * Slope(in, gap, hp);
-  double y = p + 0.5 * k;
-  double q = k;
+  Ext k = step * Slope(in, gap, hp);
+  Ext y = p + 0.5L * k;
+  Ext q = k;
   k = step * Slope(in, gap, hp);
   y += kAlpha2 * (k - q);
   q = kBeta2 * q + kGamma2 * k;
@@ -142,7 +146,7 @@ double GillStep(const Inputs& in, double gap, double hp, double p, double step) 
   y += kAlpha3 * (k - q);
   q = kBeta3 * q + kGamma3 * k;
   k = step * Slope(in, gap, hp);
-  return y + k / 6.0 - q / 3.0;
+  return static_cast<double>(y + k / Ext{6} - q / Ext{3});
 }
 
 // Integrates the pressure from the nip (p = 0) to the meniscus; p[0] is the end pressure and
