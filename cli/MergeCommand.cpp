@@ -8,8 +8,8 @@
 
 #include "cli/OptionTable.h"
 #include "cli/StudyCommand.h"
-#include "cli/StudyOutput.h"
 #include "study/SweepPart.h"
+#include "study/StudyOutput.h"
 
 namespace orvane::cli {
 
@@ -169,7 +169,7 @@ std::string Join(const std::vector<Part>& parts) {
 
 int Merge(const MergeOptions& options, std::ostream& out, std::ostream& err) {
   const bool toStdout = options.csvFile.empty() || options.csvFile == "-";
-  StudyOutput csv(toStdout ? "" : options.csvFile);
+  study::StudyOutput csv(toStdout ? "" : options.csvFile);
   if (const auto error = csv.Error()) return StudyFailure(err, *error, kExitFileNotOpened);
   const auto gathered = Gather(options.parts);
   if (const auto* refusal = std::get_if<Refusal>(&gathered)) {

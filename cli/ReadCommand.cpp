@@ -6,7 +6,7 @@
 #include "charts/RunCharts.h"
 #include "cli/CliOptions.h"
 #include "cli/OptionTable.h"
-#include "cli/StudyOutput.h"
+#include "cli/PlotOutput.h"
 #include "report/GridCsv.h"
 #include "report/ResultFile.h"
 #include "report/ResultReader.h"
@@ -107,16 +107,15 @@ int RunReadCommand(const std::vector<std::string>& args, std::ostream& out, std:
     err << "orvane-cli: " << options.file << " holds no table to draw\n";
     return kExitInputRefused;
   }
-  StudyOutput csv(options.csvFile);
-  StudyOutput plot(options.plotFile);
+  study::StudyOutput csv(options.csvFile);
+  study::StudyOutput plot(options.plotFile);
   if (const auto error = csv.Error().has_value() ? csv.Error() : plot.Error()) {
     err << "orvane-cli: " << *error << '\n';
     return kExitFileNotOpened;
   }
   Describe(data, state, out);
   auto error = csv.Wanted() ? csv.CommitText(report::GridCsv(state)) : std::nullopt;
-  if (!error && plot.Wanted())
-    error = plot.CommitPlot(charts::RunFigure(state), charts::DrawWithModule);
+  if (!error && plot.Wanted()) error = CommitPlot(plot, charts::RunFigure(state));
   if (!error) return kExitComplete;
   err << "orvane-cli: " << *error << '\n';
   return kExitFileNotOpened;

@@ -7,8 +7,8 @@
 #include "charts/RunCharts.h"
 #include "cli/CliOptions.h"
 #include "cli/Interruption.h"
+#include "cli/PlotOutput.h"
 #include "cli/StudyCommand.h"
-#include "cli/StudyOutput.h"
 #include "report/GridCsv.h"
 #include "report/ResultFile.h"
 #include "run/DecimalSeparator.h"
@@ -36,12 +36,11 @@ class ConsoleNotifier : public run::Notifier {
 
 // The grid table and the plot of a finished run; the status to exit with.
 int WriteExtras(const solver::CalculationState& state, const SingleRunOptions& options,
-                StudyOutput& csv, StudyOutput& plot, std::ostream& out, std::ostream& err,
-                int status) {
+                study::StudyOutput& csv, study::StudyOutput& plot, std::ostream& out,
+                std::ostream& err, int status) {
   if (options.csvFile == kStandardOutput) out << report::GridCsv(state);
   auto error = csv.Wanted() ? csv.CommitText(report::GridCsv(state)) : std::nullopt;
-  if (!error && plot.Wanted())
-    error = plot.CommitPlot(charts::RunFigure(state), charts::DrawWithModule);
+  if (!error && plot.Wanted()) error = CommitPlot(plot, charts::RunFigure(state));
   if (!error) return status;
   return StudyFailure(err, *error, kExitFileNotOpened);
 }
@@ -63,8 +62,8 @@ int RunSingle(const std::vector<std::string>& args, std::ostream& out, std::ostr
     return kExitComplete;
   }
   // Opened before the run, so that an output that cannot be written costs no calculation.
-  StudyOutput csv(options.csvFile == kStandardOutput ? "" : options.csvFile);
-  StudyOutput plot(options.plotFile);
+  study::StudyOutput csv(options.csvFile == kStandardOutput ? "" : options.csvFile);
+  study::StudyOutput plot(options.plotFile);
   if (const auto error = csv.Error().has_value() ? csv.Error() : plot.Error()) {
     return StudyFailure(err, *error, kExitFileNotOpened);
   }

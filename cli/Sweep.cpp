@@ -10,9 +10,9 @@
 #include "charts/SweepPlots.h"
 #include "cli/Interruption.h"
 #include "cli/OutputPaths.h"
+#include "cli/PlotOutput.h"
 #include "cli/ProgressBar.h"
 #include "cli/StudyCommand.h"
-#include "cli/StudyOutput.h"
 #include "cli/SweepOptions.h"
 #include "run/DecimalSeparator.h"
 #include "study/CaseRunner.h"
@@ -126,8 +126,8 @@ int Fail(std::ostream& err, const std::string& message, int status) {
 int Sweep(const SweepOptions& options, std::ostream& out, std::ostream& err, bool showProgress) {
   if (const auto error = ClearStaleCaseFiles(options)) return Fail(err, *error, kExitUsage);
   const bool toStdout = options.csvFile.empty() || options.csvFile == "-";
-  StudyOutput csv(toStdout ? "" : options.csvFile);
-  StudyOutput plot(options.plotFile);
+  study::StudyOutput csv(toStdout ? "" : options.csvFile);
+  study::StudyOutput plot(options.plotFile);
   if (const auto error = csv.Error().has_value() ? csv.Error() : plot.Error()) {
     return Fail(err, *error, kExitFileNotOpened);
   }
@@ -150,9 +150,8 @@ int Sweep(const SweepOptions& options, std::ostream& out, std::ostream& err, boo
   }
   if (plot.Wanted()) {
     if (const auto error =
-            plot.CommitPlot(charts::SweepFigure(options.request.varied, summaries,
-                                                options.base.UnitMm(), options.plotPasses),
-                            charts::DrawWithModule)) {
+            CommitPlot(plot, charts::SweepFigure(options.request.varied, summaries,
+                                                 options.base.UnitMm(), options.plotPasses))) {
       return Fail(err, *error, kExitFileNotOpened);
     }
   }
