@@ -8,6 +8,7 @@
 
 #include "app/FileListBox.h"
 #include "app/UnitItems.h"
+#include "run/RunCase.h"
 #include "run/RunSequence.h"
 #include "run/UnitSwitch.h"
 #include "widgets/Glyphs.h"
@@ -61,7 +62,7 @@ void TForm1::BitBtn1Click() {
     inputs.fields[i] = edits_[i]->text().toStdString();
   inputs.saveFileName = saveFileName_->text().toStdString();
   WindowRunNotifier notifier(*notifier_, *this);
-  run::RunCalculation(state_, inputs, decimalSeparator_, notifier);
+  run::RunCase({inputs, decimalSeparator_}, {run::ResultFileUse::kWrite, {}, &notifier}, state_);
 }
 
 void TForm1::BitBtn4Click() {

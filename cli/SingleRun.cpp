@@ -13,6 +13,7 @@
 #include "report/ResultFile.h"
 #include "run/DecimalSeparator.h"
 #include "run/Notifier.h"
+#include "run/RunCase.h"
 #include "study/RunDiagnosis.h"
 
 namespace orvane::cli {
@@ -67,10 +68,11 @@ int RunSingle(const std::vector<std::string>& args, std::ostream& out, std::ostr
   if (const auto error = csv.Error().has_value() ? csv.Error() : plot.Error()) {
     return StudyFailure(err, *error, kExitFileNotOpened);
   }
-  solver::CalculationState state;
   ConsoleNotifier notifier(err);
-  const run::RunResult result =
-      run::RunCalculation(state, options.inputs, options.decimalSeparator, notifier);
+  const run::CaseRun run = run::RunCase({options.inputs, options.decimalSeparator},
+                                        {run::ResultFileUse::kWrite, {}, &notifier});
+  const run::RunResult& result = run.result;
+  const solver::CalculationState& state = run.state;
   if (InterruptingSignal() != 0) return InterruptedStatus();
   if (result.outcome != run::RunOutcome::kComplete) {
     if (result.outcome != run::RunOutcome::kInputNotProper &&

@@ -39,6 +39,7 @@
 #include "report/NumberForms.h"
 #include "run/Notifier.h"
 #include "run/NumberInput.h"
+#include "run/RunCase.h"
 #include "study/AtomicFile.h"
 
 // The model page is compiled into this library; a static library must ask for it by name.
@@ -317,11 +318,9 @@ std::optional<std::string> ExplorerWindow::OpenFile(const std::string& path) {
 std::optional<std::string> ExplorerWindow::SaveResultFileTo(const std::string& path) {
   run::WindowInputs inputs = model_.Inputs();
   inputs.saveFileName = path;
-  solver::CalculationState state;
-  run::Notifier silent;
-  const run::RunResult run = run::RunCalculation(state, inputs, model_.DecimalSeparator(), silent);
-  if (run.outcome != run::RunOutcome::kComplete) return run.message;
-  if (run.someStageNotOpened) return std::string("File can not open!");
+  const run::CaseRun run = run::RunCase({inputs, model_.DecimalSeparator()});
+  if (run.result.outcome != run::RunOutcome::kComplete) return run.result.message;
+  if (run.result.someStageNotOpened) return std::string("File can not open!");
   return std::nullopt;
 }
 

@@ -2,12 +2,17 @@
 
 namespace orvane::run {
 
-CaseRun RunCase(const RunRequest& request, const RunOptions& options) {
-  CaseRun run;
+RunResult RunCase(const RunRequest& request, const RunOptions& options,
+                  solver::CalculationState& state) {
   Notifier silent;
   Notifier& notifier = options.notifier != nullptr ? *options.notifier : silent;
-  run.result = RunCalculation(run.state, request.inputs, request.decimalSeparator, notifier,
-                              options.fileUse, options.passes);
+  return RunCalculation(state, request.inputs, request.decimalSeparator, notifier, options.fileUse,
+                        options.passes);
+}
+
+CaseRun RunCase(const RunRequest& request, const RunOptions& options) {
+  CaseRun run;
+  run.result = RunCase(request, options, run.state);
   return run;
 }
 

@@ -34,8 +34,12 @@ struct CaseRun {
   }
 };
 
-// The one run of every front-end but the calculator window, which keeps its state between runs
-// (see RunCalculation).
+// The one run of every front-end, on a state of its own.
 CaseRun RunCase(const RunRequest& request, const RunOptions& options = {});
+
+// The same run on a state that lives from run to run, as the calculator window's does: grid
+// entries above the new N keep what an earlier run left (see RunCalculation).
+RunResult RunCase(const RunRequest& request, const RunOptions& options,
+                  solver::CalculationState& state);
 
 }  // namespace orvane::run
