@@ -8,7 +8,7 @@ namespace {
 
 std::optional<FieldError> CheckVaried(const std::vector<VariedInput>& varied) {
   if (varied.empty() || varied.size() > 2) {
-    return FieldError{"varied", " must be one or two inputs", ""};
+    return FieldError{"varied", " must be one or two", ""};
   }
   if (varied.size() == 2 && varied[0].field == varied[1].field) {
     return FieldError{varied[1].name, " is varied twice", ""};

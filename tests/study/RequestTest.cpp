@@ -33,10 +33,8 @@ TEST(SweepRequestTest, EachFaultNamesItsField) {
   };
   const Case cases[] = {
       {"fine", {{}, {gaps}, false, 2, {}}, "none"},
-      {"nothing varied", {{}, {}, false, 1, {}}, "varied| must be one or two inputs|"},
-      {"three varied",
-       {{}, {gaps, gaps, gaps}, false, 1, {}},
-       "varied| must be one or two inputs|"},
+      {"nothing varied", {{}, {}, false, 1, {}}, "varied| must be one or two|"},
+      {"three varied", {{}, {gaps, gaps, gaps}, false, 1, {}}, "varied| must be one or two|"},
       {"twice", {{}, {gaps, gaps}, false, 1, {}}, "H0| is varied twice|"},
       {"too many",
        {{}, {manyWidths, manySpeeds}, false, 1, {}},
