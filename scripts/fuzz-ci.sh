@@ -4,7 +4,7 @@
 #   FUZZ_SECONDS  seconds per target (default 60)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh --test
 
 seconds=${FUZZ_SECONDS:-60}
 targets=(number_input number_forms whole_run result_reader)

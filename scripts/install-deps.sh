@@ -1,19 +1,29 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build, the tests and the tools need, skipping those that
-# are already there.
+# Installs the Debian 12 packages that are missing, skipping those already there:
+#   install-deps.sh          what building and running the programs need (scripts/run.sh);
+#   install-deps.sh --test   that and what the tests, the packaging checks and CI need.
 set -euo pipefail
 
 # Real package names, not the virtual ones (libqt6charts6-dev), which dpkg never lists as
 # installed. Qt Charts needs libqt6opengl6-dev, which qt6-base-dev only recommends.
 packages=(
   cmake make g++ pkg-config
-  googletest libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins
-  clang-14 libclang-rt-14-dev
-  fonts-dejavu-core locales
+  fonts-dejavu-core
+)
+test_packages=(
+  googletest libgtest-dev libbenchmark-dev
+  clang-14 libclang-rt-14-dev  # the fuzzing targets
+  locales
   dpkg-dev file  # the package's library dependencies (cpack) and a packager's build flags
+  lintian appstream man-db zsh  # the packages, metainfo, man pages and shell completion checked
   xvfb xauth     # a virtual display for smoke tests of the desktop programs
 )
+case "${1:-}" in
+  --test) packages+=("${test_packages[@]}") ;;
+  "") ;;
+  *) echo "usage: $0 [--test]" >&2; exit 64 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -31,7 +41,7 @@ fi
 
 # A German locale lets the tests show that a comma decimal symbol changes nothing but the
 # separator.
-if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+if [[ ${1:-} == --test ]] && ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
   "${sudo_cmd[@]}" sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/' /etc/locale.gen
   "${sudo_cmd[@]}" locale-gen >/dev/null
 fi
