@@ -31,4 +31,3 @@ add_custom_target(orvane-coater-icon ALL DEPENDS ${ORVANE_ICON})
 
 install(TARGETS orvane-coater RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES orvane-coater.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${ORVANE_ICON} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps)

@@ -5,8 +5,7 @@
 #                               the command-line package of the same version.
 # Whatever is installed belongs to the desktop package unless its install() rule says
 # COMPONENT cli (CMAKE_INSTALL_DEFAULT_COMPONENT_NAME, set before the programs' folders).
-set(ORVANE_PACKAGE_NAME "orvane-coater-analysis")
-set(ORVANE_CLI_PACKAGE_NAME "${ORVANE_PACKAGE_NAME}-cli")
+# The names, the maintainer and the documents are in cmake/Release.cmake.
 set(CPACK_PACKAGE_NAME ${ORVANE_PACKAGE_NAME})
 set(CPACK_PACKAGE_VENDOR "Orvane")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -19,28 +18,36 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL cli desktop)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Orvane Coater Analysis maintainers")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${ORVANE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${ORVANE_HOMEPAGE})
+
+# A package's description: its synopsis, then the text wrapped for an 80-column control field.
+function(orvane_package_description out synopsis)
+  string(CONCAT text ${ARGN})
+  orvane_wrap(lines "${text}" 79 "" "")
+  string(STRIP "${synopsis}\n${lines}" description)
+  set(${out} "${description}" PARENT_SCOPE)
+endfunction()
+set(ORVANE_ABOUT_MODEL
+    "Solves the lubrication equation of the liquid bead of a roll-and-rod coater and writes the "
+    "pressure, velocity profiles, flow rate and coating thickness to a result file.")
 
 set(CPACK_DEBIAN_CLI_PACKAGE_NAME ${ORVANE_CLI_PACKAGE_NAME})
-string(CONCAT CPACK_DEBIAN_CLI_DESCRIPTION
-       "Bead pressure and coating thickness calculator for roll-and-rod coaters (command line)\n"
-       "Solves the lubrication equation of the liquid bead of a roll-and-rod coater and "
-       "writes the pressure, velocity profiles, flow rate and coating thickness to a result "
-       "file. Contains orvane-cli, the command-line runner with parameter sweeps, "
-       "target-thickness search and CSV export; its plots need the desktop package "
-       "${ORVANE_PACKAGE_NAME}.")
+orvane_package_description(CPACK_DEBIAN_CLI_DESCRIPTION
+  "roll-and-rod coater bead calculator (command line)"
+  ${ORVANE_ABOUT_MODEL} " This package contains orvane-cli, the command-line runner with "
+  "parameter sweeps, target-thickness search and CSV export; its plots need the desktop "
+  "package ${ORVANE_PACKAGE_NAME}.")
 # The runner was in the one package of this name before the programs were split.
 set(CPACK_DEBIAN_CLI_PACKAGE_REPLACES "${ORVANE_PACKAGE_NAME} (<= ${PROJECT_VERSION})")
 
 set(CPACK_DEBIAN_DESKTOP_PACKAGE_NAME ${ORVANE_PACKAGE_NAME})
-string(CONCAT CPACK_DEBIAN_DESKTOP_DESCRIPTION
-       "Bead pressure and coating thickness calculator for roll-and-rod coaters\n"
-       "Solves the lubrication equation of the liquid bead of a roll-and-rod coater and "
-       "writes the pressure, velocity profiles, flow rate and coating thickness to a result "
-       "file. Contains the desktop calculator, the explorer with its live charts, sweeps and "
-       "target search, and the charts of orvane-cli's --plot.")
+orvane_package_description(CPACK_DEBIAN_DESKTOP_DESCRIPTION
+  "roll-and-rod coater bead calculator (desktop programs)"
+  ${ORVANE_ABOUT_MODEL} " This package contains the desktop calculator, the explorer with "
+  "its live charts, sweeps and target search, and the charts of orvane-cli's --plot.")
 set(CPACK_COMPONENT_DESKTOP_DEPENDS cli)
 set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
 
@@ -68,9 +75,9 @@ string(STRIP "${ORVANE_LICENSE_TEXT}" ORVANE_LICENSE_TEXT)
 string(REGEX REPLACE "\n\n" "\n.\n" ORVANE_LICENSE_TEXT "${ORVANE_LICENSE_TEXT}")
 string(REGEX REPLACE "\n" "\n " ORVANE_LICENSE_TEXT "${ORVANE_LICENSE_TEXT}")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/copyright.in ${PROJECT_BINARY_DIR}/copyright @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/copyright
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${ORVANE_CLI_PACKAGE_NAME} COMPONENT cli)
-install(FILES ${PROJECT_BINARY_DIR}/copyright
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${ORVANE_PACKAGE_NAME} COMPONENT desktop)
+foreach(component IN LISTS CPACK_COMPONENTS_ALL)
+  install(FILES ${PROJECT_BINARY_DIR}/copyright DESTINATION ${ORVANE_DOC_DIR_${component}}
+          COMPONENT ${component})
+endforeach()
 
 include(CPack)

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# completion-test.sh RUNNER FOLDER: the bash and zsh completion of orvane-cli in FOLDER
+# (orvane-cli.bash, _orvane-cli) offer the commands and, for each command, every option its
+# --help lists, the words of a choice and nothing else where the candidates are known.
+set -euo pipefail
+runner=$1 folder=$2
+here=$(dirname "$0")
+failures=0
+
+# The options a --help lists, sorted, one a line.
+options_of() { "$runner" "$@" --help | sed -n 's/^  \(-[^ ]*\).*/\1/p' | sort -u; }
+commands=$("$runner" --help | sed -n 's/^Other commands[^:]*: //p' | tr -d '.' | tr ',' '\n' |
+  sed 's/^ *//')
+
+bash_candidates() {
+  bash -c 'source "$1"; shift; COMP_WORDS=("$@"); COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+           _orvane_cli; printf "%s\n" "${COMPREPLY[@]}"' _ "$folder/orvane-cli.bash" "$@" |
+    sed '/^$/d' | sort -u
+}
+zsh_candidates() { zsh -f "$here/zsh-complete.zsh" "$folder" "$*"; }
+
+expect() {  # SHELL EXPECTED WORDS...
+  local shell=$1 expected=$2 got
+  shift 2
+  if [[ $shell == bash ]]; then got=$(bash_candidates "$@"); else got=$(zsh_candidates "$@"); fi
+  if [[ $got != "$expected" ]]; then
+    echo "FAIL $shell: '$*<Tab>' offers [$(echo $got)], expected [$(echo $expected)]"
+    failures=$((failures + 1))
+  fi
+}
+
+shells=(bash)
+if command -v zsh >/dev/null; then shells+=(zsh); else echo "no zsh: its completion is not tried"; fi
+for shell in "${shells[@]}"; do
+  expect "$shell" sweep orvane-cli sw
+  expect "$shell" --overwrite orvane-cli sweep --ov
+  expect "$shell" "$(printf 'cm\nmm')" orvane-cli sweep --unit ""
+  expect "$shell" "$(options_of)" orvane-cli --
+  for command in $commands; do
+    expect "$shell" "$(options_of "$command")" orvane-cli "$command" --
+  done
+done
+# The commands, offered in the first place only.
+expect bash "$(sort <<<"$commands")" orvane-cli ""
+((failures == 0)) && echo "completion: every command and option offered"
+exit $((failures > 0))
