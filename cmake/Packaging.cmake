@@ -22,6 +22,8 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${ORVANE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${ORVANE_HOMEPAGE})
+# Both packages come from one source, whose name the changelog gives.
+set(CPACK_DEBIAN_PACKAGE_SOURCE ${ORVANE_PACKAGE_NAME})
 
 # A package's description: its synopsis, then the text wrapped for an 80-column control field.
 function(orvane_package_description out synopsis)
