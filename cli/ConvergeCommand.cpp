@@ -93,6 +93,7 @@ int Converge(const ConvergeOptions& options, std::ostream& out, std::ostream& er
   state.UnitMm = options.base.UnitMm();
   run::Notifier silent;
   run::ReadInputData(state, options.base.inputs.fields, options.base.decimalSeparator, silent);
+  state.Model = options.base.model;
   if (!state.InputOk) return StudyFailure(err, run::kInputNotProper, kExitInputRefused);
   if (const auto refusal = solver::RefusalReason(state)) {
     return StudyFailure(err, *refusal, kExitInputRefused);

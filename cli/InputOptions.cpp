@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cli/ModelOptionRows.h"
 #include "run/UnitSwitch.h"
 #include "solver/Inputs.h"
 
@@ -76,6 +77,7 @@ OptionTable<SingleRunOptions> InputRows(std::optional<std::size_t> searched) {
     rows.push_back({"--" + std::string(solver::kInputs[field].name), "TEXT", InputHelp(field),
                     ApplyInput(field)});
   }
+  for (auto& row : ModelRows()) rows.push_back(std::move(row));
   rows.push_back({"--decimal-separator", "C",
                   "decimal symbol of the typed inputs and the result file, '.'\n"
                   "or ',' (default: the locale's, '.' when none); CSV output\n"

@@ -8,6 +8,7 @@
 #include "cli/OptionTable.h"
 #include "cli/PlotOutput.h"
 #include "report/GridCsv.h"
+#include "report/ModelBlock.h"
 #include "report/ResultFile.h"
 #include "report/ResultReader.h"
 
@@ -76,6 +77,11 @@ void Describe(const report::ResultFileData& data, const solver::CalculationState
               std::ostream& out) {
   out << "unit: " << (data.unitMm ? "mm" : "cm") << ", decimal symbol '" << data.decimalSeparator
       << "', " << data.table.size() << " grid points\n";
+  // A file of the model with options says so before its numbers.
+  for (const auto& line :
+       report::ModelOptionLines(state.Model, data.unitMm, data.decimalSeparator)) {
+    if (!line.empty()) out << line << '\n';
+  }
   if (!data.summary) {
     out << "no results: the run that wrote this file failed after its heading\n";
     return;

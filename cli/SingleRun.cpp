@@ -10,6 +10,7 @@
 #include "cli/PlotOutput.h"
 #include "cli/StudyCommand.h"
 #include "report/GridCsv.h"
+#include "report/ModelBlock.h"
 #include "report/ResultFile.h"
 #include "run/DecimalSeparator.h"
 #include "run/Notifier.h"
@@ -69,7 +70,7 @@ int RunSingle(const std::vector<std::string>& args, std::ostream& out, std::ostr
     return StudyFailure(err, *error, kExitFileNotOpened);
   }
   ConsoleNotifier notifier(err);
-  const run::CaseRun run = run::RunCase({options.inputs, options.decimalSeparator},
+  const run::CaseRun run = run::RunCase({options.inputs, options.decimalSeparator, options.model},
                                         {run::ResultFileUse::kWrite, {}, &notifier});
   const run::RunResult& result = run.result;
   const solver::CalculationState& state = run.state;
@@ -88,6 +89,11 @@ int RunSingle(const std::vector<std::string>& args, std::ostream& out, std::ostr
   if (options.csvFile != kStandardOutput) {
     for (const auto& line : report::SummaryLines(state, options.decimalSeparator)) {
       out << line << '\n';
+    }
+    if (state.Model.Active()) {
+      for (const auto& line : report::ModelSummaryLines(state, options.decimalSeparator)) {
+        out << line << '\n';
+      }
     }
   }
   return WriteExtras(state, options, csv, plot, out, err, ExitStatusFor(result));

@@ -55,7 +55,8 @@ SweepRuns RunCases(const study::SweepCases& cases, const SweepOptions& options,
       const std::string name = cases.FileName(cases.Index(position));
       inputs.saveFileName = scratch->File(name);
       study::CaseSummary summary =
-          study::RunStudyCase({inputs, options.base.decimalSeparator}, options.request.converged);
+          study::RunStudyCase({inputs, options.base.decimalSeparator, options.base.model},
+                              options.request.converged);
       notKept[position] = SettleResultFile(inputs.saveFileName, summary.ok, options.filesDir, name);
       return summary;
     };

@@ -119,7 +119,8 @@ std::variant<SweepOptions, UsageError> ParseSweep(const std::vector<std::string>
   auto* options = std::get_if<SweepOptions>(&parsed);
   if (options == nullptr || options->base.help) return parsed;
   FillUntypedInputs(options->base);
-  options->request.base = {options->base.inputs, options->base.decimalSeparator};
+  options->request.base = {options->base.inputs, options->base.decimalSeparator,
+                           options->base.model};
   if (auto error = ReadVariedInputs(*options)) return UsageError{*error};
   if (options->request.shard.asked && !options->plotFile.empty()) {
     return UsageError{"--plot needs the whole sweep, not one --shard"};

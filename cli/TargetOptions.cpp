@@ -79,7 +79,7 @@ std::optional<std::string> FinishTargetOptions(TargetOptions& options) {
   if (!ReadPositive(options.hpText, separator)) return "--hp must be a positive number";
   const solver::Unit unit = options.base.inputs.unit;
   study::TargetRequest& request = options.request;
-  request.base = {options.base.inputs, separator};
+  request.base = {options.base.inputs, separator, options.base.model};
   request.wantedHp = study::WantedHpInCm(*run::ParseNumber(options.hpText, separator), unit);
   request.limits = study::DefaultSearchLimits(unit);
   request.limits.from = options.from.value_or(request.limits.from);

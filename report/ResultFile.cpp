@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "report/ModelBlock.h"
 #include "report/NumberForms.h"
 #include "report/ResultColumns.h"
 #include "report/ResultLabels.h"
@@ -30,6 +31,7 @@ std::vector<std::string> ConditionLines(const CalculationState& s, char sep) {
     lines.push_back(ConditionLabel(i, mm) + FormatFixed(value, form.precision, form.decimals, sep));
   }
   lines.emplace_back();
+  for (auto& line : ModelOptionLines(s.Model, mm, sep)) lines.push_back(std::move(line));
   return lines;
 }
 

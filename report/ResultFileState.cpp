@@ -26,6 +26,8 @@ solver::CalculationState StateFromResultFile(const ResultFileData& data) {
     const solver::InputRow& input = solver::kInputs[i];
     s.*input.field = Scaled(data.conditions[i], solver::ToInternal(unit, input.dimension));
   }
+  s.Model = data.model;
+  if (auto& t = s.Model.coverThickness) *t = Scaled(*t, k.length);
   s.N = static_cast<std::int32_t>(data.table.size()) - 1;
   if (s.N >= 0) s.GrowGrid(s.N);
   for (std::size_t i = 0; i < data.table.size(); ++i) {

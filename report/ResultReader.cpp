@@ -8,6 +8,7 @@
 #include <iterator>
 #include <limits>
 
+#include "report/ModelBlock.h"
 #include "report/ResultColumns.h"
 #include "report/ResultLabels.h"
 
@@ -67,6 +68,7 @@ class Parser {
     ReadConditions();
     ExpectLine("", "an empty line after the operating conditions");
     if (AtEnd()) return data_;
+    if (Current() == kModelTitle) ReadModelOptions();
     ExpectLine(kResultsTitle, Quoted(kResultsTitle));
     for (const auto& heading : ColumnHeadings(data_.unitMm)) {
       ExpectLine(heading, std::string("the column heading of a file in ") + UnitName());
@@ -149,6 +151,27 @@ class Parser {
       data_.conditions[field] = NumberOrFail(line.substr(label.size()), what);
       ++next_;
     }
+  }
+
+  // The block lists the options given, in table order, each at most once.
+  void ReadModelOptions() {
+    ++next_;
+    std::size_t row = 0;
+    while (!Current().empty()) {
+      const std::string_view line = Current();
+      while (row < solver::kModelInputs.size() &&
+             !StartsWithLabel(line, ModelOptionLabel(row, data_.unitMm))) {
+        ++row;
+      }
+      if (row == solver::kModelInputs.size()) Fail("a model option and a number");
+      const std::string label = ModelOptionLabel(row, data_.unitMm);
+      data_.model.*solver::kModelInputs[row].field =
+          NumberOrFail(line.substr(label.size()), Quoted(label) + " and a number");
+      ++row;
+      ++next_;
+    }
+    if (!data_.model.Active()) Fail("a model option and a number");
+    ExpectLine("", "an empty line after the model options");
   }
 
   void ReadTableLine() {

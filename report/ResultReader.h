@@ -30,6 +30,9 @@ struct ResultFileData {
   bool unitMm = true;
   char decimalSeparator = '.';
   std::array<double, solver::kInputCount> conditions{};  // in the order of solver::kInputs
+  // The model options of a file that names them after the conditions, lengths in the file's
+  // unit; off for a legacy file.
+  solver::ModelOptions model;
   std::vector<ResultTableRow> table;
   // Empty for a file that a failed run left with its conditions and heading only.
   std::optional<ResultSummary> summary;

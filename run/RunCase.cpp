@@ -6,6 +6,7 @@ RunResult RunCase(const RunRequest& request, const RunOptions& options,
                   solver::CalculationState& state) {
   Notifier silent;
   Notifier& notifier = options.notifier != nullptr ? *options.notifier : silent;
+  state.Model = request.model;
   return RunCalculation(state, request.inputs, request.decimalSeparator, notifier, options.fileUse,
                         options.passes);
 }

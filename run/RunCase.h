@@ -11,6 +11,7 @@ namespace orvane::run {
 struct RunRequest {
   WindowInputs inputs;
   char decimalSeparator = '.';
+  solver::ModelOptions model = {};  // off: the legacy model
 
   bool UnitMm() const { return inputs.unit == solver::Unit::kMm; }
 };

@@ -7,7 +7,7 @@
 #include "report/ResultFileLock.h"
 #include "report/TextFile.h"
 #include "run/NumberInput.h"
-#include "solver/DeriveProfiles.h"
+#include "solver/ModelSolve.h"
 #include "solver/SolvePressure.h"
 #include "solver/SolverErrors.h"
 
@@ -43,8 +43,7 @@ void SolveOnly(CalculationState& state, Notifier& notifier, const solver::PassOb
   state.FileOk = true;
   notifier.StageFinished(RunStage::kOperatingCondition);
   notifier.StageFinished(RunStage::kResultHeader);
-  solver::SolvePressure(state, passes);
-  solver::DeriveProfiles(state);
+  solver::SolveModel(state, passes);
   notifier.StageFinished(RunStage::kResultTable);
 }
 
@@ -64,8 +63,7 @@ bool WriteAndSolve(CalculationState& state, char separator, RunResult& run, Noti
     return false;
   }
   NoteStage(RunStage::kResultHeader, report::WriteResultHeader(state), run, notifier);
-  solver::SolvePressure(state, passes);
-  solver::DeriveProfiles(state);
+  solver::SolveModel(state, passes);
   NoteStage(RunStage::kResultTable, report::WriteResultTable(state, separator), run, notifier);
   return true;
 }

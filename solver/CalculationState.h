@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "solver/ModelOptions.h"
 #include "solver/ScalarResults.h"
 
 namespace orvane::solver {
@@ -56,6 +57,7 @@ struct CalculationState {
   bool InputOk = false;
   bool FileOk = false;
   SolverSettings Settings;  // read by the solver stages; the defaults for every file run
+  ModelOptions Model;       // off for the legacy model
 
   // Grid.
   std::int32_t N = 0;
@@ -72,6 +74,7 @@ struct CalculationState {
   bool Done = false;
   std::int64_t Passes = 0;  // integrated passes of the last iteration, for studies
   ScalarResults results;
+  ModelResults ModelOut;  // set by a run with model options
 
   // Makes every grid array hold indices 0..lastIndex (and P index 1, which the convergence test
   // reads even when N = 0) without disturbing the entries already there.

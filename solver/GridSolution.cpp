@@ -1,6 +1,6 @@
 #include "solver/GridSolution.h"
 
-#include "solver/DeriveProfiles.h"
+#include "solver/ModelSolve.h"
 #include "solver/Grid.h"
 #include "solver/SolvePressure.h"
 
@@ -14,9 +14,9 @@ GridSolution SolveOnGrid(const CalculationState& inputs, const SolverSettings& s
   s.R2 = inputs.R2;
   s.U = inputs.U;
   s.Mu = inputs.Mu;
+  s.Model = inputs.Model;
   s.Settings = settings;
-  SolvePressure(s);
-  DeriveProfiles(s);
+  SolveModel(s);
   return {s.N, s.Passes, GridSpacing(settings), s.results};
 }
 

@@ -128,7 +128,7 @@ std::optional<std::string> RefusalReason(const CalculationState& state) {
     return "Viscosity and film speed have opposite signs: the pressure iteration could never "
            "finish.";
   }
-  return std::nullopt;
+  return ModelOptionsError(state.Model, state.U, state.Mu);
 }
 
 namespace {

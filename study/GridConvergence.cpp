@@ -5,6 +5,7 @@
 
 #include "solver/Grid.h"
 #include "solver/GridSolution.h"
+#include "solver/ModelSolve.h"
 #include "solver/SolvePressure.h"
 
 namespace orvane::study {
@@ -28,6 +29,13 @@ std::array<Ext, kQuantityCount> SolveFine(const solver::CalculationState& inputs
                                           const solver::PassObserver& observer) {
   solver::CalculationState s = inputs;
   s.Settings = {refinement, kEndPressureTolerance};
+  if (s.Model.Active()) {
+    // The model with options meets its meniscus condition to rounding and places the peak
+    // by its own cubic, smooth in the step.
+    solver::SolveWithOptions(s);
+    const auto& r = s.results;
+    return {r.Q, r.Hp, r.HpRatio, r.Pmax, r.XPmax};
+  }
   solver::SolvePressure(s, observer);
   std::int32_t top = 0;
   for (std::int32_t i = 1; i <= s.N; ++i) {

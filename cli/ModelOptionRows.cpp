@@ -1,0 +1,52 @@
+#include "cli/ModelOptionRows.h"
+
+#include <array>
+#include <cmath>
+
+#include "run/NumberInput.h"
+#include "solver/Inputs.h"
+#include "solver/ModelOptions.h"
+
+namespace orvane::cli {
+
+namespace {
+
+constexpr std::array<const char*, solver::kModelInputs.size()> kHelp = {
+    "power-law flow index of the liquid, 0.2 to 2 (1 is Newtonian);\n"
+    "the viscosity is then its consistency K in Pa.s^n",
+    "surface tension in mN/m: the meniscus pulls the bead's pressure\n"
+    "down by 2 sigma / H(0)",
+    "modulus of a compliant roll cover in MPa (with --cover-thickness):\n"
+    "the gap widens by p t / E",
+    "thickness of the roll cover in the length unit (with\n"
+    "--cover-modulus)",
+};
+
+}  // namespace
+
+std::optional<std::string> SetModelOption(SingleRunOptions& options, std::size_t row,
+                                          const std::string& text) {
+  const solver::ModelInputRow& input = solver::kModelInputs.at(row);
+  const std::string name = "--" + std::string(input.name);
+  const auto value = run::ParseNumber(text, options.decimalSeparator);
+  const long double factor =
+      input.followsUnit ? solver::ToInternal(options.inputs.unit, solver::Dimension::kLength)
+                        : 1.0L;
+  const double stored = value ? static_cast<double>(*value * factor) : 0.0;
+  if (!value || !std::isfinite(stored)) return name + " must be a number, not '" + text + "'";
+  options.model.*input.field = stored;
+  return std::nullopt;
+}
+
+OptionTable<SingleRunOptions> ModelRows() {
+  OptionTable<SingleRunOptions> rows;
+  for (std::size_t row = 0; row < solver::kModelInputs.size(); ++row) {
+    rows.push_back({"--" + std::string(solver::kModelInputs[row].name), "NUMBER", kHelp[row],
+                    [row](SingleRunOptions& options, const std::string& text) {
+                      return SetModelOption(options, row, text);
+                    }});
+  }
+  return rows;
+}
+
+}  // namespace orvane::cli

@@ -1,0 +1,311 @@
+#include "solver/ModelSolve.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include "solver/BeadRelations.h"
+#include "solver/DeriveProfiles.h"
+#include "solver/FloatingPoint.h"
+#include "solver/Grid.h"
+#include "solver/PowerLawFlow.h"
+#include "solver/RungeKuttaGill.h"
+
+namespace orvane::solver {
+
+namespace {
+
+using Ext = long double;
+
+// Pa.cm per mN/m: p_men = -2 sigma / H with sigma in mN/m and H in cm gives 0.2 sigma / H Pa.
+constexpr Ext kSurfaceTensionToPaCm = 0.1L;
+// Pa per MPa.
+constexpr Ext kPaPerMPa = 1e6L;
+// Ca = mu U / sigma with U in cm/s and sigma in mN/m: (U / 100) / (sigma / 1000).
+constexpr Ext kCapillaryFactor = 10.0L;
+
+constexpr int kMaxPasses = 200;
+// The meniscus condition is met once its residual is this small against the largest pressure,
+// or Q stops moving in its last bits.
+constexpr Ext kResidualTolerance = 1e-13L;
+constexpr Ext kFlowTolerance = 1e-15L;
+// A Q that no longer moves is the answer only if the residual is down to rounding of a pass.
+constexpr Ext kStalledTolerance = 1e-10L;
+
+// A pass that met a closed gap: the trial Q leaves a suction that pulls the cover onto the rod.
+struct GapClosed {
+  double x;
+};
+
+struct Bead {
+  double l, h0, r1, r2;
+  Ext compliance;  // t / E in cm/Pa; 0 for a rigid roll
+  Ext capillary;   // 2 sigma in Pa.cm
+};
+
+// The ODE dp/dx = G(H(x, p), Q), every stage at its own x and p.
+class OptionsGradient {
+ public:
+  OptionsGradient(const Bead& bead, const PowerLawRelation& liquid, Ext q)
+      : bead_(bead), liquid_(liquid), q_(q) {}
+
+  void operator()(double x, const double* p, double* dpdx) {
+    const Ext h = Gap(x, p[0]);
+    const PowerLawRelation::Local local = liquid_.Solve(h, q_, zeta_);
+    zeta_ = local.zeta;
+    dpdx[0] = Store(local.gradient);
+  }
+
+  Ext Gap(double x, double p) const {
+    const Ext h = Ext{GapHeight(bead_.l, bead_.h0, bead_.r1, bead_.r2, x)} + p * bead_.compliance;
+    if (!(h > 0.0L)) throw GapClosed{x};
+    return h;
+  }
+
+ private:
+  const Bead& bead_;
+  const PowerLawRelation& liquid_;
+  Ext q_;
+  Ext zeta_ = std::numeric_limits<Ext>::quiet_NaN();
+};
+
+class Shooting {
+ public:
+  Shooting(CalculationState& s, const Bead& bead, const PowerLawRelation& liquid)
+      : s_(s), bead_(bead), liquid_(liquid) {}
+
+  // The meniscus residual p(0) - p_men(H(0)) of flow q, or empty when the gap closed.
+  std::optional<Ext> Residual(Ext q) {
+    ++s_.Passes;
+    OptionsGradient gradient(bead_, liquid_, q);
+    s_.P[s_.N] = 0.0;
+    try {
+      for (std::int32_t i = s_.N; i > 0; --i) {
+        double p = s_.P[i];
+        const double x = s_.X[static_cast<std::size_t>(i)];
+        RungeKuttaGill(gradient, 1, &p, x, Store(Ext{s_.X[static_cast<std::size_t>(i - 1)]} - x));
+        s_.P[i - 1] = p;
+      }
+      const Ext h = gradient.Gap(s_.X[0], s_.P[0]);
+      return Ext{s_.P[0]} + Divide(bead_.capillary, h);
+    } catch (const GapClosed& closed) {
+      lastClosure_ = closed.x;
+      return std::nullopt;
+    }
+  }
+
+  Ext Largest() const {
+    Ext largest = 0.0L;
+    for (std::int32_t i = 0; i <= s_.N; ++i) largest = std::max(largest, std::fabs(Ext{s_.P[i]}));
+    return largest;
+  }
+
+  // A secant iteration on Q that keeps the last Q on each side of the root and bisects when the
+  // secant leaves that bracket; before both sides are known its steps grow at most fourfold, in
+  // the direction the residual asks for (a closed gap asks for more flow).
+  Ext Run(Ext guess) {
+    Ext q0 = guess;
+    std::optional<Ext> f0 = Residual(q0);
+    Ext q1 = guess + std::max(std::fabs(guess) * 1e-3L, Ext{bead_.h0} * s_.U * 1e-6L);
+    std::optional<Ext> f1 = Residual(q1);
+    Note(q0, f0);
+    for (int pass = 0; pass < kMaxPasses; ++pass) {
+      Note(q1, f1);
+      const Ext largest = Largest();
+      if (f1 && std::fabs(*f1) <= kResidualTolerance * largest) return q1;
+      const Ext last = std::fabs(q1 - q0);
+      const Ext up = !f1 || *f1 < 0.0L ? 1.0L : -1.0L;
+      Ext next = q1 + up * 2.0L * last;
+      if (f0 && f1 && *f1 != *f0) next = q1 - *f1 * (q1 - q0) / (*f1 - *f0);
+      if (low_ && high_) {
+        if (!(next > *low_ && next < *high_)) next = (*low_ + *high_) / 2.0L;
+      } else if ((next - q1) * up <= 0.0L || std::fabs(next - q1) > 4.0L * last) {
+        next = q1 + up * 4.0L * last;
+      }
+      if (std::fabs(next - q1) <= kFlowTolerance * std::fabs(q1)) {
+        if (f1 && std::fabs(*f1) <= kStalledTolerance * largest) return q1;
+        break;
+      }
+      q0 = q1;
+      f0 = f1;
+      q1 = next;
+      f1 = Residual(q1);
+    }
+    // The flows on the low side closed the gap: the residual never changes sign there, it
+    // only grows without bound as the gap closes.
+    if (lastClosure_ && lowClosed_) {
+      throw SolverError("The gap closes: the cover is pulled onto the rod at x = " +
+                        std::to_string(*lastClosure_) +
+                        " cm, and no flow rate keeps it open with this surface tension");
+    }
+    throw SolverError("The meniscus pressure was not met in " + std::to_string(s_.Passes) +
+                      " passes");
+  }
+
+ private:
+  void Note(Ext q, const std::optional<Ext>& f) {
+    if (!f || *f < 0.0L) {
+      if (!low_ || q > *low_) {
+        low_ = q;
+        lowClosed_ = !f;
+      }
+    } else if (!high_ || q < *high_) {
+      high_ = q;
+    }
+  }
+
+  CalculationState& s_;
+  const Bead& bead_;
+  const PowerLawRelation& liquid_;
+  std::optional<Ext> low_;
+  std::optional<Ext> high_;
+  std::optional<double> lastClosure_;
+  bool lowClosed_ = false;
+};
+
+void BuildGrid(CalculationState& s) {
+  const auto n = FittingGridIndex(s.L, s.Settings);
+  if (!n || *n < 1) throw SolverError("The bead is narrower than one grid step");
+  s.N = *n;
+  s.GrowGrid(s.N);
+  // The grid spans the bead exactly, so that every refinement has its meniscus at x = 0.
+  const Ext step = Divide(Ext{s.L}, static_cast<Ext>(s.N));
+  for (std::int32_t i = 0; i <= s.N; ++i) {
+    s.X[static_cast<std::size_t>(i)] = Store(static_cast<Ext>(i) * step);
+  }
+  s.X[static_cast<std::size_t>(s.N)] = s.L;
+}
+
+// The Newtonian rigid answer by the trapezoid rule, the iteration's start.
+Ext StartingFlow(const CalculationState& s, const Bead& bead) {
+  Ext i2 = 0.0L;
+  Ext i3 = 0.0L;
+  for (std::int32_t i = 0; i < s.N; ++i) {
+    const auto u = static_cast<std::size_t>(i);
+    const Ext dx = Ext{s.X[u + 1]} - s.X[u];
+    const Ext ha = GapHeight(s.L, s.H0, s.R1, s.R2, s.X[u]);
+    const Ext hb = GapHeight(s.L, s.H0, s.R1, s.R2, s.X[u + 1]);
+    i2 += dx * (1.0L / (ha * ha) + 1.0L / (hb * hb)) / 2.0L;
+    i3 += dx * (1.0L / (ha * ha * ha) + 1.0L / (hb * hb * hb)) / 2.0L;
+  }
+  const Ext h0 = GapHeight(s.L, s.H0, s.R1, s.R2, s.X[0]);
+  return Divide(Ext{s.U} * i2, 2.0L * i3) - Divide(bead.capillary, 12.0L * s.Mu * h0 * i3);
+}
+
+// The largest pressure from the cubic through the ends of a grid cell and their gradients.
+struct Peak {
+  Ext p;
+  Ext index;  // fractional grid index
+};
+
+Peak CellPeak(const CalculationState& s, std::int32_t i, Peak best) {
+  const auto u = static_cast<std::size_t>(i);
+  const Ext h = Ext{s.X[u + 1]} - s.X[u];
+  const Ext pa = s.P[i];
+  const Ext pb = s.P[i + 1];
+  const Ext ga = Ext{s.DPdx[u]} * h;
+  const Ext gb = Ext{s.DPdx[u + 1]} * h;
+  // p(t) = pa + ga t + c2 t^2 + c3 t^3 on t in [0, 1].
+  const Ext c2 = 3.0L * (pb - pa) - 2.0L * ga - gb;
+  const Ext c3 = 2.0L * (pa - pb) + ga + gb;
+  const auto value = [&](Ext t) { return pa + t * (ga + t * (c2 + t * c3)); };
+  const auto consider = [&](Ext t) {
+    if (t >= 0.0L && t <= 1.0L && value(t) > best.p) best = {value(t), static_cast<Ext>(i) + t};
+  };
+  const Ext qa = 3.0L * c3;
+  const Ext qb = 2.0L * c2;
+  if (qa == 0.0L) {
+    if (qb != 0.0L) consider(-ga / qb);
+  } else {
+    const Ext disc = qb * qb - 4.0L * qa * ga;
+    if (disc >= 0.0L) {
+      const Ext root = std::sqrt(disc);
+      consider((-qb + root) / (2.0L * qa));
+      consider((-qb - root) / (2.0L * qa));
+    }
+  }
+  return best;
+}
+
+void Derive(CalculationState& s, const Bead& bead, const PowerLawRelation& liquid, Ext q) {
+  Ext zeta = std::numeric_limits<Ext>::quiet_NaN();
+  Ext deflection = 0.0L;
+  for (std::int32_t i = 0; i <= s.N; ++i) {
+    const auto u = static_cast<std::size_t>(i);
+    const Ext shift = s.P[i] * bead.compliance;
+    if (std::fabs(shift) > std::fabs(deflection)) deflection = shift;
+    const Ext h = GapHeight(s.L, s.H0, s.R1, s.R2, s.X[u]) + shift;
+    const PowerLawRelation::Local local = liquid.Solve(h, q, zeta);
+    zeta = local.zeta;
+    s.H[u] = Store(h);
+    s.DPdx[u] = Store(local.gradient);
+    s.V[u][0] = s.U;
+    s.V[u][kProfilePoints - 1] = 0.0;
+    for (int j = 1; j < kProfilePoints - 1; ++j) {
+      s.V[u][static_cast<std::size_t>(j)] = Store(liquid.Velocity(h, local, h * j / 10.0L));
+    }
+  }
+  Peak best{s.P[0], 0.0L};
+  for (std::int32_t i = 1; i <= s.N; ++i) {
+    if (s.P[i] > best.p) best = {s.P[i], static_cast<Ext>(i)};
+  }
+  const auto top = static_cast<std::int32_t>(best.index);
+  if (top > 0) best = CellPeak(s, top - 1, best);
+  if (top < s.N) best = CellPeak(s, top, best);
+  const Ext step = Divide(Ext{s.L}, static_cast<Ext>(s.N));
+  s.results.Q = Store(q);
+  s.results.Hp = Store(Divide(q, Ext{s.U}));
+  s.results.HpRatio = Store(Divide(Ext{s.results.Hp}, Ext{s.H0}));
+  s.results.Pmax = Store(best.p);
+  s.results.XPmax = Store(best.index * step);
+  for (std::int32_t i = 0; i <= s.N; ++i) {
+    s.PRatio[static_cast<std::size_t>(i)] = Store(Divide(Ext{s.P[i]}, Ext{s.results.Pmax}));
+  }
+  if (std::fabs(Ext{s.results.Pmax} * bead.compliance) > std::fabs(deflection)) {
+    deflection = Ext{s.results.Pmax} * bead.compliance;
+  }
+  s.ModelOut.maxDeflection = Store(deflection);
+  s.ModelOut.meniscusGap = s.H[0];
+  s.ModelOut.meniscusPressure = Store(-Divide(bead.capillary, Ext{s.H[0]}));
+  const double sigma = s.Model.Sigma();
+  // The viscosity of a power-law liquid at the nip's drag shear rate U / H0.
+  const Ext viscosity = Ext{s.Mu} * std::pow(Divide(Ext{s.U}, Ext{s.H0}), Ext{s.Model.N()} - 1.0L);
+  s.ModelOut.capillaryNumber =
+      sigma > 0.0 ? Store(kCapillaryFactor * viscosity * s.U / sigma) : 0.0;
+}
+
+}  // namespace
+
+void SolveWithOptions(CalculationState& s) {
+  if (const auto error = ModelOptionsError(s.Model, s.U, s.Mu)) throw SolverError(*error);
+  const ModelOptions& m = s.Model;
+  const Bead bead{
+      s.L,
+      s.H0,
+      s.R1,
+      s.R2,
+      m.HasCover() ? Divide(Ext{*m.coverThickness}, Ext{*m.coverModulus} * kPaPerMPa) : 0.0L,
+      2.0L * kSurfaceTensionToPaCm * m.Sigma()};
+  const PowerLawRelation liquid(m.N(), s.Mu, s.U);
+  s.Passes = 0;
+  s.Done = false;
+  BuildGrid(s);
+  Shooting shooting(s, bead, liquid);
+  const Ext q = shooting.Run(StartingFlow(s, bead));
+  // The grid holds the pressures of the pass of q: the iteration ends on it.
+  Derive(s, bead, liquid, q);
+  s.Done = true;
+}
+
+void SolveModel(CalculationState& state, const PassObserver& observer) {
+  if (state.Model.Active()) {
+    SolveWithOptions(state);
+    return;
+  }
+  SolvePressure(state, observer);
+  DeriveProfiles(state);
+}
+
+}  // namespace orvane::solver

@@ -1,0 +1,126 @@
+#include "solver/PowerLawFlow.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "solver/FloatingPoint.h"
+#include "solver/SolverErrors.h"
+
+namespace orvane::solver {
+
+namespace {
+
+using Ext = long double;
+
+// Below this |zeta| the stress is nearly uniform and the zero-stress point far outside the gap:
+// the forms in 1/zeta cancel to noise, while the linear response about the drag flow is exact
+// to zeta^2 (about 1e-12, below the noise of the full forms there).
+constexpr Ext kLinearZeta = 1e-6L;
+constexpr int kMaxIterations = 60;
+// Newton's step squares the error: after a step this small the error of zeta is below 1e-16
+// (the curvature of the flux ratio is of the order of its slope), and the step is the last.
+constexpr Ext kLastStep = 1e-8L;
+
+Ext Sign(Ext z) {
+  return z < 0.0L ? -1.0L : 1.0L;
+}
+
+}  // namespace
+
+PowerLawRelation::PowerLawRelation(double n, double k, double u)
+    : n_(n),
+      s_(1.0L / Ext{n}),
+      k_(k),
+      u_(u),
+      kUn_(Ext{k} * std::pow(Ext{u}, Ext{n})),
+      newtonian_(n == 1.0) {}
+
+PowerLawRelation::Ratio PowerLawRelation::FluxRatio(Ext zeta) const {
+  if (std::fabs(zeta) < kLinearZeta) {
+    const Ext slope = -1.0L / (12.0L * n_);
+    return {0.5L + slope * zeta, slope};
+  }
+  // With m = c/H - 1/2, the wall speeds fix A H^(s+1) = -U / D and the flux is
+  // Q / (U H) = c/H + W / D, D and W the differences of Phi and Omega across the gap.
+  const Ext m = 1.0L / zeta;
+  const Ext a = 0.5L - m;   // (H - c) / H
+  const Ext b = -0.5L - m;  // -c / H
+  const Ext pa = std::pow(std::fabs(a), s_);
+  const Ext pb = std::pow(std::fabs(b), s_);
+  const Ext d = (std::fabs(a) * pa - std::fabs(b) * pb) / (s_ + 1.0L);
+  const Ext w = (Sign(a) * a * a * pa - Sign(b) * b * b * pb) / (s_ + 2.0L);
+  const Ext dd = -Sign(a) * pa + Sign(b) * pb;
+  const Ext dw = -std::fabs(a) * pa + std::fabs(b) * pb;
+  const Ext r = 0.5L + m + w / d;
+  const Ext drdm = 1.0L + (dw * d - w * dd) / (d * d);
+  return {r, -drdm * m * m};
+}
+
+Ext PowerLawRelation::ScaledGradient(Ext zeta) const {
+  if (std::fabs(zeta) < kLinearZeta) return zeta;
+  const Ext m = 1.0L / zeta;
+  const Ext a = 0.5L - m;
+  const Ext b = -0.5L - m;
+  const Ext d =
+      (std::pow(std::fabs(a), s_ + 1.0L) - std::pow(std::fabs(b), s_ + 1.0L)) / (s_ + 1.0L);
+  return -Sign(d) / std::pow(std::fabs(d), n_);
+}
+
+PowerLawRelation::Local PowerLawRelation::SolveIteratively(Ext h, Ext q, Ext start) const {
+  const Ext target = Divide(q, u_ * h);
+  Ext zeta = std::isfinite(start) ? start : 6.0L - 12.0L * target;
+  Ratio at = FluxRatio(zeta);
+  for (int i = 0; i < kMaxIterations; ++i) {
+    const Ext residual = at.r - target;
+    // The flux ratio falls as zeta grows, with a slope between -1/(12 n) and about -1/16.
+    Ext step = at.slope < 0.0L ? -residual / at.slope : residual;
+    const bool last = std::fabs(step) <= kLastStep * std::max(std::fabs(zeta), 1.0L);
+    if (!last) {
+      // A step that does not shrink the residual is halved.
+      Ratio next = FluxRatio(zeta + step);
+      for (int halving = 0; halving < 60 && std::fabs(next.r - target) > std::fabs(residual);
+           ++halving) {
+        step /= 2.0L;
+        next = FluxRatio(zeta + step);
+      }
+      at = next;
+    }
+    zeta += step;
+    if (last) {
+      Local local;
+      local.zeta = zeta;
+      local.gradient = ScaledGradient(zeta) * kUn_ / std::pow(h, n_ + 1.0L);
+      local.stressZero =
+          zeta == 0.0L ? std::numeric_limits<Ext>::infinity() : (0.5L + 1.0L / zeta) * h;
+      return local;
+    }
+  }
+  throw SolverError("The power-law relation found no stress distribution for the gap " +
+                    std::to_string(static_cast<double>(h)) + " cm");
+}
+
+PowerLawRelation::Local PowerLawRelation::Solve(Ext h, Ext q, Ext start) const {
+  if (!newtonian_) return SolveIteratively(h, q, start);
+  Local local;
+  local.gradient = Divide(6.0L * k_ * u_, h * h) - Divide(12.0L * k_ * q, h * h * h);
+  local.zeta = Divide(local.gradient * h * h, k_ * u_);
+  local.stressZero =
+      local.zeta == 0.0L ? std::numeric_limits<Ext>::infinity() : (0.5L + 1.0L / local.zeta) * h;
+  return local;
+}
+
+Ext PowerLawRelation::Velocity(Ext h, const Local& local, Ext y) const {
+  const Ext eta = y / h;
+  const Ext zeta = local.zeta;
+  if (std::fabs(zeta) < kLinearZeta) {
+    // The drag flow with the linear response of a liquid of tangent viscosity n K (U/h)^(n-1).
+    return u_ * ((1.0L - eta) - zeta / (2.0L * n_) * eta * (1.0L - eta));
+  }
+  const Ext m = 1.0L / zeta;
+  const auto phi = [this](Ext z) { return std::pow(std::fabs(z), s_ + 1.0L) / (s_ + 1.0L); };
+  const Ext d = phi(0.5L - m) - phi(-0.5L - m);
+  return u_ * (1.0L - (phi(eta - 0.5L - m) - phi(-0.5L - m)) / d);
+}
+
+}  // namespace orvane::solver

@@ -1,0 +1,53 @@
+#pragma once
+
+namespace orvane::solver {
+
+// The flow of a power-law liquid (tau = K |du/dy|^(n-1) du/dy) between the film, moving at U at
+// y = 0, and the rod at rest at y = H, under a pressure gradient G. The stress is G (y - c);
+// with zeta = 1 / (c/H - 1/2), zeta = 0 is the pure drag flow (c at infinity) and zeta grows
+// without bound as c approaches the middle of the gap. In zeta the flux ratio Q/(U H) and the
+// scaled gradient G H^(n+1) / (K U^n) are smooth, and zeta is near the legacy 6 - 12 Q/(U H).
+class PowerLawRelation {
+ public:
+  // U and K must be positive, n in [0.2, 2].
+  PowerLawRelation(double n, double k, double u);
+
+  struct Local {
+    long double zeta = 0.0L;
+    long double gradient = 0.0L;    // G
+    long double stressZero = 0.0L;  // c, where the stress vanishes; infinite for zeta = 0
+  };
+
+  // G and c at gap h for flux q per unit width. `start` is where the solve of zeta begins (the
+  // last answer of a neighbouring point makes it short). For n = 1 the gradient is the legacy
+  // 6 K U / h^2 - 12 K q / h^3 as written.
+  Local Solve(long double h, long double q, long double start) const;
+
+  // The same by the power-law iteration whatever n is, for checking it against n = 1.
+  Local SolveIteratively(long double h, long double q, long double start) const;
+
+  // The velocity at height y across the gap h of the local state `local`.
+  long double Velocity(long double h, const Local& local, long double y) const;
+
+  // The flux ratio Q/(U H) and its derivative for a given zeta.
+  struct Ratio {
+    long double r = 0.0L;
+    long double slope = 0.0L;  // dr/dzeta
+  };
+  Ratio FluxRatio(long double zeta) const;
+
+  // The scaled gradient G h^(n+1) / (K U^n) for a given zeta.
+  long double ScaledGradient(long double zeta) const;
+
+  long double n() const { return n_; }
+
+ private:
+  long double n_;
+  long double s_;  // 1/n
+  long double k_;
+  long double u_;
+  long double kUn_;  // K U^n
+  bool newtonian_;
+};
+
+}  // namespace orvane::solver
