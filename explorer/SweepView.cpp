@@ -131,13 +131,15 @@ QWidget* SweepView::BuildForm() {
        std::initializer_list<QWidget*>{converged_, run_, cancel_, export_, exportChart_}) {
     buttons->addWidget(w);
   }
-  buttons->addWidget(progress_, 1);
+  buttons->addStretch(1);
   grid->addLayout(buttons, 3, 0, 1, 4);
+  // A row of its own, so that "2220 of 3964 cases, 1:05 left" is never cut.
+  grid->addWidget(progress_, 4, 0, 1, 4);
   message_ = new QLabel(form);
   message_->setObjectName("SweepMessage");
   message_->setWordWrap(true);
   message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  grid->addWidget(message_, 4, 0, 1, 4);
+  grid->addWidget(message_, 5, 0, 1, 4);
   grid->setColumnStretch(2, 1);
   for (QComboBox* choice : {firstName_, secondName_}) {
     connect(choice, &QComboBox::currentIndexChanged, this, &SweepView::ShowUnits);
@@ -159,6 +161,8 @@ QWidget* SweepView::BuildResults() {
   results_->setObjectName("SweepResults");
   curves_ = new QTabWidget(results_);
   curves_->setObjectName("SweepCurves");
+  curves_->setElideMode(Qt::ElideNone);
+  curves_->setUsesScrollButtons(true);
   results_->addTab(curves_, "Curves");
   auto* table = new QTableView(results_);
   table->setObjectName("SweepTable");
@@ -269,6 +273,7 @@ void SweepView::ShowOutcome() {
     auto* view = new QChartView(charts::BuildChart(figure.panels[i]));
     view->setObjectName(QString("SweepChart%1").arg(i + 1));
     view->setRenderHint(QPainter::Antialiasing);
+    view->setMinimumSize(360, 240);
     curves_->addTab(view, Q(figure.panels[i].title));
   }
 }

@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -224,6 +226,60 @@ class ExplorerWindowTest : public QObject {
     QCOMPARE(window.findChild<QLineEdit*>("MinimumGap")->text(), gapAtTop);
     QVERIFY(NextResult(model));
     QCOMPARE(model.Shown()->H0, 0.1);
+  }
+
+  // Typing runs once the typing pauses, Enter at once; a number not finished is no run. While
+  // the fields fail, the charts say whose case they draw and the field says what is wrong.
+  void ThePictureBelongsToTheVisibleInputs() {
+    ExplorerModel model('.');
+    ExplorerWindow window(model);
+    QVERIFY(NextResult(model));
+    auto* width = window.findChild<QLineEdit*>("BeadWidth");
+    auto* gap = window.findChild<QLineEdit*>("MinimumGap");
+    auto* note = window.findChild<QLabel*>("StaleNote");
+    const auto chartTitle = [&] { return window.findChild<QChartView*>()->chart()->title(); };
+    width->selectAll();
+    QTest::keyClicks(width, "1000");
+    QCOMPARE(model.Inputs().fields[0], std::string("40.0"));  // no run per keystroke
+    QVERIFY(NextResult(model));
+    QCOMPARE(model.Inputs().fields[0], std::string("1000"));
+    QVERIFY(!model.Latest()->ok);
+    QVERIFY(note->isVisibleTo(&window));
+    QVERIFY(
+        note->text().startsWith("The charts show the last good case (L = 40.0 mm). Bead Width L:"));
+    QVERIFY(width->property("problem").toString().contains("not narrower than the roll radius"));
+    QVERIFY(window.findChild<QLabel*>("Summary")->text().contains("Last good case: L = 40.0 mm"));
+    QCOMPARE(model.Shown()->L, 4.0);
+    QVERIFY(chartTitle().contains("Last good case: L = 40.0 mm"));
+
+    // Letters: Enter runs them at once, and the field is named.
+    gap->selectAll();
+    QTest::keyClicks(gap, "abc");
+    QTest::keyClick(gap, Qt::Key_Return);
+    QCOMPARE(model.Inputs().fields[1], std::string("abc"));
+    QVERIFY(gap->property("problem").toString().startsWith("not a number"));
+    QVERIFY(note->text().contains("L = 40.0 mm, H0 = 0.1 mm"));
+    QVERIFY(note->text().contains("Minimum Gap H0: not a number"));
+
+    // A half number stays in its field, even on Enter.
+    gap->selectAll();
+    QTest::keyClicks(gap, "0.");
+    QTest::keyClick(gap, Qt::Key_Return);
+    QCOMPARE(model.Inputs().fields[1], std::string("abc"));
+    QCOMPARE(gap->property("problem").toString(), QString("the number is not finished"));
+
+    // Good inputs again: the marks go.
+    width->selectAll();
+    QTest::keyClicks(width, "30");
+    QTest::keyClick(width, Qt::Key_Return);
+    gap->selectAll();
+    QTest::keyClicks(gap, "0.15");
+    QTest::keyClick(gap, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(model.Latest()->ok && model.Shown()->H0 == 0.015, 60000);
+    QVERIFY(!note->isVisibleTo(&window));
+    QCOMPARE(gap->property("problem").toString(), QString());
+    QVERIFY(!window.findChild<QLabel*>("Summary")->text().contains("Last good case"));
+    QVERIFY(!chartTitle().contains("Last good case"));
   }
 
   // The logarithmic gap slider writes its value into the field and runs it.
