@@ -1,9 +1,13 @@
+#include <QAction>
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
+#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
@@ -11,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTextTable>
+#include <QTimer>
 #include <QtTest>
 
 #include "explorer/ExplorerModel.h"
@@ -280,6 +285,69 @@ class ExplorerWindowTest : public QObject {
     QCOMPARE(gap->property("problem").toString(), QString());
     QVERIFY(!window.findChild<QLabel*>("Summary")->text().contains("Last good case"));
     QVERIFY(!chartTitle().contains("Last good case"));
+  }
+
+  // The window fits 1024 x 768 and a 1600 x 1000 screen magnified 1.5 times (1066 x 666 in
+  // the window's own pixels), title bar and panel included, with every page's controls in
+  // reach; a long warning in the summary scrolls instead of growing the window.
+  void FitsSmallAndMagnifiedScreens() {
+    ExplorerModel model('.');
+    ExplorerWindow window(model);
+    QVERIFY(NextResult(model));
+    const QSize room(1066 - 16, 666 - 60);
+    for (int page = 0; page < window.Views()->count(); ++page) {
+      window.Views()->setCurrentIndex(page);
+      const QSize least = window.minimumSizeHint().expandedTo(window.minimumSize());
+      QVERIFY2(
+          least.width() <= room.width() && least.height() <= room.height(),
+          qPrintable(
+              QString("page %1 needs %2 x %3").arg(page).arg(least.width()).arg(least.height())));
+    }
+    window.Views()->setCurrentIndex(0);
+    window.resize(room);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QSize before = window.size();
+    model.SetField(1, "-0.1");  // runs, with the warning of a negative gap
+    QVERIFY(NextResult(model));
+    QVERIFY(window.findChild<QLabel*>("Summary")->text().contains("Warning"));
+    QCoreApplication::processEvents();
+    QCOMPARE(window.size(), before);
+  }
+
+  // A file given at start that cannot be read says so in the window until dismissed; saving a
+  // failing case first says what the file will hold, and a refused save keeps no file.
+  void ErrorsAreShownInTheWindow() {
+    const test::TempDir dir;
+    ExplorerModel model('.');
+    ExplorerWindow window(model);
+    QVERIFY(NextResult(model));
+    window.OpenAtStart(dir.File("missing.txt"));
+    QVERIFY(window.ErrorShown().startsWith("Could not open the file given at start"));
+    QVERIFY(window.ErrorShown().contains("missing.txt"));
+    window.findChild<QPushButton*>("ErrorDismiss")->click();
+    QCOMPARE(window.ErrorShown(), QString());
+
+    model.SetField(1, "1e300");
+    QVERIFY(NextResult(model));
+    QString asked;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        asked = box->text();
+        box->button(QMessageBox::Cancel)->click();
+      } else if (QWidget* other = QApplication::activeModalWidget()) {
+        asked += " | another dialog: " + other->windowTitle();
+        other->close();
+      }
+    });
+    closer.start(20);
+    window.findChild<QAction*>("SaveResultFile")->trigger();
+    closer.stop();
+    QVERIFY2(asked.contains("far beyond any coater's"), qPrintable(asked));
+    QVERIFY2(asked.contains("no results") && !asked.contains("another dialog"), qPrintable(asked));
+    const auto saveError = window.SaveResultFileTo(dir.File("failing.txt"));
+    QVERIFY(saveError.value_or("").starts_with("Invalid floating point operation"));
   }
 
   // The logarithmic gap slider writes its value into the field and runs it.

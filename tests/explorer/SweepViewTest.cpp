@@ -292,6 +292,28 @@ class SweepViewTest : public QObject {
     QCOMPARE(exported(window.Target(), "target.svg"), caseChart);
   }
 
+  // File > Export CSV likewise: on the sweep page the command line's sweep summary, byte for
+  // byte; on the case page the grid.
+  void TheMenusCsvExportFollowsThePageShown() {
+    ExplorerModel model('.');
+    QVERIFY(test::FirstCaseShown(model));
+    ExplorerWindow window(model);
+    const orvane::test::TempDir dir;
+    const SweepAsked asked = {{"U", ""}, {"2,4", ""}, false};
+    SweepView& sweep = *window.Sweep();
+    sweep.Ask(asked);
+    QSignalSpy ended(&sweep, &SweepView::ended);
+    QVERIFY(sweep.Run());
+    QVERIFY(Ended(sweep, ended));
+    window.Views()->setCurrentWidget(window.Sweep());
+    QVERIFY(!window.ExportCsvTo(dir.File("menu.csv")).has_value());
+    const test::CommandOutput cli = CommandLineSweep(model, asked, dir.File("cli.svg"));
+    QCOMPARE(orvane::test::ReadBytes(dir.File("menu.csv")), cli.out);
+    window.Views()->setCurrentIndex(0);
+    QVERIFY(!window.ExportCsvTo(dir.File("grid.csv")).has_value());
+    QVERIFY(orvane::test::ReadBytes(dir.File("grid.csv")) != cli.out);
+  }
+
   // A text that makes no sweep is named in the view, with no box to click away.
   void BadTextsAreShownInTheView_data() {
     QTest::addColumn<std::size_t>("at");
