@@ -21,6 +21,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
@@ -67,6 +68,7 @@ constexpr int kStatusMs = 8000;
 
 // Small enough for a 1024 x 768 screen or a magnified one, large enough for titles and ticks.
 constexpr QSize kChartMinimum(360, 260);
+constexpr QSize kFirstSize(1280, 860);
 
 QString Q(const std::string& text) {
   return QString::fromStdString(text);
@@ -555,7 +557,11 @@ void ExplorerWindow::dropEvent(QDropEvent* event) {
 
 void ExplorerWindow::RestoreSettings() {
   QSettings settings;
-  restoreGeometry(settings.value("window/geometry").toByteArray());
+  if (!restoreGeometry(settings.value("window/geometry").toByteArray())) {
+    // Roomy where the screen allows, never larger than it.
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    resize(kFirstSize.boundedTo(screen * 0.92).expandedTo(minimumSizeHint()));
+  }
   RestoreStudyFields(settings, *sweep_, *target_, model_.DecimalSeparator());
   const QStringList fields = settings.value("inputs/fields").toStringList();
   if (fields.size() != static_cast<int>(kInputCount)) return;
