@@ -152,6 +152,13 @@ ExplorerWindow::ExplorerWindow(ExplorerModel& model, QWidget* parent)
   sweep_ = new SweepView(model_, viewTabs_);
   viewTabs_->addTab(sweep_, "Sweep");
   target_ = new TargetView(model_, viewTabs_);
+  connect(target_, &TargetView::applyGap, this, [this](const QString& gap) {
+    constexpr std::size_t kGap = 1;
+    fields_[kGap]->setText(gap);
+    FieldEdited(kGap, gap);
+    CommitTyping();
+    viewTabs_->setCurrentWidget(tabs_);
+  });
   viewTabs_->addTab(target_, "Target");
   right->addWidget(viewTabs_, 1);
   splitter->addWidget(inputs);
