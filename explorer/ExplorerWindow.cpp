@@ -427,7 +427,8 @@ void ExplorerWindow::UpdateCharts() {
   if (model_.Shown() == nullptr) return;
   for (std::size_t t = 0; t < views_.size(); ++t) {
     QChart* old = views_[t]->chart();
-    views_[t]->setChart(charts::BuildChart(PanelAt(static_cast<int>(t))));
+    views_[t]->setChart(
+        charts::BuildChart(PanelAt(static_cast<int>(t)), model_.DecimalSeparator()));
     delete old;
   }
 }

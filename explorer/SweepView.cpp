@@ -303,7 +303,7 @@ void SweepView::ShowOutcome() {
   if (!outcome_) return;
   const charts::Figure figure = outcome_->Figure();
   for (std::size_t i = 0; i < figure.panels.size(); ++i) {
-    auto* view = new QChartView(charts::BuildChart(figure.panels[i]));
+    auto* view = new QChartView(charts::BuildChart(figure.panels[i], model_.DecimalSeparator()));
     view->setObjectName(QString("SweepChart%1").arg(i + 1));
     view->setRenderHint(QPainter::Antialiasing);
     view->setMinimumSize(360, 240);

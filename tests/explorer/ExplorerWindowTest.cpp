@@ -3,11 +3,16 @@
 #include <QChart>
 #include <QChartView>
 #include <QFileDialog>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
@@ -348,6 +353,39 @@ class ExplorerWindowTest : public QObject {
     QVERIFY2(asked.contains("no results") && !asked.contains("another dialog"), qPrintable(asked));
     const auto saveError = window.SaveResultFileTo(dir.File("failing.txt"));
     QVERIFY(saveError.value_or("").starts_with("Invalid floating point operation"));
+  }
+
+  // Under a decimal comma the charts' ticks and legends use it too; a full stop typed there
+  // gets a hint.
+  void ChartsUseTheDecimalComma() {
+    ExplorerModel model(',');
+    ExplorerWindow window(model);
+    QVERIFY(NextResult(model));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QStringList numbers;
+    for (QChartView* view : window.findChildren<QChartView*>()) {
+      view->resize(600, 400);
+      QCoreApplication::processEvents();
+      for (QGraphicsItem* item : view->chart()->scene()->items()) {
+        auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+        if (text != nullptr && text->toPlainText().contains(QRegularExpression("\\d[.,]\\d"))) {
+          numbers << text->toPlainText();
+        }
+      }
+      for (QLegendMarker* marker : view->chart()->legend()->markers()) {
+        if (marker->label().contains(QRegularExpression("\\d[.,]\\d"))) numbers << marker->label();
+      }
+    }
+    QVERIFY(numbers.contains("Pmax = 3,35E+04 Pa at x = 38,51 mm"));
+    QVERIFY(numbers.filter(QRegularExpression("^-?\\d+,\\d+$")).size() >= 3);  // ticks
+    QCOMPARE(numbers.filter(QRegularExpression("\\d\\.\\d")).join(" | "), QString());
+
+    auto* gap = window.findChild<QLineEdit*>("MinimumGap");
+    gap->selectAll();
+    QTest::keyClicks(gap, "0.2");
+    QCOMPARE(gap->property("problem").toString(),
+             QString("not a number: the decimal symbol here is ',', not '.'"));
   }
 
   // The logarithmic gap slider writes its value into the field and runs it.
