@@ -30,33 +30,53 @@ bool AnswersWithoutWindow(int argc, char** argv) {
   return false;
 }
 
-// Qt's own options (-platform, -style, ...) are taken by QApplication before this sees them;
-// --help and --version print and end the program here.
-std::optional<Arguments> Parse(const QApplication& application) {
-  QCommandLineParser parser;
+const QCommandLineOption kScreenshot("screenshot", "Draw every page to PNG files in <dir>.", "dir");
+const QCommandLineOption kIcon("icon", "Draw the program icon to <file.png>.", "file.png");
+
+void Describe(QCommandLineParser& parser) {
   parser.setApplicationDescription(
       "Live exploration of the liquid bead of a roll-and-rod coater: inputs with sliders, the "
       "charts of the newest case, sweeps and a thickness target.");
   parser.addHelpOption();
   parser.addVersionOption();
-  const QCommandLineOption screenshot("screenshot", "Draw every page to PNG files in <dir>.",
-                                      "dir");
-  const QCommandLineOption icon("icon", "Draw the program icon to <file.png>.", "file.png");
-  parser.addOption(screenshot);
-  parser.addOption(icon);
+  parser.addOption(kScreenshot);
+  parser.addOption(kIcon);
   parser.addPositionalArgument("result-file", "A result file to show at start.", "[result-file]");
-  parser.process(application);
+}
+
+std::optional<Arguments> Read(const QCommandLineParser& parser) {
   const QStringList files = parser.positionalArguments();
-  const bool bad = files.size() > 1 || (parser.isSet(icon) && !files.isEmpty()) ||
-                   (parser.isSet(icon) && parser.isSet(screenshot));
-  if (bad) {
-    std::fprintf(stderr, "%s", qPrintable(parser.helpText()));
+  const bool icon = parser.isSet(kIcon);
+  if (files.size() > 1 || (icon && (!files.isEmpty() || parser.isSet(kScreenshot)))) {
     return std::nullopt;
   }
-  return Arguments{parser.value(icon), parser.value(screenshot), files.value(0)};
+  return Arguments{parser.value(kIcon), parser.value(kScreenshot), files.value(0)};
+}
+
+// Wrong arguments are told before a display is needed; an option the parser does not know may
+// be one of Qt's own (-style, -platform), which QApplication takes first.
+bool ArgumentsWrong(int argc, char** argv) {
+  QStringList raw;
+  for (int i = 0; i < argc; ++i) raw << QString::fromLocal8Bit(argv[i]);
+  QCommandLineParser parser;
+  Describe(parser);
+  if (!parser.parse(raw) || Read(parser)) return false;
+  std::fprintf(stderr, "%s", qPrintable(parser.helpText()));
+  return true;
+}
+
+// --help and --version print and end the program here.
+std::optional<Arguments> Parse(const QApplication& application) {
+  QCommandLineParser parser;
+  Describe(parser);
+  parser.process(application);
+  const auto args = Read(parser);
+  if (!args) std::fprintf(stderr, "%s", qPrintable(parser.helpText()));
+  return args;
 }
 
 int RunProgram(int argc, char** argv) {
+  if (ArgumentsWrong(argc, argv)) return 64;
   if (AnswersWithoutWindow(argc, argv)) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   QApplication::setOrganizationName("Orvane");
