@@ -16,6 +16,7 @@ set_target_properties(orvane_gui PROPERTIES AUTOMOC ON)
 target_link_libraries(orvane_gui PUBLIC orvane_run orvane_window_logic orvane_dialogs orvane_widgets Qt6::Widgets)
 
 add_executable(orvane-coater main.cpp CoaterApplication.cpp)
+target_compile_definitions(orvane-coater PRIVATE ORVANE_VERSION="${PROJECT_VERSION}")
 target_link_libraries(orvane-coater PRIVATE orvane_gui)
 
 # The icon is drawn by the program itself, offscreen, so there is one picture of it.

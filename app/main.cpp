@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyleFactory>
@@ -30,6 +32,34 @@ std::optional<ToolRequest> ToolRequestOf(int argc, char** argv) {
   return ToolRequest{option, QString::fromLocal8Bit(argv[2])};
 }
 
+// --help and --version answer on standard output and end the program; any other arguments
+// are left to the calculator as they always were.
+bool AsksHelpOrVersion(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    for (const std::string_view option : {"--help", "--help-all", "-h", "-?", "--version", "-v"}) {
+      if (option == argv[i]) return true;
+    }
+  }
+  return false;
+}
+
+int AnswerHelpOrVersion(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  QApplication::setApplicationName("orvane-coater");
+  QApplication::setApplicationVersion(ORVANE_VERSION);
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      "Orvane Coater Analysis: the calculator window for the liquid bead of a roll-and-rod "
+      "coater. Type the six inputs, press Calculate, and the result file is written.");
+  parser.addHelpOption();
+  parser.addVersionOption();
+  parser.addOption({"screenshot", "Draw the windows and dialogs to PNG files in <dir>.", "dir"});
+  parser.addOption({"icon", "Draw the program icon to <file.png>.", "file.png"});
+  parser.process(application);  // prints and exits
+  return 0;
+}
+
 int RunWindow(CoaterApplication& application, const QString& title) {
   ModalDialogs dialogs(title);
   TForm1 Form1(dialogs);
@@ -44,6 +74,7 @@ int RunWindow(CoaterApplication& application, const QString& title) {
 }
 
 int RunProgram(int argc, char** argv) {
+  if (AsksHelpOrVersion(argc, argv)) return AnswerHelpOrVersion(argc, argv);
   const auto tool = ToolRequestOf(argc, argv);
   if (tool) qputenv("QT_QPA_PLATFORM", "offscreen");
   const QString title =

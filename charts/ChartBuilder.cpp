@@ -6,6 +6,7 @@
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QLocale>
 #include <QLogValueAxis>
 #include <QScatterSeries>
 #include <QValueAxis>
@@ -14,6 +15,14 @@
 #include <cmath>
 
 namespace orvane::charts {
+
+std::string WithDecimalSymbol(std::string text, char sep) {
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  for (std::size_t i = 1; i + 1 < text.size(); ++i) {
+    if (text[i] == '.' && digit(text[i - 1]) && digit(text[i + 1])) text[i] = sep;
+  }
+  return text;
+}
 
 namespace {
 
@@ -114,8 +123,8 @@ std::vector<QXYSeries*> SeriesFor(const Curve& curve, bool logY, Bounds& xs, Bou
   return pieces;
 }
 
-void Style(QXYSeries& series, const Curve& curve, const QPen& pen) {
-  series.setName(QString::fromStdString(curve.name));
+void Style(QXYSeries& series, const Curve& curve, const QPen& pen, char sep) {
+  series.setName(QString::fromStdString(WithDecimalSymbol(curve.name, sep)));
   if (auto* scatter = qobject_cast<QScatterSeries*>(&series)) {
     scatter->setColor(pen.color());
     scatter->setBorderColor(Qt::white);
@@ -132,10 +141,11 @@ void Style(QXYSeries& series, const Curve& curve, const QPen& pen) {
                           static_cast<std::size_t>(series.count()) <= kMarkedPoints);
 }
 
-QString Title(const Panel& panel) {
-  const QString title = QString::fromStdString(panel.title).toHtmlEscaped();
+QString Title(const Panel& panel, char sep) {
+  const QString title = QString::fromStdString(WithDecimalSymbol(panel.title, sep)).toHtmlEscaped();
   if (panel.note.empty()) return title;
-  return "<center>" + title + "<br><small>" + QString::fromStdString(panel.note).toHtmlEscaped() +
+  return "<center>" + title + "<br><small>" +
+         QString::fromStdString(WithDecimalSymbol(panel.note, sep)).toHtmlEscaped() +
          "</small></center>";
 }
 
@@ -153,11 +163,26 @@ void PlaceLegend(QChart& chart, const QStringList& entries) {
   if (chart.legend()->alignment() != where) chart.legend()->setAlignment(where);
 }
 
+// A locale whose decimal symbol is `sep`, without group separators, which a tick of 40000
+// would otherwise show.
+QLocale LocaleFor(char sep) {
+  QLocale locale = QLocale::system();
+  if (locale.decimalPoint() != QChar(sep)) {
+    locale = sep == ',' ? QLocale(QLocale::German, QLocale::Germany) : QLocale::c();
+  }
+  locale.setNumberOptions(QLocale::OmitGroupSeparator);
+  return locale;
+}
+
 }  // namespace
 
-QChart* BuildChart(const Panel& panel) {
+QChart* BuildChart(const Panel& panel, char decimalSeparator) {
   auto* chart = new QChart;
-  chart->setTitle(Title(panel));
+  if (decimalSeparator != '.') {
+    chart->setLocale(LocaleFor(decimalSeparator));
+    chart->setLocalizeNumbers(true);
+  }
+  chart->setTitle(Title(panel, decimalSeparator));
   QAbstractAxis* xAxis = AddAxis(*chart, panel.xLabel, Qt::AlignBottom, false);
   QAbstractAxis* yAxis = AddAxis(*chart, panel.yLabel, Qt::AlignLeft, panel.logY);
   Bounds xs;
@@ -169,13 +194,13 @@ QChart* BuildChart(const Panel& panel) {
     if (curve.colour < 0 && curve.style != CurveStyle::kBoundary) ++slot;
     bool first = true;
     for (QXYSeries* series : SeriesFor(curve, panel.logY, xs, ys)) {
-      Style(*series, curve, pen);
+      Style(*series, curve, pen, decimalSeparator);
       chart->addSeries(series);
       series->attachAxis(xAxis);
       series->attachAxis(yAxis);
       const bool inLegend = first && !curve.name.empty();
       for (QLegendMarker* marker : chart->legend()->markers(series)) marker->setVisible(inLegend);
-      if (inLegend) entries << QString::fromStdString(curve.name);
+      if (inLegend) entries << series->name();
       first = false;
     }
   }

@@ -12,7 +12,8 @@ namespace orvane::explorer {
 enum class SliderScale { kLinear, kLogarithmic };
 
 struct SliderRow {
-  const char* name;  // objectName of its text field; the slider's is this and "Slider"
+  const char* name;   // objectName of its text field; the slider's is this and "Slider"
+  const char* title;  // in the window's sentences, one name wherever the input is meant
   SliderScale scale;
   double lowCm;  // slider reach in internal units (cm, cm/s, Pa.s)
   double highCm;
@@ -22,12 +23,12 @@ inline constexpr std::size_t kInputCount = solver::kInputCount;
 
 // In the order of the input table: L, H0, R1, R2, U, mu.
 inline constexpr std::array<SliderRow, kInputCount> kSliderRows = {{
-    {"BeadWidth", SliderScale::kLinear, 0.1, 6.0},
-    {"MinimumGap", SliderScale::kLogarithmic, 0.0001, 0.1},
-    {"RollRadius", SliderScale::kLinear, 1.0, 50.0},
-    {"RodRadius", SliderScale::kLinear, 0.5, 25.0},
-    {"FilmSpeed", SliderScale::kLogarithmic, 0.01, 100.0},
-    {"Viscosity", SliderScale::kLogarithmic, 0.01, 1000.0},
+    {"BeadWidth", "Bead Width L", SliderScale::kLinear, 0.1, 6.0},
+    {"MinimumGap", "Minimum Gap H0", SliderScale::kLogarithmic, 0.0001, 0.1},
+    {"RollRadius", "Roll Radius R1", SliderScale::kLinear, 1.0, 50.0},
+    {"RodRadius", "Coater Rod Radius R2", SliderScale::kLinear, 0.5, 25.0},
+    {"FilmSpeed", "Film Speed U", SliderScale::kLogarithmic, 0.01, 100.0},
+    {"Viscosity", "Viscosity \u03bc", SliderScale::kLogarithmic, 0.01, 1000.0},
 }};
 
 inline constexpr int kSliderSteps = 1000;

@@ -58,7 +58,10 @@ void ExplorerModel::ShowFile(const report::ResultFileData& data, const std::stri
   // Any case still running belongs to the inputs before the file.
   runner_->Submit({inputs_, separator_});
   latest_ = shown;
-  if (shown->ok) lastGood_ = shown;
+  if (shown->ok) {
+    lastGood_ = shown;
+    shownInputs_ = inputs_;
+  }
   converged_.reset();
   shownFile_ = name;
   emit inputsChanged();
@@ -71,13 +74,21 @@ const solver::CalculationState* ExplorerModel::Shown() const {
 
 void ExplorerModel::Submit() {
   shownFile_.clear();
-  runner_->Submit({inputs_, separator_});
+  asked_[runner_->Submit({inputs_, separator_})] = inputs_;
 }
 
-void ExplorerModel::Finished(std::uint64_t, const std::shared_ptr<const CaseResult>& result) {
+void ExplorerModel::Finished(std::uint64_t request,
+                             const std::shared_ptr<const CaseResult>& result) {
+  const auto asked = asked_.find(request);
+  const std::optional<run::WindowInputs> inputs =
+      asked == asked_.end() ? std::nullopt : std::optional(asked->second);
+  asked_.erase(asked_.begin(), asked_.upper_bound(request));
   if (!shownFile_.empty()) return;  // the file stays until the inputs change
   latest_ = result;
-  if (result->ok) lastGood_ = result;
+  if (result->ok) {
+    lastGood_ = result;
+    shownInputs_ = inputs;
+  }
   converged_.reset();
   if (result->ok && runner_->Converges()) converged_ = std::make_shared<const ConvergedCase>();
   emit resultChanged();

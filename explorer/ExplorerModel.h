@@ -3,6 +3,7 @@
 #include <QObject>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,6 +45,8 @@ class ExplorerModel : public QObject {
   const ConvergedCase* Converged() const { return converged_.get(); }
   // The grid the charts draw: the newest case that finished, or the file shown.
   const solver::CalculationState* Shown() const;
+  // The inputs of the case the charts draw, as they were typed; null before the first.
+  const run::WindowInputs* ShownInputs() const { return shownInputs_ ? &*shownInputs_ : nullptr; }
   // The file shown, when the charts come from one.
   const std::string& ShownFile() const { return shownFile_; }
 
@@ -64,6 +67,10 @@ class ExplorerModel : public QObject {
   std::shared_ptr<const CaseResult> lastGood_;
   std::shared_ptr<const ConvergedCase> converged_;
   std::string shownFile_;
+  // The inputs of each case still on its way, by request number, so that a finished case
+  // knows whose it is.
+  std::map<std::uint64_t, run::WindowInputs> asked_;
+  std::optional<run::WindowInputs> shownInputs_;
 };
 
 }  // namespace orvane::explorer

@@ -1,5 +1,11 @@
 #include "explorer/ExplorerRun.h"
 
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include "explorer/ExplorerInputs.h"
+#include "run/NumberInput.h"
 #include "run/RunCase.h"
 #include "solver/Inputs.h"
 #include "solver/SolverErrors.h"
@@ -36,18 +42,72 @@ void Failed(ConvergedCase& c, run::RunOutcome outcome, const char* message,
   c.failure = study::ExplainedError({outcome, false, message}, inputs);
 }
 
-// What a run that did not finish leaves to show: its message and, where the inputs tell, why.
-void Explain(CaseResult& result, const run::RunResult& run) {
+// The input each of the study's fault reasons starts by naming, so that the window can mark
+// the field the reason is about.
+struct ReasonField {
+  std::string_view start;
+  std::size_t field;
+};
+constexpr std::array<ReasonField, 4> kReasonFields = {{
+    {"the bead (L", 0},
+    {"the minimum gap H0", 1},
+    {"the film speed U", 4},
+    {"the viscosity", 5},
+}};
+
+std::optional<std::size_t> FieldOfReason(const std::string& reason) {
+  for (const ReasonField& row : kReasonFields) {
+    if (reason.starts_with(row.start)) return row.field;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::size_t> FirstNotANumber(const run::WindowInputs& inputs, char sep) {
+  for (std::size_t i = 0; i < kInputCount; ++i) {
+    if (!run::ParseNumber(inputs.fields[i], sep)) return i;
+  }
+  return std::nullopt;
+}
+
+// An input typed far beyond its slider's reach (1e300 for a gap) overflows without a reason
+// the inputs' own checks give: the likeliest culprit is the one furthest out.
+std::optional<std::size_t> FarestOut(const solver::CalculationState& s) {
+  std::optional<std::size_t> far;
+  double worst = 1e6;
+  for (std::size_t i = 0; i < kInputCount; ++i) {
+    const double reach = std::fabs(s.*solver::kInputs[i].field) / kSliderRows[i].highCm;
+    if (reach > worst) {
+      worst = reach;
+      far = i;
+    }
+  }
+  return far;
+}
+
+// What a run that did not finish leaves to show: its message and, where the inputs tell, why
+// and which field.
+void Explain(CaseResult& result, const run::RunResult& run, const run::WindowInputs& inputs,
+             char sep) {
   result.error = run.message;
-  switch (run.outcome) {
-    case run::RunOutcome::kInputNotProper:
-      result.cause = "a field is not a number";
-      break;
-    case run::RunOutcome::kFloatingPointError:
-      result.cause = study::InputFaultReason(result.state, result.state.UnitMm).value_or("");
-      break;
-    default:
-      break;
+  const solver::CalculationState& s = result.state;
+  if (run.outcome == run::RunOutcome::kInputNotProper) {
+    result.field = FirstNotANumber(inputs, sep);
+    result.cause = result.field ? std::string(kSliderRows[*result.field].title) + " is not a number"
+                                : "a field is not a number";
+    return;
+  }
+  const std::string explained = study::ExplainedError(run, s);
+  if (explained.size() > run.message.size() + 2) {
+    result.cause = explained.substr(run.message.size() + 2);
+    result.field = FieldOfReason(result.cause);
+    return;
+  }
+  if (run.outcome != run::RunOutcome::kFloatingPointError) return;
+  result.field = FarestOut(s);
+  if (result.field) {
+    const std::size_t i = *result.field;
+    result.cause = std::string(kSliderRows[i].title) + " (" + inputs.fields[i] +
+                   ") is far beyond any coater's: the numbers overflow";
   }
 }
 
@@ -61,7 +121,7 @@ CaseResult RunCase(const run::WindowInputs& inputs, char decimalSeparator,
                                     {run::ResultFileUse::kSkip, Canceller(cancelled), nullptr});
     result.state = std::move(run.state);
     if (run.result.outcome != run::RunOutcome::kComplete) {
-      Explain(result, run.result);
+      Explain(result, run.result, inputs, decimalSeparator);
       return result;
     }
   } catch (const Cancelled&) {

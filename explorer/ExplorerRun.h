@@ -16,8 +16,9 @@ namespace orvane::explorer {
 struct CaseResult {
   bool ok = false;
   bool cancelled = false;
-  std::string error;  // the run's own message, as the calculator would show it
-  std::string cause;  // in plain words, when the inputs show one
+  std::string error;                 // the run's own message, as the calculator would show it
+  std::string cause;                 // in plain words, when the inputs show one
+  std::optional<std::size_t> field;  // the input the cause points at, by its place in the table
   std::vector<std::string> warnings;
   std::optional<double> hpGridError;  // relative, of Hp on the standard grid
   solver::CalculationState state;

@@ -12,18 +12,25 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSlider>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <variant>
 
@@ -31,16 +38,19 @@
 #include "charts/FigureRenderer.h"
 #include "charts/RunCharts.h"
 #include "charts/Streamlines.h"
+#include "explorer/InputMarks.h"
 #include "explorer/StudySettings.h"
 #include "explorer/SummaryText.h"
 #include "explorer/SweepView.h"
 #include "explorer/TargetView.h"
+#include "explorer/TypedNumber.h"
 #include "report/GridCsv.h"
 #include "report/NumberForms.h"
 #include "run/Notifier.h"
 #include "run/NumberInput.h"
 #include "run/RunCase.h"
 #include "study/AtomicFile.h"
+#include "study/RunDiagnosis.h"
 
 // The model page is compiled into this library; a static library must ask for it by name.
 static void InitExplorerResources() {
@@ -50,6 +60,15 @@ static void InitExplorerResources() {
 namespace orvane::explorer {
 
 namespace {
+
+// Long enough that a number typed at an ordinary pace runs once, short enough to feel live.
+constexpr int kTypingPauseMs = 400;
+// A success in the status bar fades; an error stays in the banner.
+constexpr int kStatusMs = 8000;
+
+// Small enough for a 1024 x 768 screen or a magnified one, large enough for titles and ticks.
+constexpr QSize kChartMinimum(360, 260);
+constexpr QSize kFirstSize(1280, 860);
 
 QString Q(const std::string& text) {
   return QString::fromStdString(text);
@@ -84,9 +103,47 @@ ExplorerWindow::ExplorerWindow(ExplorerModel& model, QWidget* parent)
   setObjectName("ExplorerWindow");
   setWindowTitle("Orvane Coater Explorer");
   setAcceptDrops(true);
-  auto* central = new QWidget(this);
-  auto* layout = new QHBoxLayout(central);
-  layout->addWidget(BuildInputs());
+  // Inputs and views share the width by a splitter, and the inputs scroll, so that the window
+  // fits a small or magnified screen and a long summary never makes it grow.
+  auto* splitter = new QSplitter(Qt::Horizontal, this);
+  splitter->setObjectName("Splitter");
+  splitter->setChildrenCollapsible(false);
+  auto* inputs = new QScrollArea(splitter);
+  inputs->setObjectName("InputsScroll");
+  inputs->setWidgetResizable(true);
+  inputs->setFrameShape(QFrame::NoFrame);
+  inputs->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  inputs->setWidget(BuildInputs());
+  inputs->setMinimumWidth(inputs->widget()->minimumSizeHint().width() +
+                          inputs->verticalScrollBar()->sizeHint().width());
+  auto* central = new QWidget(splitter);
+  auto* right = new QVBoxLayout(central);
+  right->setContentsMargins(0, 0, 0, 0);
+  errorBanner_ = new QWidget(central);
+  errorBanner_->setObjectName("ErrorBanner");
+  errorBanner_->setStyleSheet("#ErrorBanner { background: #ffe4e4; border: 1px solid #c00000; }");
+  errorBanner_->setAttribute(Qt::WA_StyledBackground);
+  auto* bannerRow = new QHBoxLayout(errorBanner_);
+  bannerRow->setContentsMargins(6, 2, 2, 2);
+  errorText_ = new QLabel(errorBanner_);
+  errorText_->setObjectName("ErrorText");
+  errorText_->setWordWrap(true);
+  errorText_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  errorText_->setStyleSheet("QLabel { color: #8b0000; }");
+  bannerRow->addWidget(errorText_, 1);
+  auto* dismiss = new QPushButton("Dismiss", errorBanner_);
+  dismiss->setObjectName("ErrorDismiss");
+  bannerRow->addWidget(dismiss, 0, Qt::AlignTop);
+  connect(dismiss, &QPushButton::clicked, errorBanner_, &QWidget::hide);
+  errorBanner_->hide();
+  right->addWidget(errorBanner_);
+  staleNote_ = new QLabel(central);
+  staleNote_->setObjectName("StaleNote");
+  staleNote_->setWordWrap(true);
+  staleNote_->setStyleSheet(
+      "QLabel { background: #fff1c2; color: #5a3d00; border: 1px solid #d9a400; padding: 4px; }");
+  staleNote_->hide();
+  right->addWidget(staleNote_);
   viewTabs_ = new QTabWidget(central);
   viewTabs_->setObjectName("Views");
   tabs_ = new QTabWidget(viewTabs_);
@@ -95,15 +152,30 @@ ExplorerWindow::ExplorerWindow(ExplorerModel& model, QWidget* parent)
   sweep_ = new SweepView(model_, viewTabs_);
   viewTabs_->addTab(sweep_, "Sweep");
   target_ = new TargetView(model_, viewTabs_);
+  connect(target_, &TargetView::applyGap, this, [this](const QString& gap) {
+    constexpr std::size_t kGap = 1;
+    fields_[kGap]->setText(gap);
+    FieldEdited(kGap, gap);
+    CommitTyping();
+    viewTabs_->setCurrentWidget(tabs_);
+  });
   viewTabs_->addTab(target_, "Target");
-  layout->addWidget(viewTabs_, 1);
-  setCentralWidget(central);
+  right->addWidget(viewTabs_, 1);
+  splitter->addWidget(inputs);
+  splitter->addWidget(central);
+  splitter->setStretchFactor(1, 1);
+  setCentralWidget(splitter);
+  typingPause_ = new QTimer(this);
+  typingPause_->setSingleShot(true);
+  typingPause_->setInterval(kTypingPauseMs);
+  connect(typingPause_, &QTimer::timeout, this, &ExplorerWindow::CommitTyping);
   BuildCharts();
   BuildMenus();
   statusBar()->setObjectName("StatusBar");
   connect(&model_, &ExplorerModel::inputsChanged, this, &ExplorerWindow::ShowInputs);
   connect(&model_, &ExplorerModel::resultChanged, this, &ExplorerWindow::ShowResult);
   connect(&model_, &ExplorerModel::convergedChanged, this, &ExplorerWindow::ShowSummary);
+  for (QLineEdit* field : findChildren<QLineEdit*>()) field->installEventFilter(this);
   RestoreSettings();
   ShowInputs();
   ShowResult();
@@ -132,6 +204,7 @@ QWidget* ExplorerWindow::BuildInputs() {
     grid->addWidget(sliders_[i], r + 1, 0, 1, 3);
     connect(fields_[i], &QLineEdit::textEdited, this,
             [this, i](const QString& text) { FieldEdited(i, text); });
+    connect(fields_[i], &QLineEdit::returnPressed, this, &ExplorerWindow::CommitTyping);
     connect(sliders_[i], &QSlider::valueChanged, this,
             [this, i](int position) { SliderMoved(i, position); });
   }
@@ -146,7 +219,7 @@ QWidget* ExplorerWindow::BuildInputs() {
   grid->addLayout(units, static_cast<int>(kInputCount) * 2, 0, 1, 3);
   const auto switchUnit = [this](bool mm) {
     if (const auto error = model_.SetUnitMm(mm)) {
-      statusBar()->showMessage(Q(*error));
+      Report(error, {});
       ShowInputs();
     }
   };
@@ -160,7 +233,7 @@ QWidget* ExplorerWindow::BuildInputs() {
   summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   summary_->setTextFormat(Qt::RichText);
   summary_->setWordWrap(true);
-  summary_->setMinimumWidth(320);
+  summary_->setMinimumWidth(300);
   // The panel takes the column's height, so that a long summary wraps instead of being cut.
   summary_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   summary_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
@@ -174,6 +247,7 @@ void ExplorerWindow::BuildCharts() {
     auto* view = new QChartView(new QChart);
     view->setObjectName(chart.objectName);
     view->setRenderHint(QPainter::Antialiasing);
+    view->setMinimumSize(kChartMinimum);
     views_.push_back(view);
     if (!chart.choosesProfiles) {
       tabs_->addTab(view, chart.title);
@@ -199,6 +273,7 @@ void ExplorerWindow::BuildMenus() {
   QMenu* file = menuBar()->addMenu("&File");
   const auto add = [this](QMenu* menu, const QString& text, const QKeySequence& keys, auto slot) {
     QAction* action = menu->addAction(text);
+    action->setObjectName(QString(text).remove('&').remove("...").remove(' '));
     action->setShortcut(keys);
     connect(action, &QAction::triggered, this, slot);
     return action;
@@ -209,11 +284,15 @@ void ExplorerWindow::BuildMenus() {
     if (!path.isEmpty()) Report(OpenFile(path.toStdString()), "Opened " + path);
   });
   add(file, "&Save Result File...", QKeySequence::Save, [this] {
+    if (!ConfirmSave()) return;
     const QString path = QFileDialog::getSaveFileName(this, "Save Result File", "result.txt");
     if (!path.isEmpty()) Report(SaveResultFileTo(path.toStdString()), "Saved " + path);
   });
   add(file, "Export &CSV...", QKeySequence(Qt::CTRL | Qt::Key_E), [this] {
-    const QString path = QFileDialog::getSaveFileName(this, "Export Grid CSV", "grid.csv");
+    const bool sweep = viewTabs_->currentWidget() == sweep_;
+    const QString path =
+        QFileDialog::getSaveFileName(this, sweep ? "Export Sweep CSV" : "Export Grid CSV",
+                                     sweep ? "sweep.csv" : "grid.csv", "CSV (*.csv)");
     if (!path.isEmpty()) Report(ExportCsvTo(path.toStdString()), "Exported " + path);
   });
   add(file, "Export C&hart...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), [this] {
@@ -235,7 +314,9 @@ void ExplorerWindow::BuildMenus() {
 }
 
 void ExplorerWindow::FieldEdited(std::size_t field, const QString& text) {
-  model_.SetField(field, text.toStdString());
+  typing_[field] = true;
+  typingPause_->start();
+  ShowMarks();
   const auto value = run::ParseNumber(text.toStdString(), model_.DecimalSeparator());
   if (!value) return;
   const QSignalBlocker block(sliders_[field]);
@@ -243,19 +324,57 @@ void ExplorerWindow::FieldEdited(std::size_t field, const QString& text) {
       SliderPosition(kSliderRows[field], TypedToInternal(field, model_.Inputs().unit, *value)));
 }
 
+void ExplorerWindow::CommitTyping() {
+  typingPause_->stop();
+  for (std::size_t i = 0; i < kInputCount; ++i) {
+    if (!typing_[i]) continue;
+    const std::string text = fields_[i]->text().toStdString();
+    if (CheckTyped(text, model_.DecimalSeparator()).state == TypedState::kUnfinished) continue;
+    typing_[i] = false;
+    model_.SetField(i, text);
+  }
+}
+
+void ExplorerWindow::ShowMarks() {
+  std::array<std::string, kInputCount> typed;
+  for (std::size_t i = 0; i < kInputCount; ++i) typed[i] = fields_[i]->text().toStdString();
+  const InputMarks marks = MarkInputs(typed, model_.Inputs().unit, model_.DecimalSeparator(),
+                                      model_.Latest(), model_.ShownInputs());
+  for (std::size_t i = 0; i < kInputCount; ++i) {
+    const QString problem = marks.problems[i] ? Q(*marks.problems[i]) : QString();
+    if (fields_[i]->property("problem").toString() == problem) continue;
+    fields_[i]->setProperty("problem", problem);
+    fields_[i]->setToolTip(problem);
+    fields_[i]->setStyleSheet(
+        problem.isEmpty() ? QString()
+                          : "QLineEdit { background: #ffe4e4; border: 2px solid #c00000; }");
+    captions_[i]->setStyleSheet(problem.isEmpty() ? QString() : "QLabel { color: #b00000; }");
+  }
+  staleNote_->setText(Q(marks.banner));
+  staleNote_->setVisible(!marks.banner.empty());
+  if (marks.chartNote == chartNote_) return;
+  chartNote_ = marks.chartNote;
+  ShowSummary();
+  UpdateCharts();
+}
+
 void ExplorerWindow::SliderMoved(std::size_t field, int position) {
   const double internal = SliderValue(kSliderRows[field], position);
   const double shown = InternalToTyped(field, model_.Inputs().unit, internal);
   const std::string text = report::FormatGeneral(shown, 3, 0, model_.DecimalSeparator());
   fields_[field]->setText(Q(text));
+  typing_[field] = false;
   model_.SetField(field, text);
 }
 
 void ExplorerWindow::ShowInputs() {
   const solver::Unit unit = model_.Inputs().unit;
+  typing_.fill(false);
+  typingPause_->stop();
   for (std::size_t i = 0; i < kInputCount; ++i) {
     const std::string& text = model_.Inputs().fields[i];
-    fields_[i]->setText(Q(text));
+    // Setting the same text would move the cursor of a field being typed in.
+    if (fields_[i]->text() != Q(text)) fields_[i]->setText(Q(text));
     captions_[i]->setText(Q(std::string(solver::Caption(solver::kInputs[i], unit))));
     units_[i]->setText(Q(solver::UnitName(solver::kInputs[i], unit)));
     if (const auto value = run::ParseNumber(text, model_.DecimalSeparator())) {
@@ -264,9 +383,11 @@ void ExplorerWindow::ShowInputs() {
     }
   }
   (model_.UnitMm() ? unitMm_ : unitCm_)->setChecked(true);
+  ShowMarks();
 }
 
 void ExplorerWindow::ShowResult() {
+  ShowMarks();
   ShowSummary();
   UpdateCharts();
 }
@@ -275,6 +396,9 @@ void ExplorerWindow::ShowSummary() {
   QString html;
   if (!model_.ShownFile().empty()) {
     html += "<p><i>" + Q(model_.ShownFile()).toHtmlEscaped() + "</i></p>";
+  }
+  if (!chartNote_.empty()) {
+    html += "<p style='color:#8a5a00'><b>Charts: " + Q(chartNote_).toHtmlEscaped() + "</b></p>";
   }
   if (const CaseResult* latest = model_.Latest()) {
     html += SummaryHtml(SummaryRows(*latest, model_.DecimalSeparator(), model_.Converged()),
@@ -289,8 +413,10 @@ charts::Panel ExplorerWindow::PanelAt(int tab) const {
   const solver::CalculationState* s = model_.Shown();
   if (s == nullptr) return {};
   const auto place = static_cast<double>(profilePlace_->value()) / kSliderSteps;
-  return charts::kRunCharts[static_cast<std::size_t>(tab)].build(
+  charts::Panel panel = charts::kRunCharts[static_cast<std::size_t>(tab)].build(
       *s, {static_cast<std::int32_t>(place * s->N + 0.5)});
+  if (!chartNote_.empty()) panel.note += (panel.note.empty() ? "" : "; ") + chartNote_;
+  return panel;
 }
 
 charts::Panel ExplorerWindow::CurrentPanel() const {
@@ -301,7 +427,8 @@ void ExplorerWindow::UpdateCharts() {
   if (model_.Shown() == nullptr) return;
   for (std::size_t t = 0; t < views_.size(); ++t) {
     QChart* old = views_[t]->chart();
-    views_[t]->setChart(charts::BuildChart(PanelAt(static_cast<int>(t))));
+    views_[t]->setChart(
+        charts::BuildChart(PanelAt(static_cast<int>(t)), model_.DecimalSeparator()));
     delete old;
   }
 }
@@ -319,12 +446,16 @@ std::optional<std::string> ExplorerWindow::SaveResultFileTo(const std::string& p
   run::WindowInputs inputs = model_.Inputs();
   inputs.saveFileName = path;
   const run::CaseRun run = run::RunCase({inputs, model_.DecimalSeparator()});
-  if (run.result.outcome != run::RunOutcome::kComplete) return run.result.message;
+  if (run.result.outcome != run::RunOutcome::kComplete) {
+    return study::ExplainedError(run.result, run.state);
+  }
   if (run.result.someStageNotOpened) return std::string("File can not open!");
   return std::nullopt;
 }
 
 std::optional<std::string> ExplorerWindow::ExportCsvTo(const std::string& path) {
+  // The sweep's page exports its summary, as its own button does.
+  if (viewTabs_->currentWidget() == sweep_) return sweep_->ExportCsvTo(path);
   const solver::CalculationState* s = model_.Shown();
   if (s == nullptr) return std::string("no results to export");
   return study::WriteWhole(path, report::GridCsv(*s));
@@ -345,7 +476,53 @@ std::optional<std::string> ExplorerWindow::ExportChartTo(const std::string& path
 }
 
 void ExplorerWindow::Report(const std::optional<std::string>& error, const QString& done) {
-  statusBar()->showMessage(error ? Q(*error) : done);
+  if (!error) {
+    statusBar()->showMessage(done, kStatusMs);
+    return;
+  }
+  statusBar()->clearMessage();
+  errorText_->setText(Q(*error));
+  errorBanner_->show();
+}
+
+QString ExplorerWindow::ErrorShown() const {
+  return errorBanner_->isVisibleTo(this) ? errorText_->text() : QString();
+}
+
+void ExplorerWindow::OpenAtStart(const std::string& path) {
+  if (const auto error = OpenFile(path)) {
+    Report("Could not open the file given at start; the start-up case is shown instead. " + *error,
+           {});
+  }
+}
+
+bool ExplorerWindow::ConfirmSave() {
+  const CaseResult* latest = model_.Latest();
+  if (latest == nullptr || latest->ok || !model_.ShownFile().empty()) return true;
+  std::string why = latest->error;
+  if (!latest->cause.empty()) why += ": " + latest->cause;
+  const auto answer = QMessageBox::question(
+      this, "Save Result File",
+      "The inputs shown fail (" + Q(why) +
+          ").\n\nThe file will hold their operating conditions and headings but no results. "
+          "Save it anyway?",
+      QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel);
+  return answer == QMessageBox::Save;
+}
+
+// A text field takes keys such as Ctrl+E (end of line) for itself; the window's menu
+// shortcuts come first, whichever field has the focus.
+bool ExplorerWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::ShortcutOverride) return QMainWindow::eventFilter(watched, event);
+  auto* key = static_cast<QKeyEvent*>(event);
+  const QKeySequence pressed(key->modifiers() | key->key());
+  for (const QAction* action : findChildren<QAction*>()) {
+    if (!action->shortcut().isEmpty() && action->shortcut() == pressed) {
+      event->ignore();
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void ExplorerWindow::ShowModelPage() {
@@ -388,7 +565,11 @@ void ExplorerWindow::dropEvent(QDropEvent* event) {
 
 void ExplorerWindow::RestoreSettings() {
   QSettings settings;
-  restoreGeometry(settings.value("window/geometry").toByteArray());
+  if (!restoreGeometry(settings.value("window/geometry").toByteArray())) {
+    // Roomy where the screen allows, never larger than it.
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    resize(kFirstSize.boundedTo(screen * 0.92).expandedTo(minimumSizeHint()));
+  }
   RestoreStudyFields(settings, *sweep_, *target_, model_.DecimalSeparator());
   const QStringList fields = settings.value("inputs/fields").toStringList();
   if (fields.size() != static_cast<int>(kInputCount)) return;

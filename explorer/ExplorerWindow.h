@@ -15,6 +15,7 @@ class QLineEdit;
 class QRadioButton;
 class QSlider;
 class QTabWidget;
+class QTimer;
 
 namespace orvane::explorer {
 
@@ -32,6 +33,10 @@ class ExplorerWindow : public QMainWindow {
 
   // Each returns the error to show, or nothing on success.
   std::optional<std::string> OpenFile(const std::string& path);
+  // A file named on the command line or by the desktop: its error stays in the window.
+  void OpenAtStart(const std::string& path);
+  // The error banner's text; empty when none is shown.
+  QString ErrorShown() const;
   std::optional<std::string> SaveResultFileTo(const std::string& path);
   std::optional<std::string> ExportCsvTo(const std::string& path);
   // The chart of the page shown: the sweep's curves on the sweep page, else the case chart.
@@ -54,12 +59,20 @@ class ExplorerWindow : public QMainWindow {
   void BuildCharts();
   void BuildMenus();
   void FieldEdited(std::size_t field, const QString& text);
+  // Runs the fields typed since the last run, except numbers not finished yet.
+  void CommitTyping();
+  // Marks the fields with a problem and says whose case the charts draw.
+  void ShowMarks();
   void SliderMoved(std::size_t field, int position);
   void ShowInputs();
   void ShowResult();
   void ShowSummary();
   void UpdateCharts();
+  // An error in the banner until dismissed; a success in the status bar.
   void Report(const std::optional<std::string>& error, const QString& done);
+  // Before saving a case whose inputs fail: says what the file will hold, asks to go on.
+  bool ConfirmSave();
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void RestoreSettings();
   void SaveSettings() const;
   charts::Panel PanelAt(int tab) const;
@@ -74,6 +87,13 @@ class ExplorerWindow : public QMainWindow {
   QRadioButton* unitMm_ = nullptr;
   QRadioButton* unitCm_ = nullptr;
   QLabel* summary_ = nullptr;
+  // A run starts once typing pauses; these fields have text not run yet.
+  QTimer* typingPause_ = nullptr;
+  std::array<bool, kInputCount> typing_{};
+  QLabel* staleNote_ = nullptr;
+  QWidget* errorBanner_ = nullptr;
+  QLabel* errorText_ = nullptr;
+  std::string chartNote_;
   QTabWidget* tabs_ = nullptr;
   std::vector<QChartView*> views_;
   QSlider* profilePlace_ = nullptr;

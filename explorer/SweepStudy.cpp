@@ -45,7 +45,16 @@ std::string SweepOutcome::Csv() const {
 }
 
 charts::Figure SweepOutcome::Figure() const {
-  return charts::SweepFigure(request.varied, summaries, request.base.UnitMm());
+  if (!Partial()) return charts::SweepFigure(request.varied, summaries, request.base.UnitMm());
+  // The cases never run are left out as failed ones are, and the note says why.
+  std::vector<study::CaseSummary> all = summaries;
+  all.resize(total);
+  charts::Figure figure = charts::SweepFigure(request.varied, all, request.base.UnitMm());
+  std::string note = "Partial: " + std::to_string(summaries.size()) + " of " +
+                     std::to_string(total) + " cases ran before Cancel";
+  if (const std::size_t failed = Failed()) note += "; " + std::to_string(failed) + " failed";
+  for (charts::Panel& panel : figure.panels) panel.note = note;
+  return figure;
 }
 
 std::shared_ptr<const SweepOutcome> RunSweep(const study::SweepRequest& request,
@@ -53,7 +62,14 @@ std::shared_ptr<const SweepOutcome> RunSweep(const study::SweepRequest& request,
   auto outcome = std::make_shared<SweepOutcome>();
   outcome->request = request;
   outcome->summaries = study::RunSweepCases(study::SweepCases(outcome->request), request, control);
-  if (control.Stopping()) return nullptr;
+  outcome->total = outcome->summaries.size();
+  if (!control.Stopping()) return outcome;
+  // A case never begun has no status; the cases run in order on every thread.
+  const auto unfinished =
+      std::find_if(outcome->summaries.begin(), outcome->summaries.end(),
+                   [](const study::CaseSummary& s) { return s.status.empty(); });
+  outcome->summaries.erase(unfinished, outcome->summaries.end());
+  if (outcome->summaries.empty()) return nullptr;
   return outcome;
 }
 

@@ -34,8 +34,11 @@ std::variant<study::SweepRequest, std::string> SweepFor(const SweepAsked& asked,
 // A finished sweep: every case's summary in case order.
 struct SweepOutcome {
   study::SweepRequest request;
+  // In case order; after a Cancel only the cases up to the first one not finished.
   std::vector<study::CaseSummary> summaries;
+  std::size_t total = 0;  // the cases asked for
 
+  bool Partial() const { return summaries.size() < total; }
   std::size_t Failed() const;
   // The inputs of the case at `position`, as its run read them.
   run::WindowInputs Inputs(std::size_t position) const;
@@ -45,7 +48,8 @@ struct SweepOutcome {
   charts::Figure Figure() const;
 };
 
-// Runs the sweep; null when `control` stopped it before every case had run.
+// Runs the sweep; when `control` stops it, the cases finished before the first one that was
+// not (partial), or null when there are none.
 std::shared_ptr<const SweepOutcome> RunSweep(const study::SweepRequest& request,
                                              const study::StudyControl& control);
 

@@ -131,13 +131,15 @@ QWidget* SweepView::BuildForm() {
        std::initializer_list<QWidget*>{converged_, run_, cancel_, export_, exportChart_}) {
     buttons->addWidget(w);
   }
-  buttons->addWidget(progress_, 1);
+  buttons->addStretch(1);
   grid->addLayout(buttons, 3, 0, 1, 4);
+  // A row of its own, so that "2220 of 3964 cases, 1:05 left" is never cut.
+  grid->addWidget(progress_, 4, 0, 1, 4);
   message_ = new QLabel(form);
   message_->setObjectName("SweepMessage");
   message_->setWordWrap(true);
   message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  grid->addWidget(message_, 4, 0, 1, 4);
+  grid->addWidget(message_, 5, 0, 1, 4);
   grid->setColumnStretch(2, 1);
   for (QComboBox* choice : {firstName_, secondName_}) {
     connect(choice, &QComboBox::currentIndexChanged, this, &SweepView::ShowUnits);
@@ -159,6 +161,8 @@ QWidget* SweepView::BuildResults() {
   results_->setObjectName("SweepResults");
   curves_ = new QTabWidget(results_);
   curves_->setObjectName("SweepCurves");
+  curves_->setElideMode(Qt::ElideNone);
+  curves_->setUsesScrollButtons(true);
   results_->addTab(curves_, "Curves");
   auto* table = new QTableView(results_);
   table->setObjectName("SweepTable");
@@ -174,8 +178,12 @@ QWidget* SweepView::BuildResults() {
 }
 
 void SweepView::Ask(const SweepAsked& asked) {
-  firstName_->setCurrentIndex(firstName_->findData(Q(asked.names[0])));
-  secondName_->setCurrentIndex(secondName_->findData(Q(asked.names[1])));
+  // A name no input has (a damaged settings file) leaves the choice as it was, never blank.
+  for (const auto& [choice, name] :
+       {std::pair{firstName_, asked.names[0]}, std::pair{secondName_, asked.names[1]}}) {
+    const int at = choice->findData(Q(name));
+    if (at >= 0) choice->setCurrentIndex(at);
+  }
   firstValues_->setText(Q(asked.values[0]));
   secondValues_->setText(Q(asked.values[1]));
   converged_->setChecked(asked.converged);
@@ -193,6 +201,10 @@ SweepAsked SweepView::Asked() const {
 bool SweepView::Run() {
   auto made = SweepFor(Asked(), model_.Inputs(), model_.DecimalSeparator());
   if (const auto* error = std::get_if<std::string>(&made)) {
+    // The curves of an earlier sweep would look like the answer to these settings.
+    outcome_.reset();
+    ShowOutcome();
+    progress_->setValue(0);
     Say(Q(*error), true);
     return false;
   }
@@ -206,11 +218,18 @@ bool SweepView::Run() {
   started_.start();
   cancel_->setEnabled(true);
   Say(QString("Running %1 cases...").arg(total), false);
-  runner_->Start([this, options](const study::StudyControl& control) -> NewestWinsRunner::Deliver {
-    auto outcome = RunSweep(options, control);
-    if (!outcome) return {};
-    return [this, outcome] { Finished(outcome); };
-  });
+  job_ = runner_->Start(
+      [this, options](const NewestWinsRunner::Job& job) -> NewestWinsRunner::Deliver {
+        auto outcome = RunSweep(options, job);
+        if (!outcome) return {};
+        if (outcome->Partial()) {
+          const std::lock_guard lock(stashLock_);
+          stashed_ = outcome;
+          stashedJob_ = job.number;
+          return {};
+        }
+        return [this, outcome] { Finished(outcome); };
+      });
   return true;
 }
 
@@ -249,8 +268,26 @@ void SweepView::Finished(std::shared_ptr<const SweepOutcome> outcome) {
 
 void SweepView::Stopped() {
   cancel_->setEnabled(false);
-  progress_->setValue(0);
-  Say("Cancelled: no cases are shown. Run again to start over.", false);
+  std::shared_ptr<const SweepOutcome> partial;
+  {
+    const std::lock_guard lock(stashLock_);
+    if (stashedJob_ == job_) partial = stashed_;
+    stashed_.reset();
+  }
+  progress_->setFormat("%v of %m cases (cancelled)");
+  progress_->setValue(partial ? static_cast<int>(partial->summaries.size()) : 0);
+  if (!partial) {
+    Say("Cancelled before any case finished. Run again to start over.", false);
+    emit ended();
+    return;
+  }
+  outcome_ = std::move(partial);
+  ShowOutcome();
+  Say(QString("Cancelled: the first %1 of %2 cases are shown (partial) and export as they are; "
+              "run again for the rest.")
+          .arg(outcome_->summaries.size())
+          .arg(outcome_->total),
+      false);
   emit ended();
 }
 
@@ -266,9 +303,10 @@ void SweepView::ShowOutcome() {
   if (!outcome_) return;
   const charts::Figure figure = outcome_->Figure();
   for (std::size_t i = 0; i < figure.panels.size(); ++i) {
-    auto* view = new QChartView(charts::BuildChart(figure.panels[i]));
+    auto* view = new QChartView(charts::BuildChart(figure.panels[i], model_.DecimalSeparator()));
     view->setObjectName(QString("SweepChart%1").arg(i + 1));
     view->setRenderHint(QPainter::Antialiasing);
+    view->setMinimumSize(360, 240);
     curves_->addTab(view, Q(figure.panels[i].title));
   }
 }

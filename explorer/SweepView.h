@@ -3,7 +3,9 @@
 #include <QElapsedTimer>
 #include <QWidget>
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -75,6 +77,12 @@ class SweepView : public QWidget {
   NewestWinsRunner* runner_ = nullptr;
   SweepTable* table_ = nullptr;
   std::shared_ptr<const SweepOutcome> outcome_;
+  // The finished cases of a sweep that was cancelled, left by its worker for Stopped to show;
+  // by the runner's number of the sweep, so that a superseded one is never shown.
+  std::mutex stashLock_;
+  std::shared_ptr<const SweepOutcome> stashed_;
+  std::uint64_t stashedJob_ = 0;
+  std::uint64_t job_ = 0;
   QElapsedTimer started_;
   QComboBox* firstName_ = nullptr;
   QLineEdit* firstValues_ = nullptr;

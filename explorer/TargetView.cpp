@@ -54,8 +54,13 @@ TargetView::TargetView(const ExplorerModel& model, QWidget* parent)
   progress_ = new QProgressBar(this);
   progress_->setObjectName("TargetProgress");
   progress_->setTextVisible(false);
+  apply_ = new QPushButton("Apply gap to the case", this);
+  apply_->setObjectName("TargetApply");
+  apply_->setToolTip("Puts the gap found into the Minimum Gap field and runs the case");
+  apply_->setEnabled(false);
   buttons->addWidget(run_);
   buttons->addWidget(cancel_);
+  buttons->addWidget(apply_);
   buttons->addWidget(progress_, 1);
   layout->addLayout(buttons);
   result_ = new QLabel(this);
@@ -72,6 +77,7 @@ TargetView::TargetView(const ExplorerModel& model, QWidget* parent)
     connect(field, &QLineEdit::returnPressed, this, [this] { Run(); });
   }
   connect(cancel_, &QPushButton::clicked, this, &TargetView::Cancel);
+  connect(apply_, &QPushButton::clicked, this, [this] { emit applyGap(found_); });
   connect(runner_, &NewestWinsRunner::progress, this, [this](std::size_t runs) {
     Say(QString("Searching: %1 runs so far...").arg(runs), false);
   });
@@ -120,6 +126,7 @@ bool TargetView::Run() {
   }
   const study::TargetRequest options = std::get<study::TargetRequest>(std::move(made));
   outcome_.reset();
+  apply_->setEnabled(false);
   cancel_->setEnabled(true);
   progress_->setRange(0, 0);  // the number of runs is not known ahead
   Say("Searching...", false);
@@ -147,6 +154,10 @@ void TargetView::Finished(const study::TargetOutcome& outcome,
   Idle();
   const TargetAnswer answer = DescribeTarget(outcome, options);
   Say(Q(answer.text).trimmed(), answer.failed);
+  // The first line reads "H0 (mm) = <gap>", to the digits the tolerance justifies.
+  const QString first = Q(answer.text).section('\n', 0, 0);
+  found_ = answer.failed || !first.startsWith("H0") ? QString() : first.section("= ", 1).trimmed();
+  apply_->setEnabled(!found_.isEmpty());
   emit ended();
 }
 

@@ -42,6 +42,8 @@ class TargetView : public QWidget {
  signals:
   // A search ended: its answer shown, or cancelled.
   void ended();
+  // Apply was clicked: the gap found, as shown, for the window's Minimum Gap field.
+  void applyGap(const QString& text);
 
  private:
   QLineEdit* AddField(const char* objectName);
@@ -61,6 +63,8 @@ class TargetView : public QWidget {
   QLineEdit* tolerance_ = nullptr;
   QPushButton* run_ = nullptr;
   QPushButton* cancel_ = nullptr;
+  QPushButton* apply_ = nullptr;
+  QString found_;  // the gap of the last search that found one, as shown
   QProgressBar* progress_ = nullptr;
   QLabel* result_ = nullptr;
   std::vector<QLabel*> captions_;

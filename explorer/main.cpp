@@ -1,7 +1,9 @@
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QStyleFactory>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "explorer/ExplorerModel.h"
 #include "explorer/ExplorerTools.h"
@@ -12,57 +14,86 @@
 namespace {
 
 struct Arguments {
-  bool icon = false;
-  bool screenshot = false;
-  QString target;      // icon file or screenshot folder
+  QString icon;        // file to draw the icon to
+  QString screenshot;  // folder to draw the pages to
   QString resultFile;  // to open at start
-  bool bad = false;
 };
 
-Arguments Parse(int argc, char** argv) {
-  Arguments a;
-  int i = 1;
-  if (argc > 1 &&
-      (std::strcmp(argv[1], "--icon") == 0 || std::strcmp(argv[1], "--screenshot") == 0)) {
-    a.icon = std::strcmp(argv[1], "--icon") == 0;
-    a.screenshot = !a.icon;
-    if (argc < 3) a.bad = true;
-    if (argc >= 3) a.target = QString::fromLocal8Bit(argv[2]);
-    i = 3;
+// Options that answer without a window; they must not need a display either.
+bool AnswersWithoutWindow(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    for (const char* option :
+         {"--icon", "--screenshot", "--help", "--help-all", "-h", "-?", "--version", "-v"}) {
+      if (std::strcmp(argv[i], option) == 0) return true;
+    }
   }
-  if (i < argc) a.resultFile = QString::fromLocal8Bit(argv[i++]);
-  if (i < argc || (a.icon && !a.resultFile.isEmpty())) a.bad = true;
-  return a;
+  return false;
+}
+
+const QCommandLineOption kScreenshot("screenshot", "Draw every page to PNG files in <dir>.", "dir");
+const QCommandLineOption kIcon("icon", "Draw the program icon to <file.png>.", "file.png");
+
+void Describe(QCommandLineParser& parser) {
+  parser.setApplicationDescription(
+      "Live exploration of the liquid bead of a roll-and-rod coater: inputs with sliders, the "
+      "charts of the newest case, sweeps and a thickness target.");
+  parser.addHelpOption();
+  parser.addVersionOption();
+  parser.addOption(kScreenshot);
+  parser.addOption(kIcon);
+  parser.addPositionalArgument("result-file", "A result file to show at start.", "[result-file]");
+}
+
+std::optional<Arguments> Read(const QCommandLineParser& parser) {
+  const QStringList files = parser.positionalArguments();
+  const bool icon = parser.isSet(kIcon);
+  if (files.size() > 1 || (icon && (!files.isEmpty() || parser.isSet(kScreenshot)))) {
+    return std::nullopt;
+  }
+  return Arguments{parser.value(kIcon), parser.value(kScreenshot), files.value(0)};
+}
+
+// Wrong arguments are told before a display is needed; an option the parser does not know may
+// be one of Qt's own (-style, -platform), which QApplication takes first.
+bool ArgumentsWrong(int argc, char** argv) {
+  QStringList raw;
+  for (int i = 0; i < argc; ++i) raw << QString::fromLocal8Bit(argv[i]);
+  QCommandLineParser parser;
+  Describe(parser);
+  if (!parser.parse(raw) || Read(parser)) return false;
+  std::fprintf(stderr, "%s", qPrintable(parser.helpText()));
+  return true;
+}
+
+// --help and --version print and end the program here.
+std::optional<Arguments> Parse(const QApplication& application) {
+  QCommandLineParser parser;
+  Describe(parser);
+  parser.process(application);
+  const auto args = Read(parser);
+  if (!args) std::fprintf(stderr, "%s", qPrintable(parser.helpText()));
+  return args;
 }
 
 int RunProgram(int argc, char** argv) {
-  const Arguments args = Parse(argc, argv);
-  if (args.bad) {
-    std::fprintf(stderr,
-                 "usage: orvane-explorer [RESULT-FILE]\n"
-                 "       orvane-explorer --screenshot DIR [RESULT-FILE]\n"
-                 "       orvane-explorer --icon FILE.png\n");
-    return 64;
-  }
-  if (args.icon || args.screenshot) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (ArgumentsWrong(argc, argv)) return 64;
+  if (AnswersWithoutWindow(argc, argv)) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   QApplication::setOrganizationName("Orvane");
   QApplication::setApplicationName("Orvane Coater Explorer");
   QApplication::setApplicationVersion(ORVANE_VERSION);
   QApplication::setDesktopFileName("orvane-explorer");
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-  if (args.icon) return orvane::explorer::WriteIcon(args.target);
+  const auto args = Parse(application);
+  if (!args) return 64;
+  if (!args->icon.isEmpty()) return orvane::explorer::WriteIcon(args->icon);
   orvane::explorer::ExplorerModel model(orvane::run::UserDecimalSeparator());
   orvane::explorer::ExplorerWindow window(model);
-  if (args.screenshot) {
-    return orvane::explorer::WriteScreenshots(window, model, args.target, args.resultFile);
+  if (!args->screenshot.isEmpty()) {
+    return orvane::explorer::WriteScreenshots(window, model, args->screenshot, args->resultFile);
   }
   window.show();
-  if (!args.resultFile.isEmpty()) {
-    if (const auto error = window.OpenFile(args.resultFile.toStdString())) {
-      std::fprintf(stderr, "orvane-explorer: %s\n", error->c_str());
-    }
-  }
+  if (!args->resultFile.isEmpty()) window.OpenAtStart(args->resultFile.toStdString());
   return application.exec();
 }
 

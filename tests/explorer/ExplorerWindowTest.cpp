@@ -1,7 +1,18 @@
+#include <QAction>
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QFileDialog>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
@@ -9,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTextTable>
+#include <QTimer>
 #include <QtTest>
 
 #include "explorer/ExplorerModel.h"
@@ -224,6 +236,156 @@ class ExplorerWindowTest : public QObject {
     QCOMPARE(window.findChild<QLineEdit*>("MinimumGap")->text(), gapAtTop);
     QVERIFY(NextResult(model));
     QCOMPARE(model.Shown()->H0, 0.1);
+  }
+
+  // Typing runs once the typing pauses, Enter at once; a number not finished is no run. While
+  // the fields fail, the charts say whose case they draw and the field says what is wrong.
+  void ThePictureBelongsToTheVisibleInputs() {
+    ExplorerModel model('.');
+    ExplorerWindow window(model);
+    QVERIFY(NextResult(model));
+    auto* width = window.findChild<QLineEdit*>("BeadWidth");
+    auto* gap = window.findChild<QLineEdit*>("MinimumGap");
+    auto* note = window.findChild<QLabel*>("StaleNote");
+    const auto chartTitle = [&] { return window.findChild<QChartView*>()->chart()->title(); };
+    width->selectAll();
+    QTest::keyClicks(width, "1000");
+    QCOMPARE(model.Inputs().fields[0], std::string("40.0"));  // no run per keystroke
+    QVERIFY(NextResult(model));
+    QCOMPARE(model.Inputs().fields[0], std::string("1000"));
+    QVERIFY(!model.Latest()->ok);
+    QVERIFY(note->isVisibleTo(&window));
+    QVERIFY(
+        note->text().startsWith("The charts show the last good case (L = 40.0 mm). Bead Width L:"));
+    QVERIFY(width->property("problem").toString().contains("not narrower than the roll radius"));
+    QVERIFY(window.findChild<QLabel*>("Summary")->text().contains("Last good case: L = 40.0 mm"));
+    QCOMPARE(model.Shown()->L, 4.0);
+    QVERIFY(chartTitle().contains("Last good case: L = 40.0 mm"));
+
+    // Letters: Enter runs them at once, and the field is named.
+    gap->selectAll();
+    QTest::keyClicks(gap, "abc");
+    QTest::keyClick(gap, Qt::Key_Return);
+    QCOMPARE(model.Inputs().fields[1], std::string("abc"));
+    QVERIFY(gap->property("problem").toString().startsWith("not a number"));
+    QVERIFY(note->text().contains("L = 40.0 mm, H0 = 0.1 mm"));
+    QVERIFY(note->text().contains("Minimum Gap H0: not a number"));
+
+    // A half number stays in its field, even on Enter.
+    gap->selectAll();
+    QTest::keyClicks(gap, "0.");
+    QTest::keyClick(gap, Qt::Key_Return);
+    QCOMPARE(model.Inputs().fields[1], std::string("abc"));
+    QCOMPARE(gap->property("problem").toString(), QString("the number is not finished"));
+
+    // Good inputs again: the marks go.
+    width->selectAll();
+    QTest::keyClicks(width, "30");
+    QTest::keyClick(width, Qt::Key_Return);
+    gap->selectAll();
+    QTest::keyClicks(gap, "0.15");
+    QTest::keyClick(gap, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(model.Latest()->ok && model.Shown()->H0 == 0.015, 60000);
+    QVERIFY(!note->isVisibleTo(&window));
+    QCOMPARE(gap->property("problem").toString(), QString());
+    QVERIFY(!window.findChild<QLabel*>("Summary")->text().contains("Last good case"));
+    QVERIFY(!chartTitle().contains("Last good case"));
+  }
+
+  // The window fits 1024 x 768 and a 1600 x 1000 screen magnified 1.5 times (1066 x 666 in
+  // the window's own pixels), title bar and panel included, with every page's controls in
+  // reach; a long warning in the summary scrolls instead of growing the window.
+  void FitsSmallAndMagnifiedScreens() {
+    ExplorerModel model('.');
+    ExplorerWindow window(model);
+    QVERIFY(NextResult(model));
+    const QSize room(1066 - 16, 666 - 60);
+    for (int page = 0; page < window.Views()->count(); ++page) {
+      window.Views()->setCurrentIndex(page);
+      const QSize least = window.minimumSizeHint().expandedTo(window.minimumSize());
+      QVERIFY2(
+          least.width() <= room.width() && least.height() <= room.height(),
+          qPrintable(
+              QString("page %1 needs %2 x %3").arg(page).arg(least.width()).arg(least.height())));
+    }
+    window.Views()->setCurrentIndex(0);
+    window.resize(room);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QSize before = window.size();
+    model.SetField(1, "-0.1");  // runs, with the warning of a negative gap
+    QVERIFY(NextResult(model));
+    QVERIFY(window.findChild<QLabel*>("Summary")->text().contains("Warning"));
+    QCoreApplication::processEvents();
+    QCOMPARE(window.size(), before);
+  }
+
+  // A file given at start that cannot be read says so in the window until dismissed; saving a
+  // failing case first says what the file will hold, and a refused save keeps no file.
+  void ErrorsAreShownInTheWindow() {
+    const test::TempDir dir;
+    ExplorerModel model('.');
+    ExplorerWindow window(model);
+    QVERIFY(NextResult(model));
+    window.OpenAtStart(dir.File("missing.txt"));
+    QVERIFY(window.ErrorShown().startsWith("Could not open the file given at start"));
+    QVERIFY(window.ErrorShown().contains("missing.txt"));
+    window.findChild<QPushButton*>("ErrorDismiss")->click();
+    QCOMPARE(window.ErrorShown(), QString());
+
+    model.SetField(1, "1e300");
+    QVERIFY(NextResult(model));
+    QString asked;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        asked = box->text();
+        box->button(QMessageBox::Cancel)->click();
+      } else if (QWidget* other = QApplication::activeModalWidget()) {
+        asked += " | another dialog: " + other->windowTitle();
+        other->close();
+      }
+    });
+    closer.start(20);
+    window.findChild<QAction*>("SaveResultFile")->trigger();
+    closer.stop();
+    QVERIFY2(asked.contains("far beyond any coater's"), qPrintable(asked));
+    QVERIFY2(asked.contains("no results") && !asked.contains("another dialog"), qPrintable(asked));
+    const auto saveError = window.SaveResultFileTo(dir.File("failing.txt"));
+    QVERIFY(saveError.value_or("").starts_with("Invalid floating point operation"));
+  }
+
+  // Under a decimal comma the charts' ticks and legends use it too; a full stop typed there
+  // gets a hint.
+  void ChartsUseTheDecimalComma() {
+    ExplorerModel model(',');
+    ExplorerWindow window(model);
+    QVERIFY(NextResult(model));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QStringList numbers;
+    for (QChartView* view : window.findChildren<QChartView*>()) {
+      view->resize(600, 400);
+      QCoreApplication::processEvents();
+      for (QGraphicsItem* item : view->chart()->scene()->items()) {
+        auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+        if (text != nullptr && text->toPlainText().contains(QRegularExpression("\\d[.,]\\d"))) {
+          numbers << text->toPlainText();
+        }
+      }
+      for (QLegendMarker* marker : view->chart()->legend()->markers()) {
+        if (marker->label().contains(QRegularExpression("\\d[.,]\\d"))) numbers << marker->label();
+      }
+    }
+    QVERIFY(numbers.contains("Pmax = 3,35E+04 Pa at x = 38,51 mm"));
+    QVERIFY(numbers.filter(QRegularExpression("^-?\\d+,\\d+$")).size() >= 3);  // ticks
+    QCOMPARE(numbers.filter(QRegularExpression("\\d\\.\\d")).join(" | "), QString());
+
+    auto* gap = window.findChild<QLineEdit*>("MinimumGap");
+    gap->selectAll();
+    QTest::keyClicks(gap, "0.2");
+    QCOMPARE(gap->property("problem").toString(),
+             QString("not a number: the decimal symbol here is ',', not '.'"));
   }
 
   // The logarithmic gap slider writes its value into the field and runs it.

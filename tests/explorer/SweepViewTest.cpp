@@ -1,6 +1,8 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QChartView>
+#include <QComboBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -172,8 +174,8 @@ class SweepViewTest : public QObject {
     QVERIFY(view.Message().contains(QString::number(table->rowCount()) + " cases ran"));
   }
 
-  // Cancel stops a sweep that would run for minutes; the view shows no half sweep and runs
-  // the next one.
+  // Cancel stops a sweep that would run for minutes; the view shows at most the cases that
+  // finished, marked partial, and runs the next one.
   void CancelStopsAndTheViewStaysUsable() {
     ExplorerModel model('.');
     QVERIFY(test::FirstCaseShown(model));
@@ -185,10 +187,10 @@ class SweepViewTest : public QObject {
     view.findChild<QPushButton*>("SweepCancel")->click();
     QVERIFY(Ended(view, ended));
     QVERIFY(!view.Running());
-    QVERIFY(view.Outcome() == nullptr);
+    QVERIFY(view.Outcome() == nullptr || view.Outcome()->Partial());
     QVERIFY(view.Message().startsWith("Cancelled"));
-    QVERIFY(!view.findChild<QPushButton*>("SweepExportCsv")->isEnabled());
-    QVERIFY(view.ExportChartTo("unused.png").has_value());
+    QCOMPARE(view.findChild<QPushButton*>("SweepExportCsv")->isEnabled(),
+             view.Outcome() != nullptr);
 
     ended.clear();
     view.Ask({{"U", ""}, {"2,4", ""}, false});
@@ -196,6 +198,58 @@ class SweepViewTest : public QObject {
     QVERIFY(Ended(view, ended));
     QVERIFY(view.Outcome() != nullptr);
     QCOMPARE(view.Outcome()->summaries.size(), std::size_t{2});
+  }
+
+  // The cases finished before Cancel stay: shown, their curves noted as partial, exported as
+  // the command line writes the same first cases.
+  void CancelKeepsTheFinishedCases() {
+    ExplorerModel model('.');
+    QVERIFY(test::FirstCaseShown(model));
+    SweepView view(model);
+    view.Ask({{"U", ""}, {"1:100000:1", ""}, false});
+    QSignalSpy ended(&view, &SweepView::ended);
+    QVERIFY(view.Run());
+    auto* progress = view.findChild<QProgressBar*>("SweepProgress");
+    QTRY_VERIFY_WITH_TIMEOUT(progress->value() >= 6, 120000);
+    view.findChild<QPushButton*>("SweepCancel")->click();
+    QVERIFY(Ended(view, ended));
+    const SweepOutcome* partial = view.Outcome();
+    QVERIFY(partial != nullptr && partial->Partial());
+    const std::size_t kept = partial->summaries.size();
+    QVERIFY(kept >= 4 && partial->total == 100000);
+    QVERIFY(view.Message().contains(QString("the first %1 of 100000 cases").arg(kept)));
+    QVERIFY(progress->text().contains("cancelled"));
+    const charts::Figure figure = partial->Figure();
+    QCOMPARE(figure.panels.front().note,
+             "Partial: " + std::to_string(kept) + " of 100000 cases ran before Cancel");
+    QCOMPARE(figure.panels.front().curves.front().x.size(), kept);
+
+    const orvane::test::TempDir dir;
+    QVERIFY(!view.ExportCsvTo(dir.File("partial.csv")).has_value());
+    const SweepAsked same = {{"U", ""}, {"1:" + std::to_string(kept) + ":1", ""}, false};
+    const test::CommandOutput cli = CommandLineSweep(model, same, dir.File("cli.svg"));
+    QCOMPARE(orvane::test::ReadBytes(dir.File("partial.csv")), cli.out);
+  }
+
+  // Settings that make no sweep clear the curves of the last one.
+  void BadSettingsClearTheLastSweep() {
+    ExplorerModel model('.');
+    QVERIFY(test::FirstCaseShown(model));
+    SweepView view(model);
+    view.Ask({{"U", ""}, {"2,4", ""}, false});
+    QSignalSpy ended(&view, &SweepView::ended);
+    QVERIFY(view.Run());
+    QVERIFY(Ended(view, ended));
+    QVERIFY(view.Outcome() != nullptr);
+    view.Ask({{"U", "U"}, {"2,4", "1,2"}, false});
+    QVERIFY(!view.Run());
+    QVERIFY(view.Outcome() == nullptr);
+    QVERIFY(!view.findChild<QPushButton*>("SweepExportCsv")->isEnabled());
+    QCOMPARE(view.findChild<QTabWidget*>("SweepCurves")->count(), 0);
+    QVERIFY(view.Message().contains("varied twice"));
+    // A name no input has leaves the choice as it was.
+    view.Ask({{"Bogus", ""}, {"2,4", ""}, false});
+    QCOMPARE(view.findChild<QComboBox*>("SweepFirstInput")->currentText(), QString("U"));
   }
 
   // A new sweep replaces one still running, and only its result is shown; a view destroyed
@@ -290,6 +344,28 @@ class SweepViewTest : public QObject {
     QVERIFY(caseChart.find("<svg") != std::string::npos);
     QVERIFY(caseChart.find("Position of Pmax") == std::string::npos);
     QCOMPARE(exported(window.Target(), "target.svg"), caseChart);
+  }
+
+  // File > Export CSV likewise: on the sweep page the command line's sweep summary, byte for
+  // byte; on the case page the grid.
+  void TheMenusCsvExportFollowsThePageShown() {
+    ExplorerModel model('.');
+    QVERIFY(test::FirstCaseShown(model));
+    ExplorerWindow window(model);
+    const orvane::test::TempDir dir;
+    const SweepAsked asked = {{"U", ""}, {"2,4", ""}, false};
+    SweepView& sweep = *window.Sweep();
+    sweep.Ask(asked);
+    QSignalSpy ended(&sweep, &SweepView::ended);
+    QVERIFY(sweep.Run());
+    QVERIFY(Ended(sweep, ended));
+    window.Views()->setCurrentWidget(window.Sweep());
+    QVERIFY(!window.ExportCsvTo(dir.File("menu.csv")).has_value());
+    const test::CommandOutput cli = CommandLineSweep(model, asked, dir.File("cli.svg"));
+    QCOMPARE(orvane::test::ReadBytes(dir.File("menu.csv")), cli.out);
+    window.Views()->setCurrentIndex(0);
+    QVERIFY(!window.ExportCsvTo(dir.File("grid.csv")).has_value());
+    QVERIFY(orvane::test::ReadBytes(dir.File("grid.csv")) != cli.out);
   }
 
   // A text that makes no sweep is named in the view, with no box to click away.

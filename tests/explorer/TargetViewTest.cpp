@@ -4,8 +4,10 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
+#include <cmath>
 
 #include "explorer/ExplorerModel.h"
+#include "explorer/ExplorerWindow.h"
 #include "explorer/TargetRequest.h"
 #include "explorer/TargetView.h"
 #include "tests/explorer/StudyTestSupport.h"
@@ -157,9 +159,33 @@ class TargetViewTest : public QObject {
     QVERIFY(view.Outcome().has_value());
     QVERIFY(view.ResultText().startsWith("H0 (mm) = "));
 
+    QVERIFY(!view.findChild<QPushButton*>("TargetApply")->isEnabled() ||
+            view.Outcome().has_value());
     auto closing = std::make_unique<TargetView>(model);
     QVERIFY(closing->Run());
     closing.reset();
+  }
+
+  // Apply puts the gap found, as shown, into the window's gap field and runs that case, whose
+  // Hp is the wanted one to the tolerance.
+  void ApplyPutsTheGapIntoTheCase() {
+    ExplorerModel model(',');
+    QVERIFY(test::FirstCaseShown(model));
+    ExplorerWindow window(model);
+    TargetView& view = *window.Target();
+    view.Ask({"0,05", "", "", "1e-4"});
+    QSignalSpy ended(&view, &TargetView::ended);
+    QVERIFY(view.Run());
+    QVERIFY(Ended(view, ended));
+    const QString shown = view.ResultText().section('\n', 0, 0).section("= ", 1);
+    QVERIFY2(!shown.isEmpty() && shown.contains(','), qPrintable(view.ResultText()));
+    QSignalSpy result(&model, &ExplorerModel::resultChanged);
+    view.findChild<QPushButton*>("TargetApply")->click();
+    QCOMPARE(QString::fromStdString(model.Inputs().fields[1]), shown);
+    QCOMPARE(window.findChild<QLineEdit*>("MinimumGap")->text(), shown);
+    QVERIFY(result.wait(60000));
+    QVERIFY(model.Latest()->ok);
+    QVERIFY(std::fabs(model.Shown()->results.Hp * 10 / 0.05 - 1) < 1e-3);
   }
 };
 

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "explorer/ExplorerInputs.h"
+#include "explorer/ExplorerRun.h"
+#include "run/RunSequence.h"
+
+namespace orvane::explorer {
+
+// What the window says about the inputs it shows against the case it draws: each field's
+// problem in words (an unfinished number, text that is no number, the cause of the failed
+// case), and, when the charts are not the case of the fields, whose case they are.
+struct InputMarks {
+  std::array<std::optional<std::string>, kInputCount> problems;
+  std::string chartNote;  // "Last good case: L = 1 mm", under each chart title; empty when current
+  std::string banner;     // the same with the first problem, above the charts; empty when current
+};
+
+// `typed` are the fields' texts as they stand, `latest` the newest finished case, `shown` the
+// inputs of the case the charts draw.
+InputMarks MarkInputs(const std::array<std::string, kInputCount>& typed, solver::Unit unit,
+                      char sep, const CaseResult* latest, const run::WindowInputs* shown);
+
+// "L = 1 mm, H0 = 0.1 mm": the inputs of `shown` whose values differ from `typed`.
+std::string DifferingInputs(const run::WindowInputs& shown,
+                            const std::array<std::string, kInputCount>& typed, solver::Unit unit,
+                            char sep);
+
+}  // namespace orvane::explorer
