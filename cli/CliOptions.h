@@ -15,6 +15,7 @@ struct SingleRunOptions {
   std::array<bool, solver::kInputCount>
       typed{};  // the inputs given on the line; the others take their defaults
   char decimalSeparator = '.';
+  bool separatorTyped = false;  // by --decimal-separator, not the locale
   bool help = false;
   std::string csvFile;   // the grid table, when wanted; "-" for standard output
   std::string plotFile;  // the profiles drawn, when wanted

@@ -93,7 +93,10 @@ int Converge(const ConvergeOptions& options, std::ostream& out, std::ostream& er
   state.UnitMm = options.base.UnitMm();
   run::Notifier silent;
   run::ReadInputData(state, options.base.inputs.fields, options.base.decimalSeparator, silent);
-  if (!state.InputOk) return StudyFailure(err, run::kInputNotProper, kExitInputRefused);
+  if (!state.InputOk) {
+    if (const auto unread = UnreadInput(options.base)) StudyFailure(err, *unread, 0);
+    return StudyFailure(err, run::kInputNotProper, kExitInputRefused);
+  }
   if (const auto refusal = solver::RefusalReason(state)) {
     return StudyFailure(err, *refusal, kExitInputRefused);
   }

@@ -44,4 +44,8 @@ std::string InputNames(const std::string& between, const std::string& last);
 
 void FillUntypedInputs(SingleRunOptions& options);
 
+// What is wrong with the first typed input that is no number, naming its option; the run
+// still refuses it in its own words.
+std::optional<std::string> UnreadInput(const SingleRunOptions& options);
+
 }  // namespace orvane::cli

@@ -6,6 +6,7 @@
 #include "charts/PlotModule.h"
 #include "charts/RunCharts.h"
 #include "cli/CliOptions.h"
+#include "cli/InputOptions.h"
 #include "cli/Interruption.h"
 #include "cli/PlotOutput.h"
 #include "cli/StudyCommand.h"
@@ -68,6 +69,7 @@ int RunSingle(const std::vector<std::string>& args, std::ostream& out, std::ostr
   if (const auto error = csv.Error().has_value() ? csv.Error() : plot.Error()) {
     return StudyFailure(err, *error, kExitFileNotOpened);
   }
+  if (const auto unread = UnreadInput(options)) err << "orvane-cli: " << *unread << '\n';
   ConsoleNotifier notifier(err);
   const run::CaseRun run = run::RunCase({options.inputs, options.decimalSeparator},
                                         {run::ResultFileUse::kWrite, {}, &notifier});

@@ -49,9 +49,9 @@ OptionTable<SweepOptions> SweepTable() {
                    {"--vary", "NAME=VALUES",
                     "NAME is " + InputNames(", ", " or ") +
                         "; VALUES start:stop:step or\n"
-                        "v1,v2,... in the chosen unit, typed as in the window (';'\n"
-                        "also separates list values, and must when the decimal symbol\n"
-                        "is ',')",
+                        "v1,v2,... in the chosen unit, typed as in the window with '.'\n"
+                        "as decimal symbol (';' also separates list values, and is the\n"
+                        "only separator with --decimal-separator ',')",
                     [](SweepOptions& o, const std::string& v) -> Error {
                       o.varyTexts.push_back(v);
                       return std::nullopt;
@@ -137,7 +137,8 @@ std::optional<std::string> ReadVariedInputs(SweepOptions& options) {
   }
   auto& varied = options.request.varied;
   for (const auto& text : options.varyTexts) {
-    auto parsed = ParseVariedInput(text, options.base.decimalSeparator);
+    auto parsed =
+        ParseVariedInput(text, options.base.decimalSeparator, options.base.separatorTyped);
     if (const auto* error = std::get_if<UsageError>(&parsed)) return error->message;
     auto& input = std::get<study::VariedInput>(parsed);
     if (!varied.empty() && varied.front().field == input.field) {
