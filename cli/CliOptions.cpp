@@ -19,8 +19,14 @@ OptionTable<SingleRunOptions> SingleRunTable() {
   table.insert(
       table.end(),
       {
-          {"--out", "FILE", "result file (default result.txt)",
-           [](SingleRunOptions& o, const std::string& v) { return Set(o.inputs.saveFileName, v); }},
+          {"--out", "FILE",
+           "result file (default result.txt); not '-', as it is written\n"
+           "in stages",
+           [](SingleRunOptions& o, const std::string& v) -> std::optional<std::string> {
+             if (v == "-")
+               return "--out needs a file name: the result file cannot be standard output";
+             return Set(o.inputs.saveFileName, v);
+           }},
           {"--csv", "FILE",
            "also write the whole grid table as CSV (internal units, 17\n"
            "significant digits); '-' for standard output, in place of\n"
@@ -35,6 +41,11 @@ OptionTable<SingleRunOptions> SingleRunTable() {
           {"--help", "", "show this text",
            [](SingleRunOptions& o, const std::string&) {
              o.help = true;
+             return std::optional<std::string>();
+           }},
+          {"--version", "", "show the program's version and model",
+           [](SingleRunOptions& o, const std::string&) {
+             o.version = true;
              return std::optional<std::string>();
            }},
       });

@@ -17,6 +17,7 @@ struct SingleRunOptions {
   char decimalSeparator = '.';
   bool separatorTyped = false;  // by --decimal-separator, not the locale
   bool help = false;
+  bool version = false;
   std::string csvFile;   // the grid table, when wanted; "-" for standard output
   std::string plotFile;  // the profiles drawn, when wanted
 

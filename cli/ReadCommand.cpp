@@ -26,7 +26,9 @@ using Error = std::optional<std::string>;
 
 OptionTable<ReadOptions> ReadTable() {
   return {
-      {"--csv", "OUT", "write its table as CSV in internal units (cm, Pa)",
+      {"--csv", "OUT",
+       "write its table as CSV in internal units (cm, Pa); '-' for\n"
+       "standard output, in place of the summary",
        [](ReadOptions& o, const std::string& v) -> Error {
          o.csvFile = v;
          return std::nullopt;
@@ -107,13 +109,18 @@ int RunReadCommand(const std::vector<std::string>& args, std::ostream& out, std:
     err << "orvane-cli: " << options.file << " holds no table to draw\n";
     return kExitInputRefused;
   }
-  study::StudyOutput csv(options.csvFile);
+  const bool csvToStdout = options.csvFile == "-";
+  study::StudyOutput csv(csvToStdout ? "" : options.csvFile);
   study::StudyOutput plot(options.plotFile);
   if (const auto error = csv.Error().has_value() ? csv.Error() : plot.Error()) {
     err << "orvane-cli: " << *error << '\n';
     return kExitFileNotOpened;
   }
-  Describe(data, state, out);
+  if (csvToStdout) {
+    out << report::GridCsv(state);
+  } else {
+    Describe(data, state, out);
+  }
   auto error = csv.Wanted() ? csv.CommitText(report::GridCsv(state)) : std::nullopt;
   if (!error && plot.Wanted()) error = CommitPlot(plot, charts::RunFigure(state));
   if (!error) return kExitComplete;

@@ -10,6 +10,7 @@
 #include "cli/Interruption.h"
 #include "cli/PlotOutput.h"
 #include "cli/StudyCommand.h"
+#include "cli/VersionText.h"
 #include "report/GridCsv.h"
 #include "report/ResultFile.h"
 #include "run/DecimalSeparator.h"
@@ -61,6 +62,10 @@ int RunSingle(const std::vector<std::string>& args, std::ostream& out, std::ostr
   const auto& options = std::get<SingleRunOptions>(parsed);
   if (options.help) {
     out << SingleRunHelp(commands);
+    return kExitComplete;
+  }
+  if (options.version) {
+    out << VersionText();
     return kExitComplete;
   }
   // Opened before the run, so that an output that cannot be written costs no calculation.

@@ -67,6 +67,7 @@ OptionTable<SweepOptions> SweepTable() {
                     }},
                    {"--files", "DIR", "keep one result file per case, DIR/case-0001.txt, ...",
                     [](SweepOptions& o, const std::string& v) -> Error {
+                      if (v == "-") return "--files needs a folder, not standard output";
                       o.filesDir = v;
                       return std::nullopt;
                     }},
