@@ -59,7 +59,10 @@ OptionTable<SweepOptions> SweepTable() {
                });
   table.insert(table.end(),
                {
-                   {"--threads", "N", "cases run at once (default: one per core)", ApplyThreads},
+                   {"--threads", "N",
+                    "cases run at once (default: one per CPU the process may\n"
+                    "use, as taskset or a batch scheduler allows)",
+                    ApplyThreads},
                    {"--csv", "FILE", "the summary (default, or '-': standard output)",
                     [](SweepOptions& o, const std::string& v) -> Error {
                       o.csvFile = v;
