@@ -32,6 +32,7 @@ OptionTable<SingleRunOptions> SingleRunTable() {
            "significant digits); '-' for standard output, in place of\n"
            "the summary lines",
            [](SingleRunOptions& o, const std::string& v) { return Set(o.csvFile, v); }},
+          {"--format", "text|json", kFormatHelp, ApplyFormat},
           {"--plot", "FILE.svg|.png", "also draw pressure, gap and velocity across the gap",
            [](SingleRunOptions& o, const std::string& v) -> std::optional<std::string> {
              if (!charts::ImageFormatFor(v))
@@ -62,6 +63,9 @@ std::variant<SingleRunOptions, UsageError> ParseSingleRun(const std::vector<std:
   auto* options = std::get_if<SingleRunOptions>(&parsed);
   if (options == nullptr) return parsed;
   FillUntypedInputs(*options);
+  if (options->json && options->csvFile == "-") {
+    return UsageError{kJsonBesideCsv};
+  }
   if (auto shared = SharedOutput({{"--out", options->inputs.saveFileName},
                                   {"--csv", options->csvFile},
                                   {"--plot", options->plotFile}})) {

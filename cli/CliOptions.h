@@ -18,6 +18,7 @@ struct SingleRunOptions {
   bool separatorTyped = false;  // by --decimal-separator, not the locale
   bool help = false;
   bool version = false;
+  bool json = false;  // --format json: one JSON object in place of the text on standard output
   std::string csvFile;   // the grid table, when wanted; "-" for standard output
   std::string plotFile;  // the profiles drawn, when wanted
 

@@ -98,6 +98,12 @@ void FillUntypedInputs(SingleRunOptions& options) {
   }
 }
 
+std::optional<std::string> ApplyFormat(SingleRunOptions& options, const std::string& value) {
+  if (value != "text" && value != "json") return "--format must be text or json";
+  options.json = value == "json";
+  return std::nullopt;
+}
+
 std::optional<std::string> UnreadInput(const SingleRunOptions& options) {
   for (std::size_t field = 0; field < solver::kInputCount; ++field) {
     const std::string& text = options.inputs.fields[field];

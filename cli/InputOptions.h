@@ -35,6 +35,21 @@ OptionRow<Options> HelpRow() {
           }};
 }
 
+// --format text|json, for a command whose options hold the single-run ones as `base`.
+std::optional<std::string> ApplyFormat(SingleRunOptions& options, const std::string& value);
+inline constexpr const char* kFormatHelp =
+    "text (default) or json: one JSON object on standard output,\n"
+    "numbers in '.' form whatever the locale (see the README)";
+
+inline constexpr const char* kJsonBesideCsv =
+    "--format json and --csv - cannot both write standard output";
+
+template <typename Options>
+OptionRow<Options> FormatRow() {
+  return {"--format", "text|json", kFormatHelp,
+          [](Options& o, const std::string& v) { return ApplyFormat(o.base, v); }};
+}
+
 // Gives the inputs not typed on the line their defaults: the window's start-up texts in
 // millimetres, or the texts the window shows after switching to centimetres, each written with
 // the chosen decimal symbol.

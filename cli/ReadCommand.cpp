@@ -5,6 +5,8 @@
 #include "charts/PlotModule.h"
 #include "charts/RunCharts.h"
 #include "cli/CliOptions.h"
+#include "cli/InputOptions.h"
+#include "cli/JsonReports.h"
 #include "cli/OptionTable.h"
 #include "cli/PlotOutput.h"
 #include "report/GridCsv.h"
@@ -17,6 +19,7 @@ namespace {
 
 struct ReadOptions {
   std::string file;
+  bool json = false;
   std::string csvFile;
   std::string plotFile;
   bool help = false;
@@ -37,6 +40,13 @@ OptionTable<ReadOptions> ReadTable() {
        [](ReadOptions& o, const std::string& v) -> Error {
          if (!charts::ImageFormatFor(v)) return "--plot needs a file name ending in .svg or .png";
          o.plotFile = v;
+         return std::nullopt;
+       }},
+      {"--format", "text|json", kFormatHelp,
+       [](ReadOptions& o, const std::string& v) -> Error {
+         SingleRunOptions format;
+         if (auto error = ApplyFormat(format, v)) return error;
+         o.json = format.json;
          return std::nullopt;
        }},
       {"--help", "", "show this text",
@@ -71,6 +81,9 @@ std::variant<ReadOptions, UsageError> Parse(const std::vector<std::string>& args
   if (options == nullptr || options->help) return parsed;
   if (options->file.empty()) return UsageError{"read needs a result file"};
   if (auto refusal = charts::PlotRefusal(options->plotFile)) return UsageError{*refusal};
+  if (options->json && options->csvFile == "-") {
+    return UsageError{kJsonBesideCsv};
+  }
   return parsed;
 }
 
@@ -100,7 +113,14 @@ int RunReadCommand(const std::vector<std::string>& args, std::ostream& out, std:
   }
   const auto read = report::ReadResultFile(options.file);
   if (const auto* error = std::get_if<report::ReadError>(&read)) {
-    err << "orvane-cli: " << options.file << ": " << error->Message() << '\n';
+    const std::string message = options.file + ": " + error->Message();
+    if (options.json) {
+      out << JsonHead("read", "not a result file", kExitInputRefused)
+                 .Text("file", options.file)
+                 .Text("error", message)
+                 .Str(true);
+    }
+    err << "orvane-cli: " << message << '\n';
     return kExitInputRefused;
   }
   const auto& data = std::get<report::ResultFileData>(read);
@@ -118,6 +138,8 @@ int RunReadCommand(const std::vector<std::string>& args, std::ostream& out, std:
   }
   if (csvToStdout) {
     out << report::GridCsv(state);
+  } else if (options.json) {
+    out << ReadJson(options.file, data);
   } else {
     Describe(data, state, out);
   }

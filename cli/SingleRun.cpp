@@ -8,6 +8,7 @@
 #include "cli/CliOptions.h"
 #include "cli/InputOptions.h"
 #include "cli/Interruption.h"
+#include "cli/JsonReports.h"
 #include "cli/PlotOutput.h"
 #include "cli/StudyCommand.h"
 #include "cli/VersionText.h"
@@ -82,6 +83,7 @@ int RunSingle(const std::vector<std::string>& args, std::ostream& out, std::ostr
   const solver::CalculationState& state = run.state;
   if (InterruptingSignal() != 0) return InterruptedStatus();
   if (result.outcome != run::RunOutcome::kComplete) {
+    if (options.json) out << RunJson(options, state, result, ExitStatusFor(result));
     if (result.outcome != run::RunOutcome::kInputNotProper &&
         result.outcome != run::RunOutcome::kInputRefused &&
         result.outcome != run::RunOutcome::kFileNotOpened) {
@@ -92,12 +94,14 @@ int RunSingle(const std::vector<std::string>& args, std::ostream& out, std::ostr
   for (const auto& warning : study::RunWarnings(state))
     err << "orvane-cli: warning: " << warning << '\n';
   // Standard output carries the grid table alone when it is asked for there.
-  if (options.csvFile != kStandardOutput) {
+  if (options.csvFile != kStandardOutput && !options.json) {
     for (const auto& line : report::SummaryLines(state, options.decimalSeparator)) {
       out << line << '\n';
     }
   }
-  return WriteExtras(state, options, csv, plot, out, err, ExitStatusFor(result));
+  const int status = WriteExtras(state, options, csv, plot, out, err, ExitStatusFor(result));
+  if (options.json) out << RunJson(options, state, result, status);
+  return status;
 }
 
 }  // namespace orvane::cli

@@ -55,6 +55,7 @@ OptionTable<TargetOptions> TargetTable() {
        ApplyTolerance},
   };
   for (auto& row : InputRowsOf<TargetOptions>(solver::kGapInput)) table.push_back(row);
+  table.push_back(FormatRow<TargetOptions>());
   table.push_back(HelpRow<TargetOptions>());
   return table;
 }
