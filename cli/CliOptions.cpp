@@ -28,7 +28,7 @@ OptionTable<SingleRunOptions> SingleRunTable() {
              return Set(o.inputs.saveFileName, v);
            }},
           {"--csv", "FILE",
-           "also write the whole grid table as CSV (internal units, 17\n"
+           "also write the whole grid table as CSV (the chosen unit, 17\n"
            "significant digits); '-' for standard output, in place of\n"
            "the summary lines",
            [](SingleRunOptions& o, const std::string& v) { return Set(o.csvFile, v); }},

@@ -30,8 +30,8 @@ using Error = std::optional<std::string>;
 OptionTable<ReadOptions> ReadTable() {
   return {
       {"--csv", "OUT",
-       "write its table as CSV in internal units (cm, Pa); '-' for\n"
-       "standard output, in place of the summary",
+       "write its table as CSV in the file's unit with the file's\n"
+       "digits; '-' for standard output, in place of the summary",
        [](ReadOptions& o, const std::string& v) -> Error {
          o.csvFile = v;
          return std::nullopt;
@@ -137,13 +137,13 @@ int RunReadCommand(const std::vector<std::string>& args, std::ostream& out, std:
     return kExitFileNotOpened;
   }
   if (csvToStdout) {
-    out << report::GridCsv(state);
+    out << report::GridCsv(data);
   } else if (options.json) {
     out << ReadJson(options.file, data);
   } else {
     Describe(data, state, out);
   }
-  auto error = csv.Wanted() ? csv.CommitText(report::GridCsv(state)) : std::nullopt;
+  auto error = csv.Wanted() ? csv.CommitText(report::GridCsv(data)) : std::nullopt;
   if (!error && plot.Wanted()) error = CommitPlot(plot, charts::RunFigure(state));
   if (!error) return kExitComplete;
   err << "orvane-cli: " << *error << '\n';

@@ -42,8 +42,9 @@ class ConsoleNotifier : public run::Notifier {
 int WriteExtras(const solver::CalculationState& state, const SingleRunOptions& options,
                 study::StudyOutput& csv, study::StudyOutput& plot, std::ostream& out,
                 std::ostream& err, int status) {
-  if (options.csvFile == kStandardOutput) out << report::GridCsv(state);
-  auto error = csv.Wanted() ? csv.CommitText(report::GridCsv(state)) : std::nullopt;
+  if (options.csvFile == kStandardOutput) out << report::GridCsv(state, options.inputs.unit);
+  auto error =
+      csv.Wanted() ? csv.CommitText(report::GridCsv(state, options.inputs.unit)) : std::nullopt;
   if (!error && plot.Wanted()) error = CommitPlot(plot, charts::RunFigure(state));
   if (!error) return status;
   return StudyFailure(err, *error, kExitFileNotOpened);

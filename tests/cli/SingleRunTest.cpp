@@ -103,10 +103,10 @@ TEST(SingleRunTest, GridTableOnStandardOutputStandsAlone) {
   EXPECT_EQ(o.status, 0);
   // The header and the 4001 grid points, '.' in every number, no summary lines.
   EXPECT_EQ(std::count(o.out.begin(), o.out.end(), '\n'), 4002);
-  EXPECT_EQ(o.out.substr(0, 14), "x (cm),P (Pa),");
+  EXPECT_EQ(o.out.substr(0, 14), "x (mm),P (Pa),");
   EXPECT_EQ(o.out.find("Flow Rate"), std::string::npos);
-  // The nip, x = 4 cm, written with a full stop whatever the decimal symbol.
-  EXPECT_EQ(o.out.substr(o.out.rfind('\n', o.out.size() - 2) + 1, 23), "4.0000000000000000e+00,");
+  // The nip, x = 40 mm, written with a full stop whatever the decimal symbol.
+  EXPECT_EQ(o.out.substr(o.out.rfind('\n', o.out.size() - 2) + 1, 23), "4.0000000000000000e+01,");
 }
 
 TEST(SingleRunTest, HelpListsTheOptions) {
