@@ -19,13 +19,20 @@ OptionTable<SingleRunOptions> SingleRunTable() {
   table.insert(
       table.end(),
       {
-          {"--out", "FILE", "result file (default result.txt)",
-           [](SingleRunOptions& o, const std::string& v) { return Set(o.inputs.saveFileName, v); }},
+          {"--out", "FILE",
+           "result file (default result.txt); not '-', as it is written\n"
+           "in stages",
+           [](SingleRunOptions& o, const std::string& v) -> std::optional<std::string> {
+             if (v == "-")
+               return "--out needs a file name: the result file cannot be standard output";
+             return Set(o.inputs.saveFileName, v);
+           }},
           {"--csv", "FILE",
-           "also write the whole grid table as CSV (internal units, 17\n"
+           "also write the whole grid table as CSV (the chosen unit, 17\n"
            "significant digits); '-' for standard output, in place of\n"
            "the summary lines",
            [](SingleRunOptions& o, const std::string& v) { return Set(o.csvFile, v); }},
+          {"--format", "text|json", kFormatHelp, ApplyFormat},
           {"--plot", "FILE.svg|.png", "also draw pressure, gap and velocity across the gap",
            [](SingleRunOptions& o, const std::string& v) -> std::optional<std::string> {
              if (!charts::ImageFormatFor(v))
@@ -35,6 +42,11 @@ OptionTable<SingleRunOptions> SingleRunTable() {
           {"--help", "", "show this text",
            [](SingleRunOptions& o, const std::string&) {
              o.help = true;
+             return std::optional<std::string>();
+           }},
+          {"--version", "", "show the program's version and model",
+           [](SingleRunOptions& o, const std::string&) {
+             o.version = true;
              return std::optional<std::string>();
            }},
       });
@@ -51,6 +63,9 @@ std::variant<SingleRunOptions, UsageError> ParseSingleRun(const std::vector<std:
   auto* options = std::get_if<SingleRunOptions>(&parsed);
   if (options == nullptr) return parsed;
   FillUntypedInputs(*options);
+  if (options->json && options->csvFile == "-") {
+    return UsageError{kJsonBesideCsv};
+  }
   if (auto shared = SharedOutput({{"--out", options->inputs.saveFileName},
                                   {"--csv", options->csvFile},
                                   {"--plot", options->plotFile}})) {

@@ -15,8 +15,11 @@ struct SingleRunOptions {
   std::array<bool, solver::kInputCount>
       typed{};  // the inputs given on the line; the others take their defaults
   char decimalSeparator = '.';
-  solver::ModelOptions model;  // none given: the legacy model
+  solver::ModelOptions model;   // none given: the legacy model
+  bool separatorTyped = false;  // by --decimal-separator, not the locale
   bool help = false;
+  bool version = false;
+  bool json = false;     // --format json: one JSON object in place of the text on standard output
   std::string csvFile;   // the grid table, when wanted; "-" for standard output
   std::string plotFile;  // the profiles drawn, when wanted
 

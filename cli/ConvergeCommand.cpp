@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "cli/InputOptions.h"
+#include "cli/JsonReports.h"
 #include "cli/StudyCommand.h"
 #include "run/DecimalSeparator.h"
 #include "solver/SolvePressure.h"
@@ -21,6 +22,7 @@ struct ConvergeOptions {
 
 OptionTable<ConvergeOptions> ConvergeTable() {
   auto table = InputRowsOf<ConvergeOptions>();
+  table.push_back(FormatRow<ConvergeOptions>());
   table.push_back(HelpRow<ConvergeOptions>());
   return table;
 }
@@ -67,6 +69,34 @@ std::string Percent(double relative, char separator) {
   return result + " %";
 }
 
+// The same figures as Report, each quantity with its unit, converged value to the digits the
+// text shows, the file's value whole and the relative error.
+std::string JsonReport(const ConvergeOptions& options, const study::GridConvergence& c) {
+  const bool unitMm = options.base.UnitMm();
+  JsonObject quantities;
+  const auto errors = c.FileErrors();
+  for (const auto& q : study::kQuantities) {
+    const auto at = static_cast<std::size_t>(q.quantity);
+    const double converged = study::InChosenUnit(q, c.converged[at], unitMm);
+    const double uncertainty = study::InChosenUnit(q, c.uncertainty[at], unitMm);
+    JsonObject quantity;
+    quantity.Text("unit", study::QuantityUnit(q, unitMm))
+        .Number("converged", converged, Digits(converged, uncertainty))
+        .Number("file", study::InChosenUnit(q, c.file[at], unitMm))
+        .Number("relativeError", errors[at], 3);
+    quantities.Object(q.name, quantity);
+  }
+  std::string grids;
+  for (const auto refinement : c.refinements)
+    grids += (grids.empty() ? "" : ", ") + std::to_string(refinement);
+  return JsonHead("converge", "complete", kExitComplete)
+      .Text("unit", unitMm ? "mm" : "cm")
+      .Object("inputs", InputsObject(options.base))
+      .Object("quantities", quantities)
+      .Raw("grids", "[" + grids + "]")
+      .Str(true);
+}
+
 std::string Report(const study::GridConvergence& c, bool unitMm, char separator) {
   std::string text;
   const auto errors = c.FileErrors();
@@ -94,12 +124,17 @@ int Converge(const ConvergeOptions& options, std::ostream& out, std::ostream& er
   run::Notifier silent;
   run::ReadInputData(state, options.base.inputs.fields, options.base.decimalSeparator, silent);
   state.Model = options.base.model;
-  if (!state.InputOk) return StudyFailure(err, run::kInputNotProper, kExitInputRefused);
+  if (!state.InputOk) {
+    if (const auto unread = UnreadInput(options.base)) StudyFailure(err, *unread, 0);
+    return StudyFailure(err, run::kInputNotProper, kExitInputRefused);
+  }
   if (const auto refusal = solver::RefusalReason(state)) {
     return StudyFailure(err, *refusal, kExitInputRefused);
   }
   try {
-    out << Report(study::ConvergeOnGrids(state), state.UnitMm, options.base.decimalSeparator);
+    const auto converged = study::ConvergeOnGrids(state);
+    out << (options.base.json ? JsonReport(options, converged)
+                              : Report(converged, state.UnitMm, options.base.decimalSeparator));
     return kExitComplete;
   } catch (const solver::FloatingPointError& error) {
     const run::RunResult result{run::RunOutcome::kFloatingPointError, false, error.what()};

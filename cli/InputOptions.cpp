@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cli/ArgumentNumber.h"
 #include "cli/ModelOptionRows.h"
 #include "run/UnitSwitch.h"
 #include "solver/Inputs.h"
@@ -26,12 +27,15 @@ std::optional<std::string> ApplySeparator(SingleRunOptions& options, const std::
   // Other symbols would collide with the list and range separators of the studies.
   if (value != "." && value != ",") return "--decimal-separator must be '.' or ','";
   options.decimalSeparator = value[0];
+  options.separatorTyped = true;
   return std::nullopt;
 }
 
 Apply ApplyInput(std::size_t field) {
   return [field](SingleRunOptions& options, const std::string& value) {
-    options.inputs.fields[field] = value;
+    // A text that is no number goes to the run as typed, which refuses it in its own words.
+    options.inputs.fields[field] =
+        ArgumentInRunForm(value, options.decimalSeparator).value_or(value);
     options.typed[field] = true;
     return std::optional<std::string>();
   };
@@ -79,9 +83,9 @@ OptionTable<SingleRunOptions> InputRows(std::optional<std::size_t> searched) {
   }
   for (auto& row : ModelRows()) rows.push_back(std::move(row));
   rows.push_back({"--decimal-separator", "C",
-                  "decimal symbol of the typed inputs and the result file, '.'\n"
-                  "or ',' (default: the locale's, '.' when none); CSV output\n"
-                  "always uses '.'",
+                  "decimal symbol of the result file, '.' or ',' (default: the\n"
+                  "locale's, '.' when none); typed numbers may use it or '.';\n"
+                  "CSV and JSON output always use '.'",
                   ApplySeparator, OptionPass::kSetting});
   return rows;
 }
@@ -94,6 +98,22 @@ void FillUntypedInputs(SingleRunOptions& options) {
     std::replace(text.begin(), text.end(), '.', options.decimalSeparator);
     options.inputs.fields[field] = text;
   }
+}
+
+std::optional<std::string> ApplyFormat(SingleRunOptions& options, const std::string& value) {
+  if (value != "text" && value != "json") return "--format must be text or json";
+  options.json = value == "json";
+  return std::nullopt;
+}
+
+std::optional<std::string> UnreadInput(const SingleRunOptions& options) {
+  for (std::size_t field = 0; field < solver::kInputCount; ++field) {
+    const std::string& text = options.inputs.fields[field];
+    if (!options.typed[field] || ArgumentInRunForm(text, options.decimalSeparator)) continue;
+    return "--" + std::string(solver::kInputs[field].name) + ": '" + text +
+           "' is not a number (such as 0.5 or 5e-1)";
+  }
+  return std::nullopt;
 }
 
 std::string InputNames(const std::string& between, const std::string& last) {

@@ -35,6 +35,21 @@ OptionRow<Options> HelpRow() {
           }};
 }
 
+// --format text|json, for a command whose options hold the single-run ones as `base`.
+std::optional<std::string> ApplyFormat(SingleRunOptions& options, const std::string& value);
+inline constexpr const char* kFormatHelp =
+    "text (default) or json: one JSON object on standard output,\n"
+    "numbers in '.' form whatever the locale (see the README)";
+
+inline constexpr const char* kJsonBesideCsv =
+    "--format json and --csv - cannot both write standard output";
+
+template <typename Options>
+OptionRow<Options> FormatRow() {
+  return {"--format", "text|json", kFormatHelp,
+          [](Options& o, const std::string& v) { return ApplyFormat(o.base, v); }};
+}
+
 // Gives the inputs not typed on the line their defaults: the window's start-up texts in
 // millimetres, or the texts the window shows after switching to centimetres, each written with
 // the chosen decimal symbol.
@@ -43,5 +58,9 @@ OptionRow<Options> HelpRow() {
 std::string InputNames(const std::string& between, const std::string& last);
 
 void FillUntypedInputs(SingleRunOptions& options);
+
+// What is wrong with the first typed input that is no number, naming its option; the run
+// still refuses it in its own words.
+std::optional<std::string> UnreadInput(const SingleRunOptions& options);
 
 }  // namespace orvane::cli

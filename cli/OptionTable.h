@@ -48,7 +48,8 @@ std::string HelpLines(const std::string& left, const std::string& help);
 }  // namespace detail
 
 // Reads `args` into `options` by the table. An option may be written "--name value" or
-// "--name=value"; a later one overrides an earlier one. With --help the rest is not checked.
+// "--name=value"; a later one overrides an earlier one; "--" ends the options. With --help the
+// rest is not checked.
 template <typename Options>
 std::variant<Options, UsageError> ParseOptions(const OptionTable<Options>& table,
                                                const std::vector<std::string>& args,
@@ -60,7 +61,18 @@ std::variant<Options, UsageError> ParseOptions(const OptionTable<Options>& table
   };
   std::vector<Given> given;
   std::vector<std::string> operands;
+  bool optionsEnded = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
+    // After "--" every argument is an operand, even one that starts with '-'.
+    if (!optionsEnded && args[i] == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    if (optionsEnded) {
+      if (!operand) return UsageError{"unexpected argument '" + args[i] + "'"};
+      operands.push_back(args[i]);
+      continue;
+    }
     Option option = SplitOption(args[i]);
     const auto* row = detail::FindRow(table, option.name);
     // "-" alone names standard input or output, not an option.

@@ -5,6 +5,8 @@
 #include "charts/PlotModule.h"
 #include "charts/RunCharts.h"
 #include "cli/CliOptions.h"
+#include "cli/InputOptions.h"
+#include "cli/JsonReports.h"
 #include "cli/OptionTable.h"
 #include "cli/PlotOutput.h"
 #include "report/GridCsv.h"
@@ -18,6 +20,7 @@ namespace {
 
 struct ReadOptions {
   std::string file;
+  bool json = false;
   std::string csvFile;
   std::string plotFile;
   bool help = false;
@@ -27,7 +30,9 @@ using Error = std::optional<std::string>;
 
 OptionTable<ReadOptions> ReadTable() {
   return {
-      {"--csv", "OUT", "write its table as CSV in internal units (cm, Pa)",
+      {"--csv", "OUT",
+       "write its table as CSV in the file's unit with the file's\n"
+       "digits; '-' for standard output, in place of the summary",
        [](ReadOptions& o, const std::string& v) -> Error {
          o.csvFile = v;
          return std::nullopt;
@@ -36,6 +41,13 @@ OptionTable<ReadOptions> ReadTable() {
        [](ReadOptions& o, const std::string& v) -> Error {
          if (!charts::ImageFormatFor(v)) return "--plot needs a file name ending in .svg or .png";
          o.plotFile = v;
+         return std::nullopt;
+       }},
+      {"--format", "text|json", kFormatHelp,
+       [](ReadOptions& o, const std::string& v) -> Error {
+         SingleRunOptions format;
+         if (auto error = ApplyFormat(format, v)) return error;
+         o.json = format.json;
          return std::nullopt;
        }},
       {"--help", "", "show this text",
@@ -70,6 +82,9 @@ std::variant<ReadOptions, UsageError> Parse(const std::vector<std::string>& args
   if (options == nullptr || options->help) return parsed;
   if (options->file.empty()) return UsageError{"read needs a result file"};
   if (auto refusal = charts::PlotRefusal(options->plotFile)) return UsageError{*refusal};
+  if (options->json && options->csvFile == "-") {
+    return UsageError{kJsonBesideCsv};
+  }
   return parsed;
 }
 
@@ -104,7 +119,14 @@ int RunReadCommand(const std::vector<std::string>& args, std::ostream& out, std:
   }
   const auto read = report::ReadResultFile(options.file);
   if (const auto* error = std::get_if<report::ReadError>(&read)) {
-    err << "orvane-cli: " << options.file << ": " << error->Message() << '\n';
+    const std::string message = options.file + ": " + error->Message();
+    if (options.json) {
+      out << JsonHead("read", "not a result file", kExitInputRefused)
+                 .Text("file", options.file)
+                 .Text("error", message)
+                 .Str(true);
+    }
+    err << "orvane-cli: " << message << '\n';
     return kExitInputRefused;
   }
   const auto& data = std::get<report::ResultFileData>(read);
@@ -113,14 +135,21 @@ int RunReadCommand(const std::vector<std::string>& args, std::ostream& out, std:
     err << "orvane-cli: " << options.file << " holds no table to draw\n";
     return kExitInputRefused;
   }
-  study::StudyOutput csv(options.csvFile);
+  const bool csvToStdout = options.csvFile == "-";
+  study::StudyOutput csv(csvToStdout ? "" : options.csvFile);
   study::StudyOutput plot(options.plotFile);
   if (const auto error = csv.Error().has_value() ? csv.Error() : plot.Error()) {
     err << "orvane-cli: " << *error << '\n';
     return kExitFileNotOpened;
   }
-  Describe(data, state, out);
-  auto error = csv.Wanted() ? csv.CommitText(report::GridCsv(state)) : std::nullopt;
+  if (csvToStdout) {
+    out << report::GridCsv(data);
+  } else if (options.json) {
+    out << ReadJson(options.file, data);
+  } else {
+    Describe(data, state, out);
+  }
+  auto error = csv.Wanted() ? csv.CommitText(report::GridCsv(data)) : std::nullopt;
   if (!error && plot.Wanted()) error = CommitPlot(plot, charts::RunFigure(state));
   if (!error) return kExitComplete;
   err << "orvane-cli: " << *error << '\n';

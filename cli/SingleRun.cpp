@@ -6,9 +6,12 @@
 #include "charts/PlotModule.h"
 #include "charts/RunCharts.h"
 #include "cli/CliOptions.h"
+#include "cli/InputOptions.h"
 #include "cli/Interruption.h"
+#include "cli/JsonReports.h"
 #include "cli/PlotOutput.h"
 #include "cli/StudyCommand.h"
+#include "cli/VersionText.h"
 #include "report/GridCsv.h"
 #include "report/ModelBlock.h"
 #include "report/ResultFile.h"
@@ -40,8 +43,9 @@ class ConsoleNotifier : public run::Notifier {
 int WriteExtras(const solver::CalculationState& state, const SingleRunOptions& options,
                 study::StudyOutput& csv, study::StudyOutput& plot, std::ostream& out,
                 std::ostream& err, int status) {
-  if (options.csvFile == kStandardOutput) out << report::GridCsv(state);
-  auto error = csv.Wanted() ? csv.CommitText(report::GridCsv(state)) : std::nullopt;
+  if (options.csvFile == kStandardOutput) out << report::GridCsv(state, options.inputs.unit);
+  auto error =
+      csv.Wanted() ? csv.CommitText(report::GridCsv(state, options.inputs.unit)) : std::nullopt;
   if (!error && plot.Wanted()) error = CommitPlot(plot, charts::RunFigure(state));
   if (!error) return status;
   return StudyFailure(err, *error, kExitFileNotOpened);
@@ -63,12 +67,17 @@ int RunSingle(const std::vector<std::string>& args, std::ostream& out, std::ostr
     out << SingleRunHelp(commands);
     return kExitComplete;
   }
+  if (options.version) {
+    out << VersionText();
+    return kExitComplete;
+  }
   // Opened before the run, so that an output that cannot be written costs no calculation.
   study::StudyOutput csv(options.csvFile == kStandardOutput ? "" : options.csvFile);
   study::StudyOutput plot(options.plotFile);
   if (const auto error = csv.Error().has_value() ? csv.Error() : plot.Error()) {
     return StudyFailure(err, *error, kExitFileNotOpened);
   }
+  if (const auto unread = UnreadInput(options)) err << "orvane-cli: " << *unread << '\n';
   ConsoleNotifier notifier(err);
   const run::CaseRun run = run::RunCase({options.inputs, options.decimalSeparator, options.model},
                                         {run::ResultFileUse::kWrite, {}, &notifier});
@@ -76,6 +85,7 @@ int RunSingle(const std::vector<std::string>& args, std::ostream& out, std::ostr
   const solver::CalculationState& state = run.state;
   if (InterruptingSignal() != 0) return InterruptedStatus();
   if (result.outcome != run::RunOutcome::kComplete) {
+    if (options.json) out << RunJson(options, state, result, ExitStatusFor(result));
     if (result.outcome != run::RunOutcome::kInputNotProper &&
         result.outcome != run::RunOutcome::kInputRefused &&
         result.outcome != run::RunOutcome::kFileNotOpened) {
@@ -86,7 +96,7 @@ int RunSingle(const std::vector<std::string>& args, std::ostream& out, std::ostr
   for (const auto& warning : study::RunWarnings(state))
     err << "orvane-cli: warning: " << warning << '\n';
   // Standard output carries the grid table alone when it is asked for there.
-  if (options.csvFile != kStandardOutput) {
+  if (options.csvFile != kStandardOutput && !options.json) {
     for (const auto& line : report::SummaryLines(state, options.decimalSeparator)) {
       out << line << '\n';
     }
@@ -96,7 +106,9 @@ int RunSingle(const std::vector<std::string>& args, std::ostream& out, std::ostr
       }
     }
   }
-  return WriteExtras(state, options, csv, plot, out, err, ExitStatusFor(result));
+  const int status = WriteExtras(state, options, csv, plot, out, err, ExitStatusFor(result));
+  if (options.json) out << RunJson(options, state, result, status);
+  return status;
 }
 
 }  // namespace orvane::cli

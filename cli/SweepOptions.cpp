@@ -49,9 +49,9 @@ OptionTable<SweepOptions> SweepTable() {
                    {"--vary", "NAME=VALUES",
                     "NAME is " + InputNames(", ", " or ") +
                         "; VALUES start:stop:step or\n"
-                        "v1,v2,... in the chosen unit, typed as in the window (';'\n"
-                        "also separates list values, and must when the decimal symbol\n"
-                        "is ',')",
+                        "v1,v2,... in the chosen unit, typed as in the window with '.'\n"
+                        "as decimal symbol (';' also separates list values, and is the\n"
+                        "only separator with --decimal-separator ',')",
                     [](SweepOptions& o, const std::string& v) -> Error {
                       o.varyTexts.push_back(v);
                       return std::nullopt;
@@ -59,7 +59,10 @@ OptionTable<SweepOptions> SweepTable() {
                });
   table.insert(table.end(),
                {
-                   {"--threads", "N", "cases run at once (default: one per core)", ApplyThreads},
+                   {"--threads", "N",
+                    "cases run at once (default: one per CPU the process may\n"
+                    "use, as taskset or a batch scheduler allows)",
+                    ApplyThreads},
                    {"--csv", "FILE", "the summary (default, or '-': standard output)",
                     [](SweepOptions& o, const std::string& v) -> Error {
                       o.csvFile = v;
@@ -67,6 +70,7 @@ OptionTable<SweepOptions> SweepTable() {
                     }},
                    {"--files", "DIR", "keep one result file per case, DIR/case-0001.txt, ...",
                     [](SweepOptions& o, const std::string& v) -> Error {
+                      if (v == "-") return "--files needs a folder, not standard output";
                       o.filesDir = v;
                       return std::nullopt;
                     }},
@@ -138,7 +142,8 @@ std::optional<std::string> ReadVariedInputs(SweepOptions& options) {
   }
   auto& varied = options.request.varied;
   for (const auto& text : options.varyTexts) {
-    auto parsed = ParseVariedInput(text, options.base.decimalSeparator);
+    auto parsed =
+        ParseVariedInput(text, options.base.decimalSeparator, options.base.separatorTyped);
     if (const auto* error = std::get_if<UsageError>(&parsed)) return error->message;
     auto& input = std::get<study::VariedInput>(parsed);
     if (!varied.empty() && varied.front().field == input.field) {

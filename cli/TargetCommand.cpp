@@ -1,7 +1,9 @@
 #include "cli/TargetCommand.h"
 
+#include "cli/ArgumentNumber.h"
 #include "cli/FieldWords.h"
 #include "cli/Interruption.h"
+#include "cli/JsonReports.h"
 #include "cli/StudyCommand.h"
 #include "cli/TargetOptions.h"
 #include "run/DecimalSeparator.h"
@@ -15,33 +17,57 @@ int Fail(std::ostream& err, const std::string& message, int status) {
   return StudyFailure(err, message, status);
 }
 
-int Report(const study::SearchResult& result, const study::TargetRequest& options,
-           std::ostream& out, std::ostream& err) {
+// The status, the message of a search that found no gap, and the advice on the range.
+struct Ending {
+  int status;
+  std::string message;
+  std::string advice;
+};
+
+Ending EndingOf(const study::SearchResult& result, const study::TargetRequest& request) {
+  const std::string why = study::SearchFailureText(result, request);
   switch (result.end) {
     case study::SearchEnd::kFound:
-      out << study::FoundGapText(result, options);
-      return kExitComplete;
+      return {kExitComplete, "", ""};
     case study::SearchEnd::kThickerAtSmallestGap:
-      return Fail(err, study::SearchFailureText(result, options) + "; lower --H0-from",
-                  kExitStudyIncomplete);
+      return {kExitStudyIncomplete, why, "; lower --H0-from"};
     case study::SearchEnd::kThinnerAtLargestGap:
-      return Fail(err, study::SearchFailureText(result, options) + "; raise --H0-to",
-                  kExitStudyIncomplete);
+      return {kExitStudyIncomplete, why, "; raise --H0-to"};
     case study::SearchEnd::kRunFailed:
       break;
   }
-  return Fail(err, study::SearchFailureText(result, options), kExitFloatingPoint);
+  return {kExitFloatingPoint, why, ""};
+}
+
+int Report(const study::SearchResult& result, const TargetOptions& options, std::ostream& out,
+           std::ostream& err) {
+  const Ending ending = EndingOf(result, options.request);
+  if (options.base.json) {
+    // JSON never follows the locale, not even in its messages.
+    study::TargetRequest plain = options.request;
+    plain.base.decimalSeparator = '.';
+    const double wanted =
+        static_cast<double>(*ReadArgumentNumber(options.hpText, options.base.decimalSeparator));
+    out << TargetJson(result, options.request, wanted, ending.status,
+                      EndingOf(result, plain).message);
+  } else if (result.end == study::SearchEnd::kFound) {
+    out << study::FoundGapText(result, options.request);
+  }
+  if (result.end == study::SearchEnd::kFound) return kExitComplete;
+  return Fail(err, ending.message + ending.advice, ending.status);
 }
 
 int SearchGap(const TargetOptions& options, std::ostream& out, std::ostream& err) {
   const study::TargetOutcome outcome =
       study::FindTargetGap(options.request, {[] { return InterruptingSignal() != 0; }, {}});
   if (outcome.inputFault) {
-    return Fail(err, "no gap can run with these inputs: " + OptionWords(*outcome.inputFault),
-                kExitInputRefused);
+    const std::string message =
+        "no gap can run with these inputs: " + OptionWords(*outcome.inputFault);
+    if (options.base.json) out << TargetRefusedJson(message, kExitInputRefused);
+    return Fail(err, message, kExitInputRefused);
   }
   if (InterruptingSignal() != 0) return InterruptedStatus();
-  return Report(outcome.result, options.request, out, err);
+  return Report(outcome.result, options, out, err);
 }
 
 }  // namespace

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "cli/ArgumentNumber.h"
 #include "cli/FieldWords.h"
 #include "cli/InputOptions.h"
 #include "report/NumberText.h"
-#include "run/NumberInput.h"
 #include "solver/Inputs.h"
 
 namespace orvane::cli {
@@ -15,7 +15,7 @@ namespace {
 using Error = std::optional<std::string>;
 
 std::optional<double> ReadPositive(const std::string& text, char separator) {
-  const auto value = run::ParseNumber(text, separator);
+  const auto value = ReadArgumentNumber(text, separator);
   if (!value || !(*value > 0.0L) || std::isinf(static_cast<double>(*value))) return std::nullopt;
   return static_cast<double>(*value);
 }
@@ -55,6 +55,7 @@ OptionTable<TargetOptions> TargetTable() {
        ApplyTolerance},
   };
   for (auto& row : InputRowsOf<TargetOptions>(solver::kGapInput)) table.push_back(row);
+  table.push_back(FormatRow<TargetOptions>());
   table.push_back(HelpRow<TargetOptions>());
   return table;
 }
@@ -80,7 +81,7 @@ std::optional<std::string> FinishTargetOptions(TargetOptions& options) {
   const solver::Unit unit = options.base.inputs.unit;
   study::TargetRequest& request = options.request;
   request.base = {options.base.inputs, separator, options.base.model};
-  request.wantedHp = study::WantedHpInCm(*run::ParseNumber(options.hpText, separator), unit);
+  request.wantedHp = study::WantedHpInCm(*ReadArgumentNumber(options.hpText, separator), unit);
   request.limits = study::DefaultSearchLimits(unit);
   request.limits.from = options.from.value_or(request.limits.from);
   request.limits.to = options.to.value_or(request.limits.to);

@@ -8,8 +8,11 @@
 
 namespace orvane::cli {
 
-// Reads "NAME=start:stop:step" or "NAME=v1,v2,..." as study::ReadVariedInput reads the values.
+// Reads "NAME=start:stop:step" or "NAME=v1,v2,..." as study::ReadVariedInput reads the values,
+// each value trimmed. A comma separates list values unless it is the decimal symbol by
+// --decimal-separator (`separatorTyped`), as it never is by the locale alone.
 std::variant<study::VariedInput, UsageError> ParseVariedInput(const std::string& option,
-                                                              char decimalSeparator);
+                                                              char decimalSeparator,
+                                                              bool separatorTyped = true);
 
 }  // namespace orvane::cli

@@ -1,10 +1,14 @@
 #include "study/ParallelFor.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include "study/SweepRequest.h"
 
 namespace orvane::study {
 
@@ -27,7 +31,14 @@ void ParallelFor(std::size_t count, unsigned threads, const std::function<void(s
 }
 
 unsigned DefaultThreadCount() {
-  return std::max(1u, std::thread::hardware_concurrency());
+  // A batch task or `taskset` confines the process to some CPUs; more threads than those
+  // only take turns.
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  if (sched_getaffinity(0, sizeof allowed, &allowed) == 0 && CPU_COUNT(&allowed) > 0) {
+    return std::min(static_cast<unsigned>(CPU_COUNT(&allowed)), kMaxThreads);
+  }
+  return std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads);
 }
 
 }  // namespace orvane::study

@@ -10,7 +10,8 @@ namespace orvane::study {
 void ParallelFor(std::size_t count, unsigned threads, const std::function<void(std::size_t)>& work,
                  const std::function<void(std::size_t)>& finished);
 
-// The number of threads when none is asked for: one per core.
+// The number of threads when none is asked for: one per CPU the process may run on (its
+// affinity, as taskset or a batch scheduler sets it), at most kMaxThreads.
 unsigned DefaultThreadCount();
 
 }  // namespace orvane::study

@@ -88,13 +88,18 @@ TargetOutcome FindTargetGap(const TargetRequest& request, const StudyControl& co
   return {std::nullopt, SearchMinimumGap(hpAt, request.wantedHp, request.limits)};
 }
 
-std::string FoundGapText(const SearchResult& result, const TargetRequest& request) {
-  const std::string unit = GapUnit(request);
-  const char separator = request.base.decimalSeparator;
+FoundGapFigures FoundGapNumbers(const SearchResult& result, const TargetRequest& request) {
   const int digits = JustifiedDigits(request);
-  return "H0 (" + unit + ") = " + Rounded(result.gap, digits, true, separator) + "\nHp (" + unit +
-         ") = " + Rounded(InChosenLength(result.hp, request), digits, false, separator) +
-         "\nruns = " + std::to_string(result.runs) + "\n";
+  return {GapUnit(request), Rounded(result.gap, digits, true, '.'),
+          Rounded(InChosenLength(result.hp, request), digits, false, '.')};
+}
+
+std::string FoundGapText(const SearchResult& result, const TargetRequest& request) {
+  const auto figures = FoundGapNumbers(result, request);
+  std::string text = "H0 (" + figures.unit + ") = " + figures.gap + "\nHp (" + figures.unit +
+                     ") = " + figures.hp + "\nruns = " + std::to_string(result.runs) + "\n";
+  std::replace(text.begin(), text.end(), '.', request.base.decimalSeparator);
+  return text;
 }
 
 std::string SearchFailureText(const SearchResult& result, const TargetRequest& request) {

@@ -22,6 +22,15 @@ struct TargetOutcome {
 // is told the runs made so far.
 TargetOutcome FindTargetGap(const TargetRequest& request, const StudyControl& control);
 
+// A gap found, as FoundGapText prints it but always with a full stop: the unit, the gap and
+// the Hp it gives, to the digits the tolerance justifies.
+struct FoundGapFigures {
+  std::string unit;
+  std::string gap;
+  std::string hp;
+};
+FoundGapFigures FoundGapNumbers(const SearchResult& result, const TargetRequest& request);
+
 // A gap found, as printed: "H0 (mm) = ...", "Hp (mm) = ..." and "runs = N" lines, to the
 // digits the tolerance justifies.
 std::string FoundGapText(const SearchResult& result, const TargetRequest& request);

@@ -105,7 +105,7 @@ TEST_F(OutputFileTest, ReplacingKeepsPermissionsAndLinksAndRefusesReadOnlyFiles)
   ::chmod(csv.c_str(), 0640);
   ASSERT_EQ(RunSingleCli({"--out", dir_.File("r.txt"), "--csv", csv}).status, 0);
   EXPECT_EQ(Mode(csv), 0640u);
-  EXPECT_EQ(ReadBytes(csv).substr(0, 6), "x (cm)");
+  EXPECT_EQ(ReadBytes(csv).substr(0, 6), "x (mm)");
 
   // Through a symbolic link: the link stays a link, its target gets the new content.
   fs::create_directory(dir_.File("real"));

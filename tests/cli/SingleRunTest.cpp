@@ -46,7 +46,10 @@ TEST(SingleRunTest, ExitStatusNamesTheOutcome) {
     std::string err;
   };
   const std::vector<Case> cases = {
-      {{"--L", "4,0"}, 2, "orvane-cli: Input data is not proper, try again!\n"},
+      {{"--L", "4,0"},
+       2,
+       "orvane-cli: --L: '4,0' is not a number (such as 0.5 or 5e-1)\n"
+       "orvane-cli: Input data is not proper, try again!\n"},
       {{"--decimal-separator", ",", "--L=40,0", "--H0=0,1", "--R1=100", "--R2=5E1", "--U=4",
         "--mu=50,0"},
        0,
@@ -87,8 +90,10 @@ TEST(SingleRunTest, DefaultInputsFollowTheDecimalSeparator) {
   const Outcome o = RunCli({"--out", dir.File("r.txt"), "--decimal-separator", ","});
   EXPECT_EQ(o.status, 0);
   EXPECT_NE(o.out.find("=  0,266\n"), std::string::npos);
-  // A typed text is read as typed.
+  // A full stop is a decimal symbol in every locale; the chosen symbol only where it is chosen.
   EXPECT_EQ(RunCli({"--out", dir.File("r.txt"), "--decimal-separator", ",", "--L", "40.0"}).status,
+            0);
+  EXPECT_EQ(RunCli({"--out", dir.File("r.txt"), "--decimal-separator", ".", "--L", "40,0"}).status,
             2);
 }
 
@@ -98,10 +103,10 @@ TEST(SingleRunTest, GridTableOnStandardOutputStandsAlone) {
   EXPECT_EQ(o.status, 0);
   // The header and the 4001 grid points, '.' in every number, no summary lines.
   EXPECT_EQ(std::count(o.out.begin(), o.out.end(), '\n'), 4002);
-  EXPECT_EQ(o.out.substr(0, 14), "x (cm),P (Pa),");
+  EXPECT_EQ(o.out.substr(0, 14), "x (mm),P (Pa),");
   EXPECT_EQ(o.out.find("Flow Rate"), std::string::npos);
-  // The nip, x = 4 cm, written with a full stop whatever the decimal symbol.
-  EXPECT_EQ(o.out.substr(o.out.rfind('\n', o.out.size() - 2) + 1, 23), "4.0000000000000000e+00,");
+  // The nip, x = 40 mm, written with a full stop whatever the decimal symbol.
+  EXPECT_EQ(o.out.substr(o.out.rfind('\n', o.out.size() - 2) + 1, 23), "4.0000000000000000e+01,");
 }
 
 TEST(SingleRunTest, HelpListsTheOptions) {

@@ -58,9 +58,9 @@ TEST(SweepTest, EachCaseGivesTheBitsAndTheResultFileOfASingleRun) {
   ASSERT_EQ(sweep.status, 0) << sweep.err;
   const auto lines = Lines(sweep.out);
   ASSERT_EQ(lines.size(), 7u);
-  // The first varied input is the outer loop; list texts are kept as typed.
+  // The first varied input is the outer loop; list texts are kept as typed, spaces trimmed.
   const std::vector<std::pair<std::string, std::string>> order = {
-      {"2", "0.05"}, {"2", " 0.2"}, {"4", "0.05"}, {"4", " 0.2"}, {"6", "0.05"}, {"6", " 0.2"}};
+      {"2", "0.05"}, {"2", "0.2"}, {"4", "0.05"}, {"4", "0.2"}, {"6", "0.05"}, {"6", "0.2"}};
   for (std::size_t i = 0; i < order.size(); ++i) {
     const auto f = Fields(lines[i + 1]);
     ASSERT_EQ(f.size(), 16u) << lines[i + 1];

@@ -1,0 +1,151 @@
+#include "cli/JsonReports.h"
+
+#include "cli/ArgumentNumber.h"
+#include "cli/VersionText.h"
+#include "report/NumberText.h"
+#include "solver/Inputs.h"
+#include "study/RunDiagnosis.h"
+#include "study/TargetStudy.h"
+
+namespace orvane::cli {
+
+namespace {
+
+const char* OutcomeName(run::RunOutcome outcome) {
+  switch (outcome) {
+    case run::RunOutcome::kComplete:
+      return "complete";
+    case run::RunOutcome::kInputNotProper:
+      return "input not proper";
+    case run::RunOutcome::kInputRefused:
+      return "input refused";
+    case run::RunOutcome::kFileNotOpened:
+      return "file not opened";
+    case run::RunOutcome::kFloatingPointError:
+      return "floating-point error";
+    case run::RunOutcome::kSolverError:
+      return "solver error";
+    case run::RunOutcome::kInOutError:
+      return "input/output error";
+  }
+  return "input/output error";
+}
+
+const char* SearchEndName(study::SearchEnd end) {
+  switch (end) {
+    case study::SearchEnd::kFound:
+      return "found";
+    case study::SearchEnd::kThickerAtSmallestGap:
+      return "exceeded at the smallest gap";
+    case study::SearchEnd::kThinnerAtLargestGap:
+      return "not reached at the largest gap";
+    case study::SearchEnd::kRunFailed:
+      break;
+  }
+  return "run failed";
+}
+
+// A number printed to chosen digits, as the same number in JSON: the double it reads as is
+// written with the shortest text, which gives back those digits.
+double Printed(const std::string& text) {
+  return report::ReadProgramNumber(text, '.').value_or(0.0);
+}
+
+}  // namespace
+
+JsonObject JsonHead(const std::string& command, const std::string& status, int exitStatus) {
+  JsonObject head;
+  head.Text("program", "orvane-cli")
+      .Text("version", ProgramVersion())
+      .Text("command", command)
+      .Text("status", status)
+      .Integer("exitStatus", exitStatus);
+  return head;
+}
+
+JsonObject InputsObject(const SingleRunOptions& options) {
+  JsonObject inputs;
+  for (std::size_t field = 0; field < solver::kInputCount; ++field) {
+    const auto value = ReadArgumentNumber(options.inputs.fields[field], options.decimalSeparator);
+    const std::string unit = solver::UnitName(solver::kInputs[field], options.inputs.unit);
+    const std::string name(solver::kInputs[field].name);
+    if (value) {
+      inputs.Object(name, Measured(static_cast<double>(*value), unit));
+    } else {
+      inputs.Null(name);
+    }
+  }
+  return inputs;
+}
+
+JsonObject ResultsObject(const study::QuantityValues& internal, bool unitMm, int digits) {
+  JsonObject results;
+  for (const auto& q : study::kQuantities) {
+    const double value =
+        study::InChosenUnit(q, internal[static_cast<std::size_t>(q.quantity)], unitMm);
+    results.Object(q.name, Measured(value, study::QuantityUnit(q, unitMm), digits));
+  }
+  return results;
+}
+
+std::string RunJson(const SingleRunOptions& options, const solver::CalculationState& state,
+                    const run::RunResult& result, int exitStatus) {
+  JsonObject json = JsonHead("run", OutcomeName(result.outcome), exitStatus);
+  json.Text("unit", options.UnitMm() ? "mm" : "cm")
+      .Object("inputs", InputsObject(options))
+      .Text("resultFile", options.inputs.saveFileName);
+  if (result.outcome != run::RunOutcome::kComplete) {
+    const bool explained = result.outcome == run::RunOutcome::kFloatingPointError ||
+                           result.outcome == run::RunOutcome::kSolverError;
+    return json.Text("error", explained ? study::ExplainedError(result, state) : result.message)
+        .Str(true);
+  }
+  return json.Object("results", ResultsObject(study::ValuesOf(state.results), options.UnitMm()))
+      .Integer("N", state.N)
+      .Integer("passes", state.Passes)
+      .Texts("warnings", study::RunWarnings(state))
+      .Str(true);
+}
+
+std::string TargetJson(const study::SearchResult& result, const study::TargetRequest& request,
+                       double wantedHp, int exitStatus, const std::string& message) {
+  const solver::Unit unit = request.base.inputs.unit;
+  const std::string length(solver::LengthUnitName(unit));
+  JsonObject json = JsonHead("target", SearchEndName(result.end), exitStatus);
+  json.Text("unit", length)
+      .Object("wantedHp", Measured(wantedHp, length))
+      .Integer("runs", result.runs);
+  if (result.end == study::SearchEnd::kFound) {
+    const auto figures = study::FoundGapNumbers(result, request);
+    return json.Object("H0", Measured(Printed(figures.gap), figures.unit))
+        .Object("Hp", Measured(Printed(figures.hp), figures.unit))
+        .Str(true);
+  }
+  return json.Object("H0", Measured(result.gap, length))
+      .Object("Hp", Measured(static_cast<double>(result.hp * solver::LengthFromCm(unit)), length))
+      .Text("error", message)
+      .Str(true);
+}
+
+std::string TargetRefusedJson(const std::string& message, int exitStatus) {
+  return JsonHead("target", "inputs refused", exitStatus).Text("error", message).Str(true);
+}
+
+std::string ReadJson(const std::string& file, const report::ResultFileData& data) {
+  JsonObject json = JsonHead("read", data.summary ? "results" : "no results", 0);
+  json.Text("file", file)
+      .Text("unit", data.unitMm ? "mm" : "cm")
+      .Text("decimalSymbol", std::string(1, data.decimalSeparator))
+      .Integer("gridPoints", static_cast<long long>(data.table.size()));
+  if (!data.summary) return json.Null("results").Str(true);
+  // The file's summary is already in its unit, with the digits it prints.
+  JsonObject results;
+  const auto values = study::ValuesOf(*data.summary);
+  for (const auto& q : study::kQuantities) {
+    results.Object(q.name, Measured(values[static_cast<std::size_t>(q.quantity)],
+                                    study::QuantityUnit(q, data.unitMm)));
+  }
+  return json.Object("results", results).Str(true);
+}
+
+}  // namespace orvane::cli

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cli/CliOptions.h"
+#include "cli/JsonText.h"
+#include "report/ResultReader.h"
+#include "run/RunSequence.h"
+#include "study/Quantities.h"
+#include "study/TargetRequest.h"
+#include "study/TargetSearch.h"
+
+// The objects that --format json prints in place of a command's text, one per command, as the
+// README describes them. Every object names its command, the program's version, a status and
+// the exit status, so that a script needs no second channel.
+namespace orvane::cli {
+
+// The object every report starts with.
+JsonObject JsonHead(const std::string& command, const std::string& status, int exitStatus);
+
+// The typed inputs as the run read them, each with its unit.
+JsonObject InputsObject(const SingleRunOptions& options);
+
+// Q, Hp, Hp/H0, Pmax and x(Pmax) from internal units into the chosen one, each with its unit,
+// to `digits` (0: every digit the double holds).
+JsonObject ResultsObject(const study::QuantityValues& internal, bool unitMm, int digits = 0);
+
+// A single run: its inputs, results, grid size, passes and warnings, or the error that ended it.
+std::string RunJson(const SingleRunOptions& options, const solver::CalculationState& state,
+                    const run::RunResult& result, int exitStatus);
+
+// A target search: the gap found and the Hp it gives to the digits the tolerance justifies,
+// or why none was found (`message`), with the end of the range where the search stopped.
+// `wantedHp` as typed, in the chosen unit.
+std::string TargetJson(const study::SearchResult& result, const study::TargetRequest& request,
+                       double wantedHp, int exitStatus, const std::string& message);
+
+// A target search that made no run: why no gap can run with the fixed inputs.
+std::string TargetRefusedJson(const std::string& message, int exitStatus);
+
+// A result file read back: its unit, symbol, grid size and summary with the file's digits.
+std::string ReadJson(const std::string& file, const report::ResultFileData& data);
+
+}  // namespace orvane::cli

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace orvane::cli {
+
+// What `orvane-cli --version` prints: the program, its version and the model it computes, so
+// that a result can be traced to the build that made it.
+std::string VersionText();
+
+// The version alone, "1.0.0", as sweep parts record it.
+std::string ProgramVersion();
+
+}  // namespace orvane::cli

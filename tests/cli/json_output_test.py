@@ -1,0 +1,120 @@
+#!/usr/bin/env python3
+"""--format json of every command that has it: one object that a standard JSON parser reads,
+the same bytes under a German and a plain locale, and values equal to the text output's to
+the digits the text shows."""
+
+import json
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+CLI = sys.argv[1]
+LOCALES = ["C.UTF-8", "de_DE.UTF-8"]
+failures = []
+
+
+def run(args, locale="C.UTF-8", cwd=None):
+    env = dict(os.environ, LC_ALL=locale)
+    done = subprocess.run([CLI] + args, capture_output=True, env=env, cwd=cwd)
+    return done.returncode, done.stdout.decode(), done.stderr.decode()
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+
+
+def parsed(args, cwd):
+    """The object of a JSON line, checked to be the same bytes in every locale."""
+    outputs = [run(args + ["--format", "json"], loc, cwd) for loc in LOCALES]
+    check(outputs[0][:2] == outputs[1][:2], f"{args}: JSON differs by locale: {outputs}")
+    status, out, _ = outputs[0]
+    check(out.endswith("}\n") and out.count("\n") == 1, f"{args}: not one line: {out!r}")
+    obj = json.loads(out)
+    check(obj["exitStatus"] == status, f"{args}: exitStatus {obj['exitStatus']} but exit {status}")
+    check(obj["program"] == "orvane-cli", f"{args}: program")
+    return obj
+
+
+def text_numbers(text):
+    """'name = number' lines of the text output, the number as shown."""
+    found = {}
+    for line in text.splitlines():
+        m = re.match(r"\s*(.*?)\s*=\s*(\S+)", line)
+        if m:
+            found[m.group(1)] = m.group(2)
+    return found
+
+
+def same_as_shown(value, shown):
+    """Whether `value` printed as `shown` is printed (fixed or E form, same digits) is `shown`."""
+    m = re.fullmatch(r"-?\d*\.(\d+)(E[+-]\d+)?", shown)
+    if not m:
+        return float(shown) == value
+    decimals = len(m.group(1))
+    form = f"%.{decimals}{'E' if m.group(2) else 'f'}"
+    return (form % value).replace("E+0", "E+").replace("E-0", "E-") == shown.replace(
+        "E+0", "E+").replace("E-0", "E-")
+
+
+LABELS = {"Q": "Flow Rate Q", "Hp": "Coating Thickness of Product Hp",
+          "Hp/H0": "Coating Thickness Ratio Hp/H0", "Pmax": "Maximum Pressure Pmax"}
+
+
+def summary_matches(results, text, where):
+    for line in text.splitlines():
+        for name, label in LABELS.items():
+            if line.startswith(label):
+                shown = line.split("=")[1].split()[0]
+                value = results[name]["value"]
+                check(same_as_shown(value, shown), f"{where}: {name} {value} shown {shown}")
+
+
+with tempfile.TemporaryDirectory() as tmp:
+    for unit, extra in [("mm", []), ("cm", ["--unit", "cm", "--L", "3.5", "--H0", "0.02"])]:
+        args = extra + ["--out", "r.txt"]
+        obj = parsed(args, tmp)
+        _, text, _ = run(args, cwd=tmp)
+        check(obj["status"] == "complete" and obj["unit"] == unit, f"run {unit}: {obj}")
+        check(obj["results"]["Hp"]["unit"] == unit, f"run {unit}: Hp unit")
+        summary_matches(obj["results"], text, f"run {unit}")
+        check(obj["warnings"] == [] and obj["N"] > 0, f"run {unit}: {obj}")
+
+        read = parsed(["read", "r.txt"], tmp)
+        _, text, _ = run(["read", "r.txt"], cwd=tmp)
+        summary_matches(read["results"], text, f"read {unit}")
+        check(read["gridPoints"] == obj["N"] + 1, f"read {unit}: grid points")
+
+    failed = parsed(["--U", "0", "--out", "f.txt"], tmp)
+    check(failed["status"] == "floating-point error" and "U is zero" in failed["error"],
+          f"failed run: {failed}")
+
+    for args in (["target", "--hp", "0.06"], ["target", "--hp", "0.006", "--unit", "cm"]):
+        obj = parsed(args, tmp)
+        _, text, _ = run(args, cwd=tmp)
+        shown = text_numbers(text)
+        unit = obj["unit"]
+        check(obj["H0"]["value"] == float(shown[f"H0 ({unit})"]), f"{args}: H0 {obj} {text}")
+        check(obj["Hp"]["value"] == float(shown[f"Hp ({unit})"]), f"{args}: Hp {obj} {text}")
+        check(obj["runs"] == int(shown["runs"]), f"{args}: runs")
+    missed = parsed(["target", "--hp", "0.06", "--H0-to", "0.05"], tmp)
+    check(missed["exitStatus"] == 6 and "cannot be reached" in missed["error"], f"{missed}")
+
+    args = ["converge", "--H0", "0.2"]
+    obj = parsed(args, tmp)
+    _, text, _ = run(args, cwd=tmp)
+    for line in text.splitlines()[:5]:
+        m = re.match(r"(\S+) (?:\((\S+)\) )?= (\S+)  \(file (\S+), error (\S+) %\)", line)
+        check(m is not None, f"converge line {line!r}")
+        q = obj["quantities"][m.group(1)]
+        check(float(m.group(3)) == q["converged"], f"converge {line}: {q}")
+        check(float("%.6g" % q["file"]) == float(m.group(4)), f"converge {line}: {q}")
+        check(abs(q["relativeError"] * 100 - float(m.group(5))) <= 6e-4, f"converge {line}: {q}")
+    check(obj["grids"][0] == 1, f"converge grids {obj['grids']}")
+
+if failures:
+    print("\n".join(failures))
+    sys.exit(1)
+print("all JSON reports agree with the text")
