@@ -22,6 +22,8 @@ class ResultFileLock {
   void RemoveIfCreated();
 
  private:
+  bool TryLock();
+
   std::string fileName_;
   int descriptor_ = -1;
   bool created_ = false;
