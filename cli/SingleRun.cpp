@@ -1,5 +1,7 @@
 #include "cli/SingleRun.h"
 
+#include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -7,6 +9,7 @@
 #include "charts/RunCharts.h"
 #include "cli/CliOptions.h"
 #include "cli/Interruption.h"
+#include "cli/OutputPaths.h"
 #include "cli/PlotOutput.h"
 #include "cli/StudyCommand.h"
 #include "report/GridCsv.h"
@@ -14,6 +17,7 @@
 #include "run/DecimalSeparator.h"
 #include "run/Notifier.h"
 #include "run/RunCase.h"
+#include "study/FolderClaim.h"
 #include "study/RunDiagnosis.h"
 
 namespace orvane::cli {
@@ -46,6 +50,16 @@ int WriteExtras(const solver::CalculationState& state, const SingleRunOptions& o
   return StudyFailure(err, *error, kExitFileNotOpened);
 }
 
+// A result file named as a case file is written only while no sweep writes that folder, and
+// the folder is held meanwhile, so that a sweep started now does not mix its case with ours.
+// A folder that cannot hold the lock is left to the run to report.
+std::optional<study::FolderClaim> ClaimCaseFolder(const std::string& fileName) {
+  const std::filesystem::path path(fileName);
+  if (!CaseFileNumber(path.filename().string())) return std::nullopt;
+  return std::make_optional<study::FolderClaim>(path.parent_path().string(),
+                                                study::FolderUse::kSingleFile);
+}
+
 }  // namespace
 
 int RunSingle(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
@@ -68,6 +82,9 @@ int RunSingle(const std::vector<std::string>& args, std::ostream& out, std::ostr
   if (const auto error = csv.Error().has_value() ? csv.Error() : plot.Error()) {
     return StudyFailure(err, *error, kExitFileNotOpened);
   }
+  const auto claim = ClaimCaseFolder(options.inputs.saveFileName);
+  if (claim && claim->HeldElsewhere())
+    return StudyFailure(err, *claim->Refusal(), kExitFileNotOpened);
   ConsoleNotifier notifier(err);
   const run::CaseRun run = run::RunCase({options.inputs, options.decimalSeparator},
                                         {run::ResultFileUse::kWrite, {}, &notifier});

@@ -14,16 +14,14 @@ namespace {
 constexpr mode_t kNewFileMode = 0666;  // less the umask, as the writing stage creates it
 constexpr int kAttempts = 8;
 
-// Whether `path` still names the file open on `descriptor`: a run that finishes renames its
-// new file over the name, so a lock taken on the file it replaced guards nothing.
+}  // namespace
+
 bool StillNamed(int descriptor, const std::string& path) {
   struct stat open {};
   struct stat named {};
   return ::fstat(descriptor, &open) == 0 && ::stat(path.c_str(), &named) == 0 &&
          open.st_dev == named.st_dev && open.st_ino == named.st_ino;
 }
-
-}  // namespace
 
 ResultFileLock::ResultFileLock(const std::string& fileName) : fileName_(fileName) {
   // A name that changes file under every attempt is left to the writing stages.

@@ -30,4 +30,9 @@ class ResultFileLock {
   bool heldElsewhere_ = false;
 };
 
+// Whether `path` still names the file open on `descriptor`. A lock is taken on a file, not a
+// name: once the file was renamed over or removed (a finished run puts its new file in place,
+// the last holder of a lock file removes it), a lock on it guards nothing.
+bool StillNamed(int descriptor, const std::string& path);
+
 }  // namespace orvane::report
