@@ -1,5 +1,7 @@
 #include "cli/SingleRun.h"
 
+#include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -9,6 +11,7 @@
 #include "cli/InputOptions.h"
 #include "cli/Interruption.h"
 #include "cli/JsonReports.h"
+#include "cli/OutputPaths.h"
 #include "cli/PlotOutput.h"
 #include "cli/StudyCommand.h"
 #include "cli/VersionText.h"
@@ -18,6 +21,7 @@
 #include "run/DecimalSeparator.h"
 #include "run/Notifier.h"
 #include "run/RunCase.h"
+#include "study/FolderClaim.h"
 #include "study/RunDiagnosis.h"
 
 namespace orvane::cli {
@@ -51,6 +55,16 @@ int WriteExtras(const solver::CalculationState& state, const SingleRunOptions& o
   return StudyFailure(err, *error, kExitFileNotOpened);
 }
 
+// A result file named as a case file is written only while no sweep writes that folder, and
+// the folder is held meanwhile, so that a sweep started now does not mix its case with ours.
+// A folder that cannot hold the lock is left to the run to report.
+std::optional<study::FolderClaim> ClaimCaseFolder(const std::string& fileName) {
+  const std::filesystem::path path(fileName);
+  if (!CaseFileNumber(path.filename().string())) return std::nullopt;
+  return std::make_optional<study::FolderClaim>(path.parent_path().string(),
+                                                study::FolderUse::kSingleFile);
+}
+
 }  // namespace
 
 int RunSingle(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
@@ -78,6 +92,9 @@ int RunSingle(const std::vector<std::string>& args, std::ostream& out, std::ostr
     return StudyFailure(err, *error, kExitFileNotOpened);
   }
   if (const auto unread = UnreadInput(options)) err << "orvane-cli: " << *unread << '\n';
+  const auto claim = ClaimCaseFolder(options.inputs.saveFileName);
+  if (claim && claim->HeldElsewhere())
+    return StudyFailure(err, *claim->Refusal(), kExitFileNotOpened);
   ConsoleNotifier notifier(err);
   const run::CaseRun run = run::RunCase({options.inputs, options.decimalSeparator, options.model},
                                         {run::ResultFileUse::kWrite, {}, &notifier});

@@ -16,6 +16,8 @@
 #include "cli/SweepOptions.h"
 #include "run/DecimalSeparator.h"
 #include "study/CaseRunner.h"
+#include "study/FilesFolder.h"
+#include "study/FolderClaim.h"
 #include "study/ScratchDir.h"
 #include "study/SweepCases.h"
 #include "study/SweepRun.h"
@@ -72,17 +74,6 @@ SweepRuns RunCases(const study::SweepCases& cases, const SweepOptions& options,
   return runs;
 }
 
-std::optional<std::string> MakeFolder(const std::string& dir) {
-  if (dir.empty()) return std::nullopt;
-  std::error_code error;
-  std::filesystem::create_directories(dir, error);
-  if (!error && !std::filesystem::is_directory(dir, error)) {
-    error = std::make_error_code(std::errc::not_a_directory);
-  }
-  if (error) return "cannot make folder " + dir + ": " + error.message();
-  return std::nullopt;
-}
-
 // Case files an earlier sweep left in the --files folder, which would stand beside this sweep's
 // and contradict its summary: all of them, or for a shard those numbered as its own cases (the
 // other shards may be writing theirs into the same folder).
@@ -124,7 +115,22 @@ int Fail(std::ostream& err, const std::string& message, int status) {
   return StudyFailure(err, message, status);
 }
 
+// The --files folder held for this sweep alone (with its fellow shards), so that no other
+// sweep or single run writes case files into it meanwhile.
+std::optional<study::FolderClaim> ClaimFolder(const SweepOptions& options) {
+  if (options.filesDir.empty()) return std::nullopt;
+  const study::Shard& shard = options.request.shard;
+  return std::make_optional<study::FolderClaim>(
+      options.filesDir, shard.asked ? study::FolderUse::kShard : study::FolderUse::kSweep,
+      shard.index);
+}
+
 int Sweep(const SweepOptions& options, std::ostream& out, std::ostream& err, bool showProgress) {
+  study::FilesFolder folder;
+  if (const auto error = folder.Make(options.filesDir))
+    return Fail(err, *error, kExitFileNotOpened);
+  const auto claim = ClaimFolder(options);
+  if (claim && claim->Refusal()) return Fail(err, *claim->Refusal(), kExitFileNotOpened);
   if (const auto error = ClearStaleCaseFiles(options)) return Fail(err, *error, kExitUsage);
   const bool toStdout = options.csvFile.empty() || options.csvFile == "-";
   study::StudyOutput csv(toStdout ? "" : options.csvFile);
@@ -132,11 +138,11 @@ int Sweep(const SweepOptions& options, std::ostream& out, std::ostream& err, boo
   if (const auto error = csv.Error().has_value() ? csv.Error() : plot.Error()) {
     return Fail(err, *error, kExitFileNotOpened);
   }
-  if (const auto error = MakeFolder(options.filesDir)) return Fail(err, *error, kExitFileNotOpened);
   std::optional<study::ScratchDir> scratch;  // result files are written only to be kept
   if (!options.filesDir.empty() && !scratch.emplace(options.filesDir).Ok()) {
     return Fail(err, scratch->Error(), kExitFileNotOpened);
   }
+  folder.Keep();
 
   const study::SweepCases cases(options.request);
   const auto [summaries, fileError] =

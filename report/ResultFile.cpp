@@ -1,6 +1,7 @@
 #include "report/ResultFile.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -62,9 +63,22 @@ std::string FormatTable(const CalculationState& s, char sep) {
 }
 
 template <typename Lines>
-void WriteAll(TextFile& file, const Lines& lines) {
-  for (const auto& line : lines) file.WriteLine(line);
-  file.Close();
+std::string Joined(const Lines& lines) {
+  std::string text;
+  for (const auto& line : lines) {
+    text += line;
+    text += kLineEnd;
+  }
+  return text;
+}
+
+// Writes one stage's bytes to the file opened by name.
+StageResult WriteStage(const std::string& fileName, OpenMode mode, std::string_view text) {
+  auto file = TextFile::Open(fileName, mode);
+  if (!file) return StageResult::kNotOpened;
+  file->WriteLines(text);
+  file->Close();
+  return StageResult::kWritten;
 }
 
 }  // namespace
@@ -85,16 +99,23 @@ std::vector<std::string> SummaryLines(const CalculationState& s, char sep) {
   };
 }
 
+std::string OperatingConditionText(const CalculationState& state, char decimalSeparator) {
+  return Joined(ConditionLines(state, decimalSeparator));
+}
+
+std::string ResultHeaderText(const CalculationState& state) {
+  return Joined(HeadingLines(state.UnitMm));
+}
+
+std::string ResultTableText(const CalculationState& state, char decimalSeparator) {
+  return FormatTable(state, decimalSeparator);
+}
+
 StageResult WriteOperatingCondition(CalculationState& state, char decimalSeparator) {
-  const auto lines = ConditionLines(state, decimalSeparator);
-  auto file = TextFile::Open(state.FileName, OpenMode::kCreateOrTruncate);
-  if (!file) {
-    state.FileOk = false;
-    return StageResult::kNotOpened;
-  }
-  WriteAll(*file, lines);
-  state.FileOk = true;
-  return StageResult::kWritten;
+  const StageResult result = WriteStage(state.FileName, OpenMode::kCreateOrTruncate,
+                                        OperatingConditionText(state, decimalSeparator));
+  state.FileOk = result == StageResult::kWritten;
+  return result;
 }
 
 double XPmaxInMm(const CalculationState& s) {
@@ -102,19 +123,12 @@ double XPmaxInMm(const CalculationState& s) {
 }
 
 StageResult WriteResultHeader(const CalculationState& state) {
-  auto file = TextFile::Open(state.FileName, OpenMode::kAppendExisting);
-  if (!file) return StageResult::kNotOpened;
-  WriteAll(*file, HeadingLines(state.UnitMm));
-  return StageResult::kWritten;
+  return WriteStage(state.FileName, OpenMode::kAppendExisting, ResultHeaderText(state));
 }
 
 StageResult WriteResultTable(const CalculationState& state, char decimalSeparator) {
-  const std::string text = FormatTable(state, decimalSeparator);
-  auto file = TextFile::Open(state.FileName, OpenMode::kAppendExisting);
-  if (!file) return StageResult::kNotOpened;
-  file->WriteLines(text);
-  file->Close();
-  return StageResult::kWritten;
+  return WriteStage(state.FileName, OpenMode::kAppendExisting,
+                    ResultTableText(state, decimalSeparator));
 }
 
 }  // namespace orvane::report

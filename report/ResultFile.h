@@ -27,6 +27,11 @@ std::vector<std::string> SummaryLines(const solver::CalculationState& state, cha
 // Appends one line per grid point and the summary.
 StageResult WriteResultTable(const solver::CalculationState& state, char decimalSeparator);
 
+// The bytes each stage adds to the file, for a writer that puts the file in place whole.
+std::string OperatingConditionText(const solver::CalculationState& state, char decimalSeparator);
+std::string ResultHeaderText(const solver::CalculationState& state);
+std::string ResultTableText(const solver::CalculationState& state, char decimalSeparator);
+
 // The place of the maximum pressure as a millimetre file prints it: computed from the solver's
 // value, never stored back into it.
 double XPmaxInMm(const solver::CalculationState& state);

@@ -22,10 +22,17 @@ class ResultFileLock {
   void RemoveIfCreated();
 
  private:
+  bool TryLock();
+
   std::string fileName_;
   int descriptor_ = -1;
   bool created_ = false;
   bool heldElsewhere_ = false;
 };
+
+// Whether `path` still names the file open on `descriptor`. A lock is taken on a file, not a
+// name: once the file was renamed over or removed (a finished run puts its new file in place,
+// the last holder of a lock file removes it), a lock on it guards nothing.
+bool StillNamed(int descriptor, const std::string& path);
 
 }  // namespace orvane::report

@@ -19,11 +19,26 @@ int OpenFlags(OpenMode mode) {
   return mode == OpenMode::kCreateOrTruncate ? common | O_CREAT | O_TRUNC : common | O_APPEND;
 }
 
+int OpenDescriptor(const std::string& name, int flags) {
+  if (name.empty() || name.find('\0') != std::string::npos) return -1;
+  return ::open(name.c_str(), flags, 0666);
+}
+
 }  // namespace
 
+bool TextFile::CanOpen(const std::string& name, OpenMode mode) {
+  const int descriptor = OpenDescriptor(name, OpenFlags(mode) & ~O_TRUNC);
+  if (descriptor < 0) return false;
+  ::close(descriptor);
+  return true;
+}
+
+TextFile TextFile::Adopt(int descriptor, std::string shownName) {
+  return TextFile(descriptor, std::move(shownName));
+}
+
 std::optional<TextFile> TextFile::Open(const std::string& name, OpenMode mode) {
-  if (name.empty() || name.find('\0') != std::string::npos) return std::nullopt;
-  const int descriptor = ::open(name.c_str(), OpenFlags(mode), 0666);
+  const int descriptor = OpenDescriptor(name, OpenFlags(mode));
   if (descriptor < 0) return std::nullopt;
   const int flags = ::fcntl(descriptor, F_GETFL);
   if (flags < 0 || ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) < 0) {
@@ -82,7 +97,11 @@ void TextFile::WriteBytes(std::string_view bytes) {
 void TextFile::Fail(int error) {
   buffer_.clear();
   if (descriptor_ >= 0) ::close(std::exchange(descriptor_, -1));
-  throw InOutError("Input/output error while writing \"" + name_ + "\": " + std::strerror(error));
+  ThrowWriteError(name_, error);
+}
+
+void ThrowWriteError(const std::string& name, int error) {
+  throw InOutError("Input/output error while writing \"" + name + "\": " + std::strerror(error));
 }
 
 }  // namespace orvane::report

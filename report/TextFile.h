@@ -16,6 +16,9 @@ class InOutError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The error for a file that could not be written, naming it and the system's reason.
+[[noreturn]] void ThrowWriteError(const std::string& name, int error);
+
 enum class OpenMode {
   kCreateOrTruncate,  // create the file, or empty an existing one
   kAppendExisting,    // write at the end of a file that must already exist
@@ -28,6 +31,10 @@ class TextFile {
   // Empty when the file cannot be opened (missing folder, a folder, no permission, an empty or
   // over-long name, a name with a NUL byte, a FIFO without a reader).
   static std::optional<TextFile> Open(const std::string& name, OpenMode mode);
+  // Whether Open would succeed, found by opening the file as it would, but without emptying it.
+  static bool CanOpen(const std::string& name, OpenMode mode);
+  // Writes to a descriptor opened elsewhere; errors name the file as `shownName`.
+  static TextFile Adopt(int descriptor, std::string shownName);
 
   TextFile(TextFile&& other) noexcept;
   TextFile& operator=(TextFile&&) = delete;

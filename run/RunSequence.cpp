@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "report/ResultFile.h"
+#include "report/ResultFileDraft.h"
 #include "report/ResultFileLock.h"
 #include "report/TextFile.h"
 #include "run/NumberInput.h"
@@ -47,24 +48,50 @@ void SolveOnly(CalculationState& state, Notifier& notifier, const solver::PassOb
   notifier.StageFinished(RunStage::kResultTable);
 }
 
+// Puts the gathered file in place; a file the lock made for a run that leaves none goes again.
+void CommitOrRemove(report::ResultFileDraft& draft, report::ResultFileLock& lock) {
+  try {
+    draft.Commit();
+  } catch (const report::InOutError&) {
+    lock.RemoveIfCreated();
+    throw;
+  }
+}
+
 // Steps 4 to 8; returns false when the first stage could not create the file. The later
-// stages' outcomes are told to the user but do not stop the run.
+// stages' outcomes are told to the user but do not stop the run. The file appears whole at the
+// end; a run that ends in a calculation error leaves the conditions and heading, as the stages
+// wrote them before the calculation.
 bool WriteAndSolve(CalculationState& state, char separator, RunResult& run, Notifier& notifier,
                    const solver::PassObserver& passes) {
   // Held to the end of the run, so that a second run on the same file cannot interleave its
   // stages with ours; the second run ends as when the file cannot be opened.
   report::ResultFileLock lock(state.FileName);
-  const report::StageResult first = lock.HeldElsewhere()
-                                        ? report::StageResult::kNotOpened
-                                        : report::WriteOperatingCondition(state, separator);
-  if (lock.HeldElsewhere()) state.FileOk = false;
+  report::ResultFileDraft draft(state.FileName);
+  const report::StageResult first =
+      lock.HeldElsewhere() ? report::StageResult::kNotOpened
+                           : draft.Begin(report::OperatingConditionText(state, separator));
+  state.FileOk = first == report::StageResult::kWritten;
   if (!NoteStage(RunStage::kOperatingCondition, first, run, notifier)) {
     if (!lock.HeldElsewhere()) lock.RemoveIfCreated();
     return false;
   }
-  NoteStage(RunStage::kResultHeader, report::WriteResultHeader(state), run, notifier);
-  solver::SolveModel(state, passes);
-  NoteStage(RunStage::kResultTable, report::WriteResultTable(state, separator), run, notifier);
+  NoteStage(RunStage::kResultHeader, draft.Append(report::ResultHeaderText(state)), run, notifier);
+  try {
+    solver::SolveModel(state, passes);
+  } catch (const solver::FloatingPointError&) {
+    CommitOrRemove(draft, lock);
+    throw;
+  } catch (const solver::SolverError&) {
+    CommitOrRemove(draft, lock);
+    throw;
+  } catch (...) {
+    lock.RemoveIfCreated();  // stopped from outside: the earlier file stays as it was
+    throw;
+  }
+  NoteStage(RunStage::kResultTable, draft.Append(report::ResultTableText(state, separator)), run,
+            notifier);
+  CommitOrRemove(draft, lock);
   return true;
 }
 

@@ -1,50 +1,23 @@
 #include "study/AtomicFile.h"
 
 #include <fcntl.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
+
+#include "report/ReplacedFile.h"
 
 namespace orvane::study {
 
 namespace {
-
-namespace fs = std::filesystem;
-
-// The file a path names once its symbolic links are followed; a dangling link names the file
-// it would create. Empty with `error` set when the links loop or cannot be read.
-std::string FollowLinks(const std::string& path, int& error) {
-  fs::path current(path);
-  for (int depth = 0; depth < 40; ++depth) {
-    struct stat st {};
-    if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current.string();
-    std::error_code code;
-    const fs::path link = fs::read_symlink(current, code);
-    if (code) {
-      error = code.value();
-      return {};
-    }
-    current = link.is_absolute() ? link : current.parent_path() / link;
-  }
-  error = ELOOP;
-  return {};
-}
 
 // Why the user may not replace the file, or 0. Root may write anything, but a file without
 // any write permission was meant to stay as it is.
 int WriteRefusal(const std::string& path, const struct stat& st) {
   if (::access(path.c_str(), W_OK) != 0) return errno;
   return ::geteuid() == 0 && (st.st_mode & 0222) == 0 ? EACCES : 0;
-}
-
-mode_t NewFileMode() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
 }
 
 }  // namespace
@@ -59,7 +32,7 @@ void AtomicFile::Open() {
     return;
   }
   int error = 0;
-  destination_ = FollowLinks(target_, error);
+  destination_ = report::FollowLinks(target_, error);
   if (destination_.empty()) {
     Fail(error);
     return;
@@ -83,27 +56,8 @@ void AtomicFile::Open() {
     Fail(refusal);
     return;
   }
-  const fs::path path(destination_);
-  // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "." + name.
-  std::string name = path.filename().string();
-  name.insert(0, 1, '.');
-  name.append(".tmp-XXXXXX");
-  std::string pattern = (path.parent_path() / name).string();
-  descriptor_ = ::mkostemp(pattern.data(), O_CLOEXEC);
-  if (descriptor_ < 0) {
-    Fail(errno);
-    return;
-  }
-  temporary_ = pattern;
-  // mkstemp makes the file private; the finished file gets the permissions (and owner) of the
-  // file it replaces, or those of a newly created file.
-  if (::fchmod(descriptor_, exists ? (st.st_mode & 07777) : NewFileMode()) != 0) {
-    Fail(errno);
-    return;
-  }
-  if (exists && (st.st_uid != ::geteuid() || st.st_gid != ::getegid())) {
-    [[maybe_unused]] const int ignored = ::fchown(descriptor_, st.st_uid, st.st_gid);
-  }
+  descriptor_ = report::MakeTemporaryBeside(destination_, exists ? &st : nullptr, temporary_);
+  if (descriptor_ < 0) Fail(errno);
 }
 
 AtomicFile::~AtomicFile() {

@@ -24,8 +24,6 @@ using solver::CalculationState;
 using Events = std::vector<std::string>;
 
 const std::string kCanNotOpen = "message: File can not open!";
-constexpr std::size_t kConditionLines = 9;
-constexpr std::size_t kHeadingLines = 12;
 constexpr std::size_t kCompleteLines = 400 + 18;  // a 4 mm bead: N = 400
 
 // Records the run's dialogs and lets a test act on the file when a writing stage has finished.
@@ -150,7 +148,8 @@ TEST_F(FileFaultTest, FileLostBetweenStagesIsReportedByEachLaterStage) {
         fs::remove(name);
         break;
       case Disturbance::kMakeUnwritable:
-        EXPECT_EQ(LineCount(name), afterFirst ? kConditionLines : kHeadingLines);
+        // The run's lines never reach a file taken from it: it stays as the lock made it.
+        EXPECT_EQ(LineCount(name), 0u);
         SetImmutable(name, false);
         break;
     }
@@ -215,32 +214,57 @@ TEST_F(FileFaultTest, FullDiskInALaterStageEndsTheRunWithTheErrorBox) {
   }
 }
 
-// The disk fills up in the middle of the table: the file keeps what reached it.
-TEST_F(FileFaultTest, DiskFillingUpDuringTheTableKeepsWhatWasWritten) {
-  const std::string name = dir_.File("partial.txt");
+// The disk fills up while the file is written: the earlier file stays byte for byte, a new
+// name is not left behind, and no temporary file remains beside it.
+TEST_F(FileFaultTest, DiskFillingUpKeepsTheEarlierFileAndLeavesNoTemporary) {
+  struct Case {
+    const char* name;
+    const char* earlier;  // null: no earlier file
+  };
+  const Case cases[] = {{"kept.txt", "an earlier run\r\n"}, {"new.txt", nullptr}};
   rlimit before{};
   ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
   const auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
-  std::string heading;
-  constexpr rlim_t kTableBytes = 1000;
-  platform_.disturbAfter = RunStage::kResultHeader;
-  platform_.disturb = [&] {
-    heading = test::ReadBytes(name);
+  constexpr rlim_t kRoom = 1000;  // more than the conditions and heading, less than the table
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string name = dir_.File(c.name);
+    if (c.earlier) test::WriteBytes(name, c.earlier);
     rlimit limit = before;
-    limit.rlim_cur = heading.size() + kTableBytes;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-  };
-  const RunResult run = Run(name);
-  ::setrlimit(RLIMIT_FSIZE, &before);
-  ::signal(SIGXFSZ, oldHandler);
+    limit.rlim_cur = kRoom;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    const RunResult run = Run(name);
+    ::setrlimit(RLIMIT_FSIZE, &before);
 
-  EXPECT_EQ(run.outcome, RunOutcome::kInOutError);
-  EXPECT_EQ(platform_.events, (Events{"error: " + run.message}));
-  EXPECT_EQ(test::SplitCrLfLines(heading).size(), kHeadingLines);
-  const std::string bytes = test::ReadBytes(name);
-  EXPECT_EQ(bytes.size(), heading.size() + kTableBytes);
-  EXPECT_EQ(bytes.substr(0, heading.size()), heading);
-  ExpectNextRunCompletes(name);
+    EXPECT_EQ(run.outcome, RunOutcome::kInOutError);
+    EXPECT_EQ(platform_.events, (Events{"error: " + run.message}));
+    EXPECT_NE(run.message.find("\"" + name + "\""), std::string::npos) << run.message;
+    if (c.earlier) {
+      EXPECT_EQ(test::ReadBytes(name), c.earlier);
+    } else {
+      EXPECT_FALSE(fs::exists(name));
+    }
+    const auto entries = std::distance(fs::directory_iterator(dir_.Path()), {});
+    EXPECT_EQ(entries, c.earlier ? 1 : 0) << "a temporary file was left";
+    fs::remove(name);
+  }
+  ::signal(SIGXFSZ, oldHandler);
+  ExpectNextRunCompletes(dir_.File("kept.txt"));
+}
+
+// A run stopped from outside while it calculates (a study told to stop) leaves the earlier file
+// as it was and makes none where there was none.
+TEST_F(FileFaultTest, ARunStoppedWhileCalculatingLeavesTheFileAsItWas) {
+  struct Stopped {};
+  const solver::PassObserver stop = [](const CalculationState&) { throw Stopped{}; };
+  test::WriteBytes(dir_.File("kept.txt"), "earlier");
+  for (const char* name : {"kept.txt", "new.txt"}) {
+    EXPECT_THROW(RunCalculation(state_, Inputs(dir_.File(name)), '.', platform_,
+                                ResultFileUse::kWrite, stop),
+                 Stopped);
+  }
+  EXPECT_EQ(test::ReadBytes(dir_.File("kept.txt")), "earlier");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_.Path()), {}), 1);
 }
 
 // Two runs of the program on one file at once: the second meets the first's lock, tells the

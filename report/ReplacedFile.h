@@ -1,0 +1,26 @@
+#pragma once
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <string>
+
+// What a writer needs to know to put a finished file in the place of an earlier one by renaming
+// a temporary file over it, so that the user's set-up survives: a symbolic link keeps pointing
+// where it did, and the new file gets the earlier one's permissions.
+namespace orvane::report {
+
+// The file a path names once its symbolic links are followed; a dangling link names the file
+// it would create. Empty with `error` set when the links loop or cannot be read.
+std::string FollowLinks(const std::string& path, int& error);
+
+// The permissions a newly created file gets: 0666 less the umask.
+mode_t NewFileMode();
+
+// A temporary file beside `destination` ("." + its name + ".tmp-XXXXXX"), with the permissions
+// (and where allowed the owner) of `earlier`, or those of a new file when there is none. The
+// descriptor, or -1 with errno set; `temporary` receives its name.
+int MakeTemporaryBeside(const std::string& destination, const struct stat* earlier,
+                        std::string& temporary);
+
+}  // namespace orvane::report

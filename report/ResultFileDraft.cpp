@@ -1,0 +1,79 @@
+#include "report/ResultFileDraft.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "report/ReplacedFile.h"
+
+namespace orvane::report {
+
+namespace {
+
+// Folders where a temporary file cannot be made while the file itself may be written: the
+// file is then written in place, as it always was.
+bool NoRoomBeside(int error) {
+  return error == EACCES || error == EPERM || error == EROFS;
+}
+
+}  // namespace
+
+StageResult ResultFileDraft::Begin(std::string_view text) {
+  return Stage(OpenMode::kCreateOrTruncate, text);
+}
+
+StageResult ResultFileDraft::Append(std::string_view text) {
+  return Stage(OpenMode::kAppendExisting, text);
+}
+
+StageResult ResultFileDraft::Stage(OpenMode mode, std::string_view text) {
+  if (!TextFile::CanOpen(fileName_, mode)) {
+    lost_ = true;
+    return StageResult::kNotOpened;
+  }
+  if (!lost_) content_.append(text);
+  return StageResult::kWritten;
+}
+
+void ResultFileDraft::WriteInPlace() {
+  auto file = TextFile::Open(fileName_, OpenMode::kCreateOrTruncate);
+  if (!file) ThrowWriteError(fileName_, errno != 0 ? errno : EIO);
+  file->WriteLines(content_);
+  file->Close();
+}
+
+void ResultFileDraft::Commit() {
+  if (lost_) return;
+  int error = 0;
+  const std::string destination = FollowLinks(fileName_, error);
+  if (destination.empty()) ThrowWriteError(fileName_, error);
+  struct stat earlier {};
+  const bool exists = ::stat(destination.c_str(), &earlier) == 0;
+  if (exists && !S_ISREG(earlier.st_mode)) {
+    WriteInPlace();
+    return;
+  }
+  std::string temporary;
+  const int descriptor = MakeTemporaryBeside(destination, exists ? &earlier : nullptr, temporary);
+  if (descriptor < 0) {
+    if (!NoRoomBeside(errno)) ThrowWriteError(fileName_, errno);
+    WriteInPlace();
+    return;
+  }
+  try {
+    TextFile file = TextFile::Adopt(descriptor, fileName_);
+    file.WriteLines(content_);
+    file.Close();
+  } catch (const InOutError&) {
+    ::unlink(temporary.c_str());
+    throw;
+  }
+  if (::rename(temporary.c_str(), destination.c_str()) != 0) {
+    const int renameError = errno;
+    ::unlink(temporary.c_str());
+    ThrowWriteError(fileName_, renameError);
+  }
+}
+
+}  // namespace orvane::report
