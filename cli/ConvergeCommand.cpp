@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "cli/InputOptions.h"
+#include "cli/Interruption.h"
 #include "cli/StudyCommand.h"
 #include "run/DecimalSeparator.h"
 #include "solver/SolvePressure.h"
@@ -98,8 +99,11 @@ int Converge(const ConvergeOptions& options, std::ostream& out, std::ostream& er
     return StudyFailure(err, *refusal, kExitInputRefused);
   }
   try {
-    out << Report(study::ConvergeOnGrids(state), state.UnitMm, options.base.decimalSeparator);
+    out << Report(study::ConvergeOnGrids(state, StopBetweenPasses()), state.UnitMm,
+                  options.base.decimalSeparator);
     return kExitComplete;
+  } catch (const StopRequested&) {
+    return InterruptedStatus();
   } catch (const solver::FloatingPointError& error) {
     const run::RunResult result{run::RunOutcome::kFloatingPointError, false, error.what()};
     return StudyFailure(err, study::ExplainedError(result, state), kExitFloatingPoint);

@@ -1,15 +1,13 @@
 #include "cli/MergeCommand.h"
 
-#include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "cli/OptionTable.h"
 #include "cli/StudyCommand.h"
-#include "study/SweepPart.h"
+#include "report/RegularFile.h"
 #include "study/StudyOutput.h"
+#include "study/SweepPart.h"
 
 namespace orvane::cli {
 
@@ -47,7 +45,8 @@ std::string MergeHelp() {
          "\n"
          "The parts may be given in any order. A missing or repeated part, a part of another\n"
          "sweep (other inputs, unit, decimal symbol or columns) and a part that lacks cases\n"
-         "are refused, and nothing is written.\n"
+         "are refused, and nothing is written. A part that is not a regular file (a pipe, a\n"
+         "device) or is larger than 256 MiB is refused before it is read.\n"
          "\n"
          "Exit status: 0 joined; 2 the parts do not make one sweep; 3 a part cannot be read or\n"
          "the output cannot be written; 64 bad usage.\n";
@@ -69,6 +68,9 @@ std::vector<std::string> Records(const std::string& text) {
   return records;
 }
 
+// Far above the part of any sweep run in practice (100,000 cases fill about 30 MB).
+constexpr std::size_t kMaxPartBytes = std::size_t{256} << 20;
+
 struct Part {
   std::string file;
   study::PartInfo info;
@@ -82,12 +84,11 @@ struct Refusal {
 };
 
 std::variant<Part, Refusal> ReadPart(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return Refusal{"cannot read " + file + ": " + std::strerror(errno), kExitFileNotOpened};
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) return Refusal{"cannot read " + file, kExitFileNotOpened};
-  auto records = Records(bytes.str());
+  auto bytes = report::ReadRegularFile(file, kMaxPartBytes);
+  if (const auto* notRead = std::get_if<report::NotRead>(&bytes)) {
+    return Refusal{file + ": " + notRead->reason, kExitFileNotOpened};
+  }
+  auto records = Records(std::get<std::string>(bytes));
   const auto info = records.empty() || records[0].back() != '\n'
                         ? std::nullopt
                         : study::ReadPartLine(records[0].substr(0, records[0].size() - 1));

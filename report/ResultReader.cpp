@@ -1,13 +1,12 @@
 #include "report/ResultReader.h"
 
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 #include <limits>
 
+#include "report/RegularFile.h"
 #include "report/ResultColumns.h"
 #include "report/ResultLabels.h"
 
@@ -234,18 +233,9 @@ std::variant<ResultFileData, ReadError> ParseResultFile(std::string_view bytes) 
 }
 
 std::variant<ResultFileData, ReadError> ReadResultFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return ReadError{0, "cannot read " + path + ": " + std::strerror(errno)};
-  std::string bytes;
-  char chunk[65536];
-  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-    bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
-    if (bytes.size() > kMaxFileBytes) {
-      return ReadError{0, path + " is far too large for a result file"};
-    }
-  }
-  if (in.bad()) return ReadError{0, "cannot read " + path};
-  return ParseResultFile(bytes);
+  auto bytes = ReadRegularFile(path, kMaxFileBytes);
+  if (const auto* notRead = std::get_if<NotRead>(&bytes)) return ReadError{0, notRead->reason};
+  return ParseResultFile(std::get<std::string>(bytes));
 }
 
 }  // namespace orvane::report
