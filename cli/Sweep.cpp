@@ -19,6 +19,7 @@
 #include "study/FilesFolder.h"
 #include "study/FolderClaim.h"
 #include "study/ScratchDir.h"
+#include "study/StaleTemporaries.h"
 #include "study/SweepCases.h"
 #include "study/SweepRun.h"
 
@@ -110,6 +111,15 @@ std::optional<std::string> ClearStaleCaseFiles(const SweepOptions& options) {
   return std::nullopt;
 }
 
+// What an earlier sweep that was killed left in the same places goes; what a running program
+// holds stays.
+void RemoveStaleTemporaries(const SweepOptions& options) {
+  if (!options.filesDir.empty()) study::RemoveStaleWorkingFolders(options.filesDir);
+  for (const std::string& output : {options.csvFile, options.plotFile}) {
+    if (!output.empty() && output != "-") study::RemoveStaleTemporaryFiles(output);
+  }
+}
+
 int Fail(std::ostream& err, const std::string& message, int status) {
   return StudyFailure(err, message, status);
 }
@@ -131,6 +141,7 @@ int Sweep(const SweepOptions& options, std::ostream& out, std::ostream& err, boo
   const auto claim = ClaimFolder(options);
   if (claim && claim->Refusal()) return Fail(err, *claim->Refusal(), kExitFileNotOpened);
   if (const auto error = ClearStaleCaseFiles(options)) return Fail(err, *error, kExitUsage);
+  RemoveStaleTemporaries(options);
   const bool toStdout = options.csvFile.empty() || options.csvFile == "-";
   study::StudyOutput csv(toStdout ? "" : options.csvFile);
   study::StudyOutput plot(options.plotFile);
