@@ -1,5 +1,6 @@
 #include "cli/MergeCommand.h"
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 
@@ -7,6 +8,7 @@
 #include "cli/StudyCommand.h"
 #include "report/RegularFile.h"
 #include "study/StudyOutput.h"
+#include "study/SummaryLines.h"
 #include "study/SweepPart.h"
 
 namespace orvane::cli {
@@ -105,6 +107,23 @@ std::string CaseNumber(const std::string& row) {
   return row.substr(0, row.find(','));
 }
 
+// Every line of the part holds in each column what a sweep writes there, and its inputs can be
+// the sweep's; otherwise the line at fault.
+std::optional<std::string> CheckLines(const Part& part, const study::SummaryLayout& layout,
+                                      study::SweepInputColumns& inputs) {
+  std::size_t line = 3;  // after the part line and the header
+  for (std::size_t j = 0; j < part.rows.size(); ++j) {
+    const std::string& row = part.rows[j];
+    const std::string where = part.file + ": line " + std::to_string(line) + " (case " +
+                              std::to_string(part.info.index + j * part.info.count) + "): ";
+    const auto fields = study::SummaryLineFields(row, layout);
+    if (const auto* fault = std::get_if<std::string>(&fields)) return where + *fault;
+    inputs.Add(std::get<std::vector<std::string>>(fields), where);
+    line += static_cast<std::size_t>(std::count(row.begin(), row.end(), '\n'));
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> CheckPart(const Part& part, const Part& first) {
   if (part.info.count != first.info.count || part.info.total != first.info.total ||
       part.info.fingerprint != first.info.fingerprint || part.header != first.header) {
@@ -156,8 +175,18 @@ std::variant<std::vector<Part>, Refusal> Gather(const std::vector<std::string>& 
                      kExitInputRefused};
     }
   }
+  const auto layout = study::LayoutOfHeader(byIndex.begin()->second.header);
+  if (!layout) {
+    return Refusal{byIndex.begin()->second.file + ": line 2: not the header of a sweep summary",
+                   kExitInputRefused};
+  }
+  study::SweepInputColumns inputs(*layout);
   std::vector<Part> parts;
-  for (auto& [k, part] : byIndex) parts.push_back(std::move(part));
+  for (auto& [k, part] : byIndex) {
+    if (auto fault = CheckLines(part, *layout, inputs)) return Refusal{*fault, kExitInputRefused};
+    parts.push_back(std::move(part));
+  }
+  if (auto fault = inputs.Finish()) return Refusal{*fault, kExitInputRefused};
   return parts;
 }
 

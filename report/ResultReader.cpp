@@ -8,6 +8,7 @@
 
 #include "report/RegularFile.h"
 #include "report/ResultColumns.h"
+#include "report/ResultGrid.h"
 #include "report/ResultLabels.h"
 
 namespace orvane::report {
@@ -132,9 +133,11 @@ class Parser {
     return value;
   }
 
+  // Every value a run prints is finite: an infinity or NaN is damage (1E+999 typed into it).
   double NumberOrFail(std::string_view text, const std::string& what) {
     const auto value = Number(text);
     if (!value) Fail(what);
+    if (!std::isfinite(*value)) Fail("a finite number, not " + std::string(text) + ", in " + what);
     return *value;
   }
 
@@ -235,7 +238,11 @@ std::variant<ResultFileData, ReadError> ParseResultFile(std::string_view bytes) 
 std::variant<ResultFileData, ReadError> ReadResultFile(const std::string& path) {
   auto bytes = ReadRegularFile(path, kMaxFileBytes);
   if (const auto* notRead = std::get_if<NotRead>(&bytes)) return ReadError{0, notRead->reason};
-  return ParseResultFile(std::get<std::string>(bytes));
+  auto parsed = ParseResultFile(std::get<std::string>(bytes));
+  if (const auto* data = std::get_if<ResultFileData>(&parsed)) {
+    if (auto fault = GridFault(*data)) return *fault;
+  }
+  return parsed;
 }
 
 }  // namespace orvane::report
