@@ -48,7 +48,7 @@ struct SweepRuns {
 SweepRuns RunCases(const study::SweepCases& cases, const SweepOptions& options,
                    const study::ScratchDir* scratch, std::ostream* progress) {
   const std::size_t count = cases.Count();
-  std::vector<int> notKept(count, 0);
+  std::vector<std::string> notKept(count);  // why a case's file was not kept
   ProgressBar bar(progress, count);
   const study::StudyControl control{[] { return InterruptingSignal() != 0; },
                                     [&](std::size_t done) { bar.Update(done); }};
@@ -59,18 +59,23 @@ SweepRuns RunCases(const study::SweepCases& cases, const SweepOptions& options,
       inputs.saveFileName = scratch->File(name);
       study::CaseSummary summary =
           study::RunStudyCase({inputs, options.base.decimalSeparator}, options.request.converged);
-      notKept[position] = SettleResultFile(inputs.saveFileName, summary.ok, options.filesDir, name);
+      const std::string kept = (std::filesystem::path(options.filesDir) / name).string();
+      if (const auto at = summary.status.find(inputs.saveFileName); at != std::string::npos) {
+        // Its file could not be written (a full disk): an output error of the sweep, named
+        // where the user looks for the file rather than in the working folder.
+        summary.status.replace(at, inputs.saveFileName.size(), kept);
+        notKept[position] = summary.status;
+      }
+      const int error = SettleResultFile(inputs.saveFileName, summary.ok, options.filesDir, name);
+      if (error != 0) notKept[position] = "cannot write " + kept + ": " + std::strerror(error);
       return summary;
     };
   }
   SweepRuns runs{study::RunSweepCases(cases, options.request, control, keepFile), std::nullopt};
   bar.Finish();
-  const auto failed = std::find_if(notKept.begin(), notKept.end(), [](int e) { return e != 0; });
-  if (failed != notKept.end()) {
-    const auto position = static_cast<std::size_t>(failed - notKept.begin());
-    runs.fileError = "cannot write " + options.filesDir + "/" +
-                     cases.FileName(cases.Index(position)) + ": " + std::strerror(*failed);
-  }
+  const auto failed =
+      std::find_if(notKept.begin(), notKept.end(), [](const auto& why) { return !why.empty(); });
+  if (failed != notKept.end()) runs.fileError = *failed;
   return runs;
 }
 

@@ -134,6 +134,16 @@ TEST(WritersTest, AFullDiskKeepsTheEarlierResultFile) {
       << ReadBytes(dir.File("err.txt"));
   EXPECT_EQ(ReadBytes(keep), earlier);
   EXPECT_EQ(AllNames(dir.File("small")), std::vector<std::string>{"keep.txt"});
+
+  // A sweep whose case files do not fit is an output error naming the case file.
+  const std::string cases = dir.File("small/cases");
+  const pid_t sweep =
+      Start({"sweep", "--vary", "L=10,20", "--threads", "1", "--files", cases}, dir.File("out.txt"),
+            dir.File("err.txt"), {}, {"/bin/sh", "-c", script});
+  EXPECT_EQ(Wait(sweep), 3);
+  const std::string err = ReadBytes(dir.File("err.txt"));
+  EXPECT_NE(err.find("\"" + cases + "/case-0001.txt\": File too large"), std::string::npos) << err;
+  EXPECT_TRUE(fs::is_empty(cases));
 }
 
 }  // namespace
