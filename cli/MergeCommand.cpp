@@ -51,7 +51,9 @@ std::string MergeHelp() {
          "device) or is larger than 256 MiB is refused before it is read.\n"
          "\n"
          "Exit status: 0 joined; 2 the parts do not make one sweep; 3 a part cannot be read or\n"
-         "the output cannot be written; 64 bad usage.\n";
+         "the output cannot be written; 64 bad usage. Joined means the parts make the whole\n"
+         "sweep: a sweep with failed cases (exit 6 on one machine) joins with 0, each failed\n"
+         "case's status in its line.\n";
 }
 
 // The records of a CSV text, each with its line end; a quoted field may hold a line break.
