@@ -4,6 +4,8 @@
 
 #include <cerrno>
 
+#include "report/StopSignal.h"
+
 namespace orvane::cli {
 
 namespace {
@@ -25,16 +27,7 @@ bool CheckedOutput::Drain() {
   std::size_t left = static_cast<std::size_t>(pptr() - pbase());
   setp(buffer_.data(), buffer_.data() + buffer_.size());
   // After a failure the rest is dropped: the output is already incomplete and reported.
-  while (left > 0 && error_ == 0) {
-    const ssize_t n = ::write(descriptor_, data, left);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      error_ = n < 0 ? errno : EIO;
-      break;
-    }
-    data += n;
-    left -= static_cast<std::size_t>(n);
-  }
+  if (left > 0 && error_ == 0) error_ = report::WriteAll(descriptor_, {data, left});
   return error_ == 0;
 }
 

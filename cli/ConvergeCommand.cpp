@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "cli/InputOptions.h"
+#include "cli/Interruption.h"
 #include "cli/JsonReports.h"
 #include "cli/StudyCommand.h"
 #include "run/DecimalSeparator.h"
@@ -132,10 +133,12 @@ int Converge(const ConvergeOptions& options, std::ostream& out, std::ostream& er
     return StudyFailure(err, *refusal, kExitInputRefused);
   }
   try {
-    const auto converged = study::ConvergeOnGrids(state);
+    const auto converged = study::ConvergeOnGrids(state, StopBetweenPasses());
     out << (options.base.json ? JsonReport(options, converged)
                               : Report(converged, state.UnitMm, options.base.decimalSeparator));
     return kExitComplete;
+  } catch (const StopRequested&) {
+    return InterruptedStatus();
   } catch (const solver::FloatingPointError& error) {
     const run::RunResult result{run::RunOutcome::kFloatingPointError, false, error.what()};
     return StudyFailure(err, study::ExplainedError(result, state), kExitFloatingPoint);

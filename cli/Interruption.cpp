@@ -2,17 +2,14 @@
 
 #include <signal.h>
 
-#include <atomic>
+#include "report/StopSignal.h"
 
 namespace orvane::cli {
 
 namespace {
 
-std::atomic<int> stopSignal{0};
-
 void NoteSignal(int signal) {
-  int none = 0;
-  stopSignal.compare_exchange_strong(none, signal);
+  report::AskToStop(signal);
 }
 
 }  // namespace
@@ -21,13 +18,28 @@ void CatchInterruptions() {
   struct sigaction action {};
   action.sa_handler = NoteSignal;
   sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESTART;
-  sigaction(SIGINT, &action, nullptr);
-  sigaction(SIGTERM, &action, nullptr);
+  // Without SA_RESTART: a blocked open, read or write (a pipe nobody empties) ends with EINTR,
+  // and the writers give up once a stop is asked for.
+  action.sa_flags = 0;
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    // A hang-up ignored by the caller (nohup) stays ignored.
+    struct sigaction before {};
+    if (signal == SIGHUP && sigaction(SIGHUP, nullptr, &before) == 0 &&
+        before.sa_handler == SIG_IGN) {
+      continue;
+    }
+    sigaction(signal, &action, nullptr);
+  }
+}
+
+solver::PassObserver StopBetweenPasses() {
+  return [](const solver::CalculationState&) {
+    if (InterruptingSignal() != 0) throw StopRequested{};
+  };
 }
 
 int InterruptingSignal() {
-  return stopSignal.load();
+  return report::StopSignal();
 }
 
 }  // namespace orvane::cli

@@ -1,15 +1,15 @@
 #include "cli/MergeCommand.h"
 
-#include <cerrno>
+#include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "cli/OptionTable.h"
 #include "cli/StudyCommand.h"
-#include "study/SweepPart.h"
+#include "report/RegularFile.h"
 #include "study/StudyOutput.h"
+#include "study/SummaryLines.h"
+#include "study/SweepPart.h"
 
 namespace orvane::cli {
 
@@ -47,10 +47,13 @@ std::string MergeHelp() {
          "\n"
          "The parts may be given in any order. A missing or repeated part, a part of another\n"
          "sweep (other inputs, unit, decimal symbol or columns) and a part that lacks cases\n"
-         "are refused, and nothing is written.\n"
+         "are refused, and nothing is written. A part that is not a regular file (a pipe, a\n"
+         "device) or is larger than 256 MiB is refused before it is read.\n"
          "\n"
          "Exit status: 0 joined; 2 the parts do not make one sweep; 3 a part cannot be read or\n"
-         "the output cannot be written; 64 bad usage.\n";
+         "the output cannot be written; 64 bad usage. Joined means the parts make the whole\n"
+         "sweep: a sweep with failed cases (exit 6 on one machine) joins with 0, each failed\n"
+         "case's status in its line.\n";
 }
 
 // The records of a CSV text, each with its line end; a quoted field may hold a line break.
@@ -69,6 +72,9 @@ std::vector<std::string> Records(const std::string& text) {
   return records;
 }
 
+// Far above the part of any sweep run in practice (100,000 cases fill about 30 MB).
+constexpr std::size_t kMaxPartBytes = std::size_t{256} << 20;
+
 struct Part {
   std::string file;
   study::PartInfo info;
@@ -82,12 +88,11 @@ struct Refusal {
 };
 
 std::variant<Part, Refusal> ReadPart(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return Refusal{"cannot read " + file + ": " + std::strerror(errno), kExitFileNotOpened};
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) return Refusal{"cannot read " + file, kExitFileNotOpened};
-  auto records = Records(bytes.str());
+  auto bytes = report::ReadRegularFile(file, kMaxPartBytes);
+  if (const auto* notRead = std::get_if<report::NotRead>(&bytes)) {
+    return Refusal{file + ": " + notRead->reason, kExitFileNotOpened};
+  }
+  auto records = Records(std::get<std::string>(bytes));
   const auto info = records.empty() || records[0].back() != '\n'
                         ? std::nullopt
                         : study::ReadPartLine(records[0].substr(0, records[0].size() - 1));
@@ -102,6 +107,23 @@ std::variant<Part, Refusal> ReadPart(const std::string& file) {
 // The case number a row begins with.
 std::string CaseNumber(const std::string& row) {
   return row.substr(0, row.find(','));
+}
+
+// Every line of the part holds in each column what a sweep writes there, and its inputs can be
+// the sweep's; otherwise the line at fault.
+std::optional<std::string> CheckLines(const Part& part, const study::SummaryLayout& layout,
+                                      study::SweepInputColumns& inputs) {
+  std::size_t line = 3;  // after the part line and the header
+  for (std::size_t j = 0; j < part.rows.size(); ++j) {
+    const std::string& row = part.rows[j];
+    const std::string where = part.file + ": line " + std::to_string(line) + " (case " +
+                              std::to_string(part.info.index + j * part.info.count) + "): ";
+    const auto fields = study::SummaryLineFields(row, layout);
+    if (const auto* fault = std::get_if<std::string>(&fields)) return where + *fault;
+    inputs.Add(std::get<std::vector<std::string>>(fields), where);
+    line += static_cast<std::size_t>(std::count(row.begin(), row.end(), '\n'));
+  }
+  return std::nullopt;
 }
 
 std::optional<std::string> CheckPart(const Part& part, const Part& first) {
@@ -155,8 +177,18 @@ std::variant<std::vector<Part>, Refusal> Gather(const std::vector<std::string>& 
                      kExitInputRefused};
     }
   }
+  const auto layout = study::LayoutOfHeader(byIndex.begin()->second.header);
+  if (!layout) {
+    return Refusal{byIndex.begin()->second.file + ": line 2: not the header of a sweep summary",
+                   kExitInputRefused};
+  }
+  study::SweepInputColumns inputs(*layout);
   std::vector<Part> parts;
-  for (auto& [k, part] : byIndex) parts.push_back(std::move(part));
+  for (auto& [k, part] : byIndex) {
+    if (auto fault = CheckLines(part, *layout, inputs)) return Refusal{*fault, kExitInputRefused};
+    parts.push_back(std::move(part));
+  }
+  if (auto fault = inputs.Finish()) return Refusal{*fault, kExitInputRefused};
   return parts;
 }
 

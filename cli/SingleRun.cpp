@@ -96,8 +96,13 @@ int RunSingle(const std::vector<std::string>& args, std::ostream& out, std::ostr
   if (claim && claim->HeldElsewhere())
     return StudyFailure(err, *claim->Refusal(), kExitFileNotOpened);
   ConsoleNotifier notifier(err);
-  const run::CaseRun run = run::RunCase({options.inputs, options.decimalSeparator, options.model},
-                                        {run::ResultFileUse::kWrite, {}, &notifier});
+  run::CaseRun run;
+  try {
+    run = run::RunCase({options.inputs, options.decimalSeparator, options.model},
+                       {run::ResultFileUse::kWrite, StopBetweenPasses(), &notifier});
+  } catch (const StopRequested&) {
+    return InterruptedStatus();  // the earlier result file stays as it was
+  }
   const run::RunResult& result = run.result;
   const solver::CalculationState& state = run.state;
   if (InterruptingSignal() != 0) return InterruptedStatus();

@@ -19,6 +19,7 @@
 #include "study/FilesFolder.h"
 #include "study/FolderClaim.h"
 #include "study/ScratchDir.h"
+#include "study/StaleTemporaries.h"
 #include "study/SweepCases.h"
 #include "study/SweepRun.h"
 
@@ -47,7 +48,7 @@ struct SweepRuns {
 SweepRuns RunCases(const study::SweepCases& cases, const SweepOptions& options,
                    const study::ScratchDir* scratch, std::ostream* progress) {
   const std::size_t count = cases.Count();
-  std::vector<int> notKept(count, 0);
+  std::vector<std::string> notKept(count);  // why a case's file was not kept
   ProgressBar bar(progress, count);
   const study::StudyControl control{[] { return InterruptingSignal() != 0; },
                                     [&](std::size_t done) { bar.Update(done); }};
@@ -56,21 +57,25 @@ SweepRuns RunCases(const study::SweepCases& cases, const SweepOptions& options,
     keepFile = [&](std::size_t position, run::WindowInputs inputs) {
       const std::string name = cases.FileName(cases.Index(position));
       inputs.saveFileName = scratch->File(name);
-      study::CaseSummary summary =
-          study::RunStudyCase({inputs, options.base.decimalSeparator, options.base.model},
-                              options.request.converged);
-      notKept[position] = SettleResultFile(inputs.saveFileName, summary.ok, options.filesDir, name);
+      study::CaseSummary summary = study::RunStudyCase(
+          {inputs, options.base.decimalSeparator, options.base.model}, options.request.converged);
+      const std::string kept = (std::filesystem::path(options.filesDir) / name).string();
+      if (const auto at = summary.status.find(inputs.saveFileName); at != std::string::npos) {
+        // Its file could not be written (a full disk): an output error of the sweep, named
+        // where the user looks for the file rather than in the working folder.
+        summary.status.replace(at, inputs.saveFileName.size(), kept);
+        notKept[position] = summary.status;
+      }
+      const int error = SettleResultFile(inputs.saveFileName, summary.ok, options.filesDir, name);
+      if (error != 0) notKept[position] = "cannot write " + kept + ": " + std::strerror(error);
       return summary;
     };
   }
   SweepRuns runs{study::RunSweepCases(cases, options.request, control, keepFile), std::nullopt};
   bar.Finish();
-  const auto failed = std::find_if(notKept.begin(), notKept.end(), [](int e) { return e != 0; });
-  if (failed != notKept.end()) {
-    const auto position = static_cast<std::size_t>(failed - notKept.begin());
-    runs.fileError = "cannot write " + options.filesDir + "/" +
-                     cases.FileName(cases.Index(position)) + ": " + std::strerror(*failed);
-  }
+  const auto failed =
+      std::find_if(notKept.begin(), notKept.end(), [](const auto& why) { return !why.empty(); });
+  if (failed != notKept.end()) runs.fileError = *failed;
   return runs;
 }
 
@@ -111,6 +116,15 @@ std::optional<std::string> ClearStaleCaseFiles(const SweepOptions& options) {
   return std::nullopt;
 }
 
+// What an earlier sweep that was killed left in the same places goes; what a running program
+// holds stays.
+void RemoveStaleTemporaries(const SweepOptions& options) {
+  if (!options.filesDir.empty()) study::RemoveStaleWorkingFolders(options.filesDir);
+  for (const std::string& output : {options.csvFile, options.plotFile}) {
+    if (!output.empty() && output != "-") study::RemoveStaleTemporaryFiles(output);
+  }
+}
+
 int Fail(std::ostream& err, const std::string& message, int status) {
   return StudyFailure(err, message, status);
 }
@@ -132,6 +146,7 @@ int Sweep(const SweepOptions& options, std::ostream& out, std::ostream& err, boo
   const auto claim = ClaimFolder(options);
   if (claim && claim->Refusal()) return Fail(err, *claim->Refusal(), kExitFileNotOpened);
   if (const auto error = ClearStaleCaseFiles(options)) return Fail(err, *error, kExitUsage);
+  RemoveStaleTemporaries(options);
   const bool toStdout = options.csvFile.empty() || options.csvFile == "-";
   study::StudyOutput csv(toStdout ? "" : options.csvFile);
   study::StudyOutput plot(options.plotFile);

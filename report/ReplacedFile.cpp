@@ -2,10 +2,13 @@
 
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
+
+#include "report/ResultFileLock.h"
 
 namespace orvane::report {
 
@@ -28,6 +31,18 @@ std::string FollowLinks(const std::string& path, int& error) {
   return {};
 }
 
+std::string TemporaryPrefix(const std::string& fileName) {
+  // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "." + name.
+  std::string prefix = fileName;
+  prefix.insert(0, 1, '.');
+  prefix.append(".tmp-");
+  return prefix;
+}
+
+bool HoldTemporary(int descriptor) {
+  return ::flock(descriptor, LOCK_EX | LOCK_NB) == 0;
+}
+
 mode_t NewFileMode() {
   const mode_t mask = ::umask(0);
   ::umask(mask);
@@ -37,13 +52,16 @@ mode_t NewFileMode() {
 int MakeTemporaryBeside(const std::string& destination, const struct stat* earlier,
                         std::string& temporary) {
   const fs::path path(destination);
-  // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "." + name.
-  std::string name = path.filename().string();
-  name.insert(0, 1, '.');
-  name.append(".tmp-XXXXXX");
-  std::string pattern = (path.parent_path() / name).string();
+  std::string pattern =
+      (path.parent_path() / (TemporaryPrefix(path.filename()) + "XXXXXX")).string();
   const int descriptor = ::mkostemp(pattern.data(), O_CLOEXEC);
   if (descriptor < 0) return -1;
+  // A cleaner that looked between the two steps took it for a stale one; it was empty.
+  if (!HoldTemporary(descriptor) || !StillNamed(descriptor, pattern)) {
+    ::close(descriptor);
+    errno = EAGAIN;
+    return -1;
+  }
   // mkstemp makes the file private; the finished file gets the permissions (and owner) of the
   // file it replaces, or those of a newly created file.
   if (::fchmod(descriptor, earlier ? (earlier->st_mode & 07777) : NewFileMode()) != 0) {

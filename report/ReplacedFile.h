@@ -17,9 +17,19 @@ std::string FollowLinks(const std::string& path, int& error);
 // The permissions a newly created file gets: 0666 less the umask.
 mode_t NewFileMode();
 
+// The start of the names of `fileName`'s temporary files: "." + fileName + ".tmp-"; six
+// letters and digits follow.
+std::string TemporaryPrefix(const std::string& fileName);
+
+// Marks a temporary file or working folder as in use for as long as `descriptor` stays open
+// (an advisory lock), so that a later run can tell one left by a killed program from one that
+// a running program is writing. False when another process holds it.
+bool HoldTemporary(int descriptor);
+
 // A temporary file beside `destination` ("." + its name + ".tmp-XXXXXX"), with the permissions
-// (and where allowed the owner) of `earlier`, or those of a new file when there is none. The
-// descriptor, or -1 with errno set; `temporary` receives its name.
+// (and where allowed the owner) of `earlier`, or those of a new file when there is none, held
+// (HoldTemporary) while it is open. The descriptor, or -1 with errno set; `temporary` receives
+// its name.
 int MakeTemporaryBeside(const std::string& destination, const struct stat* earlier,
                         std::string& temporary);
 

@@ -1,15 +1,15 @@
 #include "report/ResultReader.h"
 
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 #include <limits>
 
 #include "report/ModelBlock.h"
+#include "report/RegularFile.h"
 #include "report/ResultColumns.h"
+#include "report/ResultGrid.h"
 #include "report/ResultLabels.h"
 
 namespace orvane::report {
@@ -135,9 +135,11 @@ class Parser {
     return value;
   }
 
+  // Every value a run prints is finite: an infinity or NaN is damage (1E+999 typed into it).
   double NumberOrFail(std::string_view text, const std::string& what) {
     const auto value = Number(text);
     if (!value) Fail(what);
+    if (!std::isfinite(*value)) Fail("a finite number, not " + std::string(text) + ", in " + what);
     return *value;
   }
 
@@ -257,18 +259,13 @@ std::variant<ResultFileData, ReadError> ParseResultFile(std::string_view bytes) 
 }
 
 std::variant<ResultFileData, ReadError> ReadResultFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return ReadError{0, "cannot read " + path + ": " + std::strerror(errno)};
-  std::string bytes;
-  char chunk[65536];
-  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-    bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
-    if (bytes.size() > kMaxFileBytes) {
-      return ReadError{0, path + " is far too large for a result file"};
-    }
+  auto bytes = ReadRegularFile(path, kMaxFileBytes);
+  if (const auto* notRead = std::get_if<NotRead>(&bytes)) return ReadError{0, notRead->reason};
+  auto parsed = ParseResultFile(std::get<std::string>(bytes));
+  if (const auto* data = std::get_if<ResultFileData>(&parsed)) {
+    if (auto fault = GridFault(*data)) return *fault;
   }
-  if (in.bad()) return ReadError{0, "cannot read " + path};
-  return ParseResultFile(bytes);
+  return parsed;
 }
 
 }  // namespace orvane::report

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <utility>
 
+#include "report/StopSignal.h"
+
 namespace orvane::report {
 
 namespace {
@@ -85,13 +87,7 @@ void TextFile::Flush() {
 }
 
 void TextFile::WriteBytes(std::string_view bytes) {
-  std::size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t n = ::write(descriptor_, bytes.data() + written, bytes.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) Fail(n < 0 ? errno : ENOSPC);
-    written += static_cast<std::size_t>(n);
-  }
+  if (const int error = WriteAll(descriptor_, bytes)) Fail(error);
 }
 
 void TextFile::Fail(int error) {

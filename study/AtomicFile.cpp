@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "report/ReplacedFile.h"
+#include "report/StopSignal.h"
 
 namespace orvane::study {
 
@@ -77,13 +78,7 @@ bool AtomicFile::Write(const std::string& bytes) {
   if (!temporary_.empty() &&
       (::ftruncate(descriptor_, 0) != 0 || ::lseek(descriptor_, 0, SEEK_SET) < 0))
     return Fail(errno);
-  std::size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t n = ::write(descriptor_, bytes.data() + written, bytes.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return Fail(n < 0 ? errno : ENOSPC);
-    written += static_cast<std::size_t>(n);
-  }
+  if (const int error = report::WriteAll(descriptor_, bytes)) return Fail(error);
   return true;
 }
 

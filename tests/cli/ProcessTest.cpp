@@ -62,10 +62,10 @@ TEST(ProcessTest, HelpNamesEveryCommand) {
   }
 }
 
-// Stopped mid-way by Ctrl-C or SIGTERM, a sweep removes every temporary file and folder of its
-// own, keeps the case files it had finished, writes no summary, and exits 128 + the signal.
+// Stopped mid-way by Ctrl-C, SIGTERM or a hang-up, a sweep removes every temporary file and folder
+// of its own, keeps the case files it had finished, writes no summary, and exits 128 + the signal.
 TEST(ProcessTest, AnInterruptedSweepLeavesOnlyFinishedFiles) {
-  for (const int signal : {SIGINT, SIGTERM}) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
     const TempDir dir;
     fs::create_directory(dir.File("tmp"));
     const std::string cases = dir.File("cases");

@@ -85,6 +85,38 @@ TEST(WritersTest, TheFilesFolderIsMadeFirstAndGoesWithARefusal) {
   EXPECT_FALSE(fs::exists(dir.File("made")));
 }
 
+// A sweep killed outright (no chance to clean up) leaves its working folder, its summary's
+// temporary file and its lock; the next sweep into the same places removes them, and all
+// that is left are the case files and the summary.
+TEST(WritersTest, ASweepRemovesWhatAKilledSweepLeft) {
+  const TempDir dir;
+  const std::string cases = dir.File("cases");
+  const std::string summary = dir.File("summary.csv");
+  const pid_t killed = Start(
+      {"sweep", "--vary", "L=10:60:0.01", "--threads", "1", "--files", cases, "--csv", summary},
+      dir.File("out.txt"), dir.File("err.txt"));
+  WaitForFile(cases + "/case-0001.txt");
+  kill(killed, SIGKILL);
+  Wait(killed);
+  const auto Leftovers = [&] {
+    std::vector<std::string> leftovers;
+    for (const auto& name : AllNames(dir.Path().string())) {
+      if (name.rfind('.', 0) == 0) leftovers.push_back(name);
+    }
+    return leftovers;
+  };
+  ASSERT_FALSE(Leftovers().empty());
+
+  EXPECT_EQ(
+      RunToEnd({"sweep", "--vary", "L=10,20", "--files", cases, "--csv", summary, "--overwrite"},
+               dir),
+      0);
+  EXPECT_EQ(Leftovers(), std::vector<std::string>{});
+  auto names = AllNames(cases);
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"case-0001.txt", "case-0002.txt"}));
+}
+
 // A result file that runs out of room (a file-size limit, as a full disk) stays as the earlier
 // run left it, byte for byte, and no temporary file is left beside it.
 TEST(WritersTest, AFullDiskKeepsTheEarlierResultFile) {
@@ -102,6 +134,16 @@ TEST(WritersTest, AFullDiskKeepsTheEarlierResultFile) {
       << ReadBytes(dir.File("err.txt"));
   EXPECT_EQ(ReadBytes(keep), earlier);
   EXPECT_EQ(AllNames(dir.File("small")), std::vector<std::string>{"keep.txt"});
+
+  // A sweep whose case files do not fit is an output error naming the case file.
+  const std::string cases = dir.File("small/cases");
+  const pid_t sweep =
+      Start({"sweep", "--vary", "L=10,20", "--threads", "1", "--files", cases}, dir.File("out.txt"),
+            dir.File("err.txt"), {}, {"/bin/sh", "-c", script});
+  EXPECT_EQ(Wait(sweep), 3);
+  const std::string err = ReadBytes(dir.File("err.txt"));
+  EXPECT_NE(err.find("\"" + cases + "/case-0001.txt\": File too large"), std::string::npos) << err;
+  EXPECT_TRUE(fs::is_empty(cases));
 }
 
 }  // namespace

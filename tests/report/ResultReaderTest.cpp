@@ -234,11 +234,24 @@ TEST(ResultReaderTest, RefusesDamagedFilesNamingLineAndExpectation) {
   }
 }
 
-TEST(ResultReaderTest, AMissingFileIsReportedWithItsName) {
-  const auto read = ReadResultFile("/nonexistent-folder/result.txt");
-  const auto* error = std::get_if<ReadError>(&read);
-  ASSERT_NE(error, nullptr);
-  EXPECT_NE(error->Message().find("/nonexistent-folder/result.txt"), std::string::npos);
+// The reason alone: every front-end puts the file's name before it, once.
+TEST(ResultReaderTest, FilesThatCannotBeReadGiveTheReasonWithoutTheName) {
+  const test::TempDir dir;
+  struct Case {
+    std::string path;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"/nonexistent-folder/result.txt", "cannot read: No such file or directory"},
+      {dir.Path().string(), "cannot read: Is a directory"},
+      {"/dev/null", "cannot read: not a regular file (a pipe, device or socket)"},
+  };
+  for (const Case& c : cases) {
+    const auto read = ReadResultFile(c.path);
+    const auto* error = std::get_if<ReadError>(&read);
+    ASSERT_NE(error, nullptr) << c.path;
+    EXPECT_EQ(error->Message(), c.message);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,199 @@
+#include "study/SummaryLines.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <set>
+#include <utility>
+
+#include "run/NumberInput.h"
+#include "solver/Inputs.h"
+#include "study/Quantities.h"
+#include "study/SummaryCsv.h"
+
+namespace orvane::study {
+
+namespace {
+
+constexpr std::size_t kFirstInput = 1;  // after the case number
+constexpr std::size_t kFirstResult = kFirstInput + solver::kInputCount;
+constexpr std::size_t kMostVaried = 2;
+constexpr const char* kOk = "ok";
+
+std::vector<std::string> Split(std::string_view text, char at) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find(at, start)) != std::string_view::npos; start = end + 1) {
+    parts.emplace_back(text.substr(start, end - start));
+  }
+  parts.emplace_back(text.substr(start));
+  return parts;
+}
+
+// The fields of a CSV record without its line end; empty when its quotes do not close.
+std::optional<std::vector<std::string>> CsvFields(std::string_view record) {
+  std::vector<std::string> fields(1);
+  bool quoted = false;
+  for (std::size_t i = 0; i < record.size(); ++i) {
+    const char c = record[i];
+    if (quoted && c == '"' && i + 1 < record.size() && record[i + 1] == '"') {
+      fields.back() += '"';
+      ++i;
+    } else if (c == '"' && (quoted || fields.back().empty())) {
+      quoted = !quoted;
+    } else if (c == ',' && !quoted) {
+      fields.emplace_back();
+    } else {
+      fields.back() += c;
+    }
+  }
+  if (quoted) return std::nullopt;
+  return fields;
+}
+
+bool WholeNumber(const std::string& text) {
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool FiniteNumber(const std::string& text) {
+  double value = 0.0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return !text.empty() && error == std::errc() && end == text.data() + text.size() &&
+         std::isfinite(value);
+}
+
+bool TypedNumber(const std::string& text) {
+  const auto value = run::ParseNumber(text, '.');
+  return value && std::isfinite(static_cast<double>(*value));
+}
+
+std::string Fault(const SummaryLayout& layout, std::size_t column, const std::string& field,
+                  const std::string& why) {
+  return "column \"" + layout.names[column] + "\" holds \"" + field + "\": " + why;
+}
+
+// The result columns: all empty for a failed case, else whole numbers then finite numbers
+// (a converged value and its error both present or both empty).
+std::optional<std::string> ResultFault(const std::vector<std::string>& f,
+                                       const SummaryLayout& layout, bool ok) {
+  const std::size_t statusColumn = f.size() - 2;
+  constexpr std::size_t kFirstConverged = kFirstResult + 2 + kQuantityCount;
+  for (std::size_t c = kFirstResult; c < statusColumn; ++c) {
+    // A converged value and its error sit side by side, the value first.
+    const bool converged = c >= kFirstConverged;
+    const std::size_t value = converged ? c - (c - kFirstConverged) % 2 : c;
+    if (!ok || (converged && f[value].empty() && f[value + 1].empty())) {
+      if (!f[c].empty()) return Fault(layout, c, f[c], "a case without results leaves it empty");
+      continue;
+    }
+    const bool whole = c < kFirstResult + 2;
+    if (whole ? !WholeNumber(f[c]) : !FiniteNumber(f[c])) {
+      return Fault(layout, c, f[c], whole ? "not a whole number" : "not a finite number");
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<SummaryLayout> LayoutOfHeader(std::string_view header) {
+  for (const bool converged : {false, true}) {
+    for (const bool mm : {true, false}) {
+      if (header != SummaryHeader({mm, '.', converged})) continue;
+      header.remove_suffix(1);
+      return SummaryLayout{Split(header, ','), converged};
+    }
+  }
+  return std::nullopt;
+}
+
+std::variant<std::vector<std::string>, std::string> SummaryLineFields(std::string_view line,
+                                                                      const SummaryLayout& layout) {
+  if (!line.ends_with('\n')) return std::string("the line has no end");
+  line.remove_suffix(1);
+  auto fields = CsvFields(line);
+  if (!fields) return std::string("a quoted field does not end");
+  std::vector<std::string>& f = *fields;
+  if (f.size() != layout.names.size()) {
+    return std::to_string(f.size()) + " columns, not " + std::to_string(layout.names.size());
+  }
+  for (std::size_t c = 0; c < f.size(); ++c) {
+    const bool control = std::any_of(f[c].begin(), f[c].end(),
+                                     [](char ch) { return static_cast<unsigned char>(ch) < 0x20; });
+    if (control) return Fault(layout, c, "...", "a control character");
+  }
+  for (std::size_t c = kFirstInput; c < kFirstResult; ++c) {
+    if (!TypedNumber(f[c])) return Fault(layout, c, f[c], "not a number");
+  }
+  const std::size_t statusColumn = f.size() - 2;
+  const std::string& status = f[statusColumn];
+  const bool ok = status == kOk;
+  if (!ok && status.empty()) return Fault(layout, statusColumn, status, "no status");
+  if (!ok && !f[kFirstResult].empty()) {
+    return Fault(layout, statusColumn, status, "not \"ok\", yet the line holds results");
+  }
+  if (const auto fault = ResultFault(f, layout, ok)) return *fault;
+  if (ok && f[kFirstResult].empty())
+    return Fault(layout, kFirstResult, "", "\"ok\" without results");
+  return f;
+}
+
+void SweepInputColumns::Add(const std::vector<std::string>& fields, std::string where) {
+  inputs_.emplace_back(fields.begin() + kFirstInput, fields.begin() + kFirstResult);
+  where_.push_back(std::move(where));
+}
+
+std::optional<std::string> SweepInputColumns::Fault(std::size_t line, std::size_t column,
+                                                    const std::string& why) const {
+  return where_[line] + study::Fault(layout_, kFirstInput + column, inputs_[line][column], why);
+}
+
+std::optional<std::string> SweepInputColumns::Finish() const {
+  // The columns that vary, with the lines where they differ from the first line.
+  std::vector<std::size_t> varied;
+  std::vector<std::vector<std::size_t>> differing(solver::kInputCount);
+  for (std::size_t c = 0; c < solver::kInputCount; ++c) {
+    for (std::size_t i = 1; i < inputs_.size(); ++i) {
+      if (inputs_[i][c] != inputs_[0][c]) differing[c].push_back(i);
+    }
+    if (!differing[c].empty()) varied.push_back(c);
+  }
+  if (varied.size() > kMostVaried) {
+    // The column changed by hand is the one that differs on the fewest lines.
+    const std::size_t c = *std::min_element(varied.begin(), varied.end(), [&](auto a, auto b) {
+      return differing[a].size() < differing[b].size();
+    });
+    return Fault(differing[c].front(), c, "more inputs vary than a sweep varies");
+  }
+  if (varied.size() != kMostVaried) return std::nullopt;
+  std::set<std::pair<std::string, std::string>> pairs;
+  std::array<std::map<std::string, std::size_t>, kMostVaried> count;
+  for (const auto& line : inputs_) {
+    pairs.emplace(line[varied[0]], line[varied[1]]);
+    for (std::size_t k = 0; k < kMostVaried; ++k) ++count[k][line[varied[k]]];
+  }
+  if (pairs.size() == count[0].size() * count[1].size()) return std::nullopt;
+  // In a full grid each value of a column is met equally often; the changed line holds the
+  // value met least often in the column where they are not.
+  for (std::size_t k = 0; k < kMostVaried; ++k) {
+    const auto least =
+        std::min_element(count[k].begin(), count[k].end(),
+                         [](const auto& a, const auto& b) { return a.second < b.second; });
+    const auto most =
+        std::max_element(count[k].begin(), count[k].end(),
+                         [](const auto& a, const auto& b) { return a.second < b.second; });
+    if (least->second == most->second) continue;
+    for (std::size_t i = 0; i < inputs_.size(); ++i) {
+      if (inputs_[i][varied[k]] == least->first) {
+        return Fault(i, varied[k], "breaks the grid of the two varied inputs");
+      }
+    }
+  }
+  return "the two varied inputs (" + layout_.names[kFirstInput + varied[0]] + ", " +
+         layout_.names[kFirstInput + varied[1]] + ") do not make a full grid";
+}
+
+}  // namespace orvane::study

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "cli/ReadCommand.h"
+#include "tests/cli/CliTestSupport.h"
+#include "tests/support/TestSupport.h"
+
+// Damage is refused with the line that holds it: parts of a sweep with one column of one line
+// changed, and result files edited by hand.
+namespace orvane::cli::test {
+namespace {
+
+using orvane::test::ReadBytes;
+using orvane::test::TempDir;
+using orvane::test::WriteBytes;
+
+// The file's lines without their line ends (LF), and joined again.
+std::vector<std::string> SplitLf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    lines.push_back(text.substr(start, end - start));
+  }
+  return lines;
+}
+
+std::string JoinLf(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const auto& line : lines) text += line + "\n";
+  return text;
+}
+
+TEST(DamageTest, APartWithAnyColumnDamagedIsRefusedWithItsLine) {
+  const TempDir dir;
+  const std::vector<std::string> sweep = {"--decimal-separator", ".",         "--vary",
+                                          "L=20,30,40",          "--vary",    "H0=0.1,0.2",
+                                          "--converged",         "--threads", "1"};
+  std::vector<std::string> parts;
+  for (const std::string k : {"1", "2"}) {
+    parts.push_back(dir.File("p" + k + ".csv"));
+    std::vector<std::string> args = sweep;
+    args.insert(args.end(), {"--shard", k + "/2", "--csv", parts.back()});
+    ASSERT_EQ(RunSweep(args).status, 0);
+  }
+  const std::string clean = ReadBytes(parts[0]);
+  ASSERT_EQ(RunMerge(parts).status, 0);
+
+  // Line 4 of part 1 is case 3: L = 30, H0 = 0.1. Columns counted from 0 (the case number).
+  struct Case {
+    std::size_t column;
+    std::string text;
+    std::string why;
+  };
+  const Case cases[] = {
+      {0, "5", "the line of case 3 is missing or damaged"},
+      {1, "29", "column \"L (mm)\" holds \"29\": breaks the grid of the two varied inputs"},
+      {2, "0.15", "column \"H0 (mm)\" holds \"0.15\": breaks the grid"},
+      {3, "99", "column \"R1 (mm)\" holds \"99\": more inputs vary than a sweep varies"},
+      {4, "abc", "column \"R2 (mm)\" holds \"abc\": not a number"},
+      {5, "1E+999", "column \"U (mm/s)\" holds \"1E+999\": not a number"},
+      {6, "", "column \"mu (Pa.s)\" holds \"\": not a number"},
+      {7, "abc", "column \"N\" holds \"abc\": not a whole number"},
+      {8, "3.5", "column \"passes\" holds \"3.5\": not a whole number"},
+      {9, "inf", "column \"Q (mm2/s)\" holds \"inf\": not a finite number"},
+      {10, "1e999", "column \"Hp (mm)\" holds \"1e999\": not a finite number"},
+      {11, "", "column \"Hp/H0 (-)\" holds \"\": not a finite number"},
+      {12, "3.3E+04x", "column \"Pmax (Pa)\" holds \"3.3E+04x\": not a finite number"},
+      {13, "nan", "column \"x(Pmax) (mm)\" holds \"nan\": not a finite number"},
+      {14, "0,26", "27 columns, not 26"},
+      {15, "", "column \"Q error (%)\" holds \"\": not a finite number"},
+      {23, "-", "column \"x(Pmax) error (%)\" holds \"-\": not a finite number"},
+      {24, "o9", "column \"status\" holds \"o9\": not \"ok\", yet the line holds results"},
+      {25, std::string("a\0b", 3), "column \"warnings\" holds \"...\": a control character"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.column);
+    std::vector<std::string> lines = SplitLf(clean);
+    std::vector<std::string> fields = Fields(lines[3]);
+    ASSERT_EQ(fields.size(), 26u);
+    fields[c.column] = c.text;
+    std::string line;
+    for (const auto& field : fields) line += (line.empty() ? "" : ",") + field;
+    lines[3] = line;
+    WriteBytes(parts[0], JoinLf(lines));
+    const Outcome o = RunMerge(parts);
+    EXPECT_EQ(o.status, 2) << o.err;
+    EXPECT_EQ(o.out, "");
+    const std::string where = c.column == 0 ? "" : parts[0] + ": line 4 (case 3): ";
+    EXPECT_NE(o.err.find(where + c.why), std::string::npos) << o.err;
+  }
+}
+
+// A result file of a 4 mm bead (401 grid points on lines 13 to 413, the summary on 415 to
+// 418) edited by hand.
+TEST(DamageTest, AnEditedResultFileIsRefusedWithItsFirstBadLine) {
+  const TempDir dir;
+  const std::string file = dir.File("r.txt");
+  ASSERT_EQ(RunSingleCli({"--decimal-separator", ".", "--L", "4", "--out", file}).status, 0);
+  const std::vector<std::string> clean = orvane::test::SplitCrLfLines(ReadBytes(file));
+  ASSERT_EQ(clean.size(), 418u);
+  const auto line = [&](std::size_t number) { return clean[number - 1]; };
+  struct Case {
+    const char* what;
+    std::function<void(std::vector<std::string>&)> edit;
+    std::string error;
+  };
+  // The line with its last value (after the last space) replaced.
+  const auto lastValue = [](const std::string& l, const std::string& value) {
+    return l.substr(0, l.find_last_of(' ') + 1) + value;
+  };
+  const auto at = [](std::size_t number) { return static_cast<std::ptrdiff_t>(number - 1); };
+  const Case cases[] = {
+      {"a deleted line", [&](auto& l) { l.erase(l.begin() + at(20)); },
+       "line 20: expected x = 0.07, one grid step (0.01) after the line before"},
+      {"a doubled line", [&](auto& l) { l.insert(l.begin() + at(20), line(20)); },
+       "line 21: expected x = 0.08"},
+      {"swapped lines", [&](auto& l) { std::swap(l[at(20)], l[at(21)]); },
+       "line 20: expected x = 0.07"},
+      {"200 lines cut off", [&](auto& l) { l.erase(l.begin() + at(214), l.begin() + at(414)); },
+       "line 214: expected the table to end at the bead width 4.00 (it ends at x = 2.00)"},
+      {"a moved x", [&](auto& l) { l[at(30)].replace(0, 6, " 99.99"); },
+       "line 30: expected x = 0.17"},
+      {"a huge table value", [&](auto& l) { l[at(30)].replace(6, 10, "    1E+999"); },
+       "line 30: expected a finite number, not 1E+999"},
+      {"a huge condition", [&](auto& l) { l[at(4)] = lastValue(l[at(4)], "1E+999"); },
+       "line 4: expected a finite number, not 1E+999"},
+      {"a huge summary value", [&](auto& l) { l[at(416)] = lastValue(l[at(416)], "1E+999"); },
+       "line 416: expected a finite number, not 1E+999"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> lines = clean;
+    c.edit(lines);
+    std::string bytes;
+    for (const auto& l : lines) bytes += l + "\r\n";
+    WriteBytes(dir.File("edited.txt"), bytes);
+    const Outcome o = test::Run(RunReadCommand, {dir.File("edited.txt")});
+    EXPECT_EQ(o.status, 2);
+    EXPECT_NE(o.err.find(dir.File("edited.txt") + ": " + c.error), std::string::npos) << o.err;
+  }
+}
+
+}  // namespace
+}  // namespace orvane::cli::test
