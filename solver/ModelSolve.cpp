@@ -1,6 +1,7 @@
 #include "solver/ModelSolve.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -144,9 +145,10 @@ class Shooting {
     // The flows on the low side closed the gap: the residual never changes sign there, it
     // only grows without bound as the gap closes.
     if (lastClosure_ && lowClosed_) {
-      throw SolverError("The gap closes: the cover is pulled onto the rod at x = " +
-                        std::to_string(*lastClosure_) +
-                        " cm, and no flow rate keeps it open with this surface tension");
+      throw SolverError("The gap closes at x = " + std::to_string(*lastClosure_) +
+                        " cm: the cover is pulled onto the rod for every flow rate (a suction "
+                        "beyond what the cover bears, or a grid step too long for so soft a "
+                        "cover)");
     }
     throw SolverError("The meniscus pressure was not met in " + std::to_string(s_.Passes) +
                       " passes");
@@ -191,16 +193,25 @@ void BuildGrid(CalculationState& s) {
 }
 
 // A grid this many times coarser finds Q to about the fine grid's error times the factor to the
-// fourth, so that the fine iteration starts next to its answer and needs a few passes only.
-constexpr std::int32_t kCoarseFactor = 16;
-constexpr std::int32_t kMinCoarseCells = 64;
+// fourth, so that the fine iteration starts next to its answer and needs a few passes only; the
+// difference of the two answers estimates the fine grid's error. A short bead takes the
+// smaller factor.
+constexpr std::array<std::int32_t, 2> kCoarseFactors = {16, 4};
+constexpr std::int32_t kMinCoarseCells = 32;
 
-// Q on the coarse grid, or the guess when the fine grid is coarse already or the coarse one
-// cannot be solved (a soft cover can make its steps unstable).
-std::optional<Ext> CoarseFlow(const CalculationState& fine, const Bead& bead,
-                              const PowerLawRelation& liquid, Ext guess) {
-  const std::int32_t cells = fine.N / kCoarseFactor;
-  if (cells < kMinCoarseCells) return std::nullopt;
+struct CoarseAnswer {
+  Ext q;
+  std::int32_t factor;
+};
+
+// Q on a coarse grid; empty when the fine grid is coarse already or the coarse one cannot be
+// solved (a soft cover can make its steps unstable).
+std::optional<CoarseAnswer> CoarseFlow(const CalculationState& fine, const Bead& bead,
+                                       const PowerLawRelation& liquid, Ext guess) {
+  const auto factor = std::find_if(kCoarseFactors.begin(), kCoarseFactors.end(),
+                                   [&](std::int32_t f) { return fine.N / f >= kMinCoarseCells; });
+  if (factor == kCoarseFactors.end() || fine.N % *factor != 0) return std::nullopt;
+  const std::int32_t cells = fine.N / *factor;
   CalculationState coarse;
   coarse.L = fine.L;
   coarse.H0 = fine.H0;
@@ -210,7 +221,7 @@ std::optional<Ext> CoarseFlow(const CalculationState& fine, const Bead& bead,
   coarse.Mu = fine.Mu;
   BuildCells(coarse, cells);
   try {
-    return Shooting(coarse, bead, liquid).Run(guess, kWideSpread);
+    return CoarseAnswer{Shooting(coarse, bead, liquid).Run(guess, kWideSpread), *factor};
   } catch (const SolverError&) {
     return std::nullopt;
   } catch (const FloatingPointError&) {
@@ -335,9 +346,14 @@ void SolveWithOptions(CalculationState& s) {
   s.Done = false;
   BuildGrid(s);
   const Ext guess = StartingFlow(s, bead);
-  const std::optional<Ext> coarse = CoarseFlow(s, bead, liquid, guess);
+  const std::optional<CoarseAnswer> coarse = CoarseFlow(s, bead, liquid, guess);
   Shooting shooting(s, bead, liquid);
-  const Ext q = coarse ? shooting.Run(*coarse, kNarrowSpread) : shooting.Run(guess, kWideSpread);
+  const Ext q = coarse ? shooting.Run(coarse->q, kNarrowSpread) : shooting.Run(guess, kWideSpread);
+  s.ModelOut.hpGridError.reset();
+  if (coarse) {
+    const Ext f4 = std::pow(static_cast<Ext>(coarse->factor), 4.0L);
+    s.ModelOut.hpGridError = Store(Divide(coarse->q - q, (f4 - 1.0L) * q));
+  }
   // The grid holds the pressures of the pass of q: the iteration ends on it.
   Derive(s, bead, liquid, q);
   s.Done = true;
