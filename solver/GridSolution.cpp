@@ -1,7 +1,7 @@
 #include "solver/GridSolution.h"
 
-#include "solver/ModelSolve.h"
 #include "solver/Grid.h"
+#include "solver/ModelSolve.h"
 #include "solver/SolvePressure.h"
 
 namespace orvane::solver {

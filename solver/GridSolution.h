@@ -14,9 +14,9 @@ struct GridSolution {
   ScalarResults results;
 };
 
-// Solves the six inputs of `inputs` (L, H0, R1, R2, U, Mu) and its model options with `settings`, profiles included,
-// on a state of its own. Throws FloatingPointError or SolverError as the solver stages do.
-// With default settings the answers are bit for bit those of the result file.
+// Solves the six inputs of `inputs` (L, H0, R1, R2, U, Mu) and its model options with `settings`,
+// profiles included, on a state of its own. Throws FloatingPointError or SolverError as the solver
+// stages do. With default settings the answers are bit for bit those of the result file.
 GridSolution SolveOnGrid(const CalculationState& inputs, const SolverSettings& settings);
 
 }  // namespace orvane::solver

@@ -1,6 +1,7 @@
 #include "solver/ModelSolve.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -26,7 +27,12 @@ constexpr Ext kPaPerMPa = 1e6L;
 // Ca = mu U / sigma with U in cm/s and sigma in mN/m: (U / 100) / (sigma / 1000).
 constexpr Ext kCapillaryFactor = 10.0L;
 
+constexpr Ext kNoStart = std::numeric_limits<Ext>::quiet_NaN();
 constexpr int kMaxPasses = 200;
+// The second trial flow's distance from the first: from the Newtonian guess, and from a coarse
+// grid's answer.
+constexpr Ext kWideSpread = 1e-3L;
+constexpr Ext kNarrowSpread = 1e-7L;
 // The meniscus condition is met once its residual is this small against the largest pressure,
 // or Q stops moving in its last bits.
 constexpr Ext kResidualTolerance = 1e-13L;
@@ -53,9 +59,10 @@ class OptionsGradient {
 
   void operator()(double x, const double* p, double* dpdx) {
     const Ext h = Gap(x, p[0]);
-    const PowerLawRelation::Local local = liquid_.Solve(h, q_, zeta_);
-    zeta_ = local.zeta;
-    dpdx[0] = Store(local.gradient);
+    const Ext start = started_ ? liquid_.Start(last_, h, q_) : kNoStart;
+    last_ = liquid_.Solve(h, q_, start);
+    started_ = true;
+    dpdx[0] = Store(last_.gradient);
   }
 
   Ext Gap(double x, double p) const {
@@ -68,7 +75,8 @@ class OptionsGradient {
   const Bead& bead_;
   const PowerLawRelation& liquid_;
   Ext q_;
-  Ext zeta_ = std::numeric_limits<Ext>::quiet_NaN();
+  PowerLawRelation::Local last_;
+  bool started_ = false;
 };
 
 class Shooting {
@@ -105,10 +113,11 @@ class Shooting {
   // A secant iteration on Q that keeps the last Q on each side of the root and bisects when the
   // secant leaves that bracket; before both sides are known its steps grow at most fourfold, in
   // the direction the residual asks for (a closed gap asks for more flow).
-  Ext Run(Ext guess) {
+  // `spread` is the relative distance of the second trial flow from the guess.
+  Ext Run(Ext guess, Ext spread) {
     Ext q0 = guess;
     std::optional<Ext> f0 = Residual(q0);
-    Ext q1 = guess + std::max(std::fabs(guess) * 1e-3L, Ext{bead_.h0} * s_.U * 1e-6L);
+    Ext q1 = guess + std::max(std::fabs(guess) * spread, Ext{bead_.h0} * s_.U * 1e-9L);
     std::optional<Ext> f1 = Residual(q1);
     Note(q0, f0);
     for (int pass = 0; pass < kMaxPasses; ++pass) {
@@ -136,9 +145,10 @@ class Shooting {
     // The flows on the low side closed the gap: the residual never changes sign there, it
     // only grows without bound as the gap closes.
     if (lastClosure_ && lowClosed_) {
-      throw SolverError("The gap closes: the cover is pulled onto the rod at x = " +
-                        std::to_string(*lastClosure_) +
-                        " cm, and no flow rate keeps it open with this surface tension");
+      throw SolverError("The gap closes at x = " + std::to_string(*lastClosure_) +
+                        " cm: the cover is pulled onto the rod for every flow rate (a suction "
+                        "beyond what the cover bears, or a grid step too long for so soft a "
+                        "cover)");
     }
     throw SolverError("The meniscus pressure was not met in " + std::to_string(s_.Passes) +
                       " passes");
@@ -165,10 +175,8 @@ class Shooting {
   bool lowClosed_ = false;
 };
 
-void BuildGrid(CalculationState& s) {
-  const auto n = FittingGridIndex(s.L, s.Settings);
-  if (!n || *n < 1) throw SolverError("The bead is narrower than one grid step");
-  s.N = *n;
+void BuildCells(CalculationState& s, std::int32_t cells) {
+  s.N = cells;
   s.GrowGrid(s.N);
   // The grid spans the bead exactly, so that every refinement has its meniscus at x = 0.
   const Ext step = Divide(Ext{s.L}, static_cast<Ext>(s.N));
@@ -176,6 +184,49 @@ void BuildGrid(CalculationState& s) {
     s.X[static_cast<std::size_t>(i)] = Store(static_cast<Ext>(i) * step);
   }
   s.X[static_cast<std::size_t>(s.N)] = s.L;
+}
+
+void BuildGrid(CalculationState& s) {
+  const auto n = FittingGridIndex(s.L, s.Settings);
+  if (!n || *n < 1) throw SolverError("The bead is narrower than one grid step");
+  BuildCells(s, *n);
+}
+
+// A grid this many times coarser finds Q to about the fine grid's error times the factor to the
+// fourth, so that the fine iteration starts next to its answer and needs a few passes only; the
+// difference of the two answers estimates the fine grid's error. A short bead takes the
+// smaller factor.
+constexpr std::array<std::int32_t, 2> kCoarseFactors = {16, 4};
+constexpr std::int32_t kMinCoarseCells = 32;
+
+struct CoarseAnswer {
+  Ext q;
+  std::int32_t factor;
+};
+
+// Q on a coarse grid; empty when the fine grid is coarse already or the coarse one cannot be
+// solved (a soft cover can make its steps unstable).
+std::optional<CoarseAnswer> CoarseFlow(const CalculationState& fine, const Bead& bead,
+                                       const PowerLawRelation& liquid, Ext guess) {
+  const auto factor = std::find_if(kCoarseFactors.begin(), kCoarseFactors.end(),
+                                   [&](std::int32_t f) { return fine.N / f >= kMinCoarseCells; });
+  if (factor == kCoarseFactors.end() || fine.N % *factor != 0) return std::nullopt;
+  const std::int32_t cells = fine.N / *factor;
+  CalculationState coarse;
+  coarse.L = fine.L;
+  coarse.H0 = fine.H0;
+  coarse.R1 = fine.R1;
+  coarse.R2 = fine.R2;
+  coarse.U = fine.U;
+  coarse.Mu = fine.Mu;
+  BuildCells(coarse, cells);
+  try {
+    return CoarseAnswer{Shooting(coarse, bead, liquid).Run(guess, kWideSpread), *factor};
+  } catch (const SolverError&) {
+    return std::nullopt;
+  } catch (const FloatingPointError&) {
+    return std::nullopt;
+  }
 }
 
 // The Newtonian rigid answer by the trapezoid rule, the iteration's start.
@@ -230,21 +281,23 @@ Peak CellPeak(const CalculationState& s, std::int32_t i, Peak best) {
 }
 
 void Derive(CalculationState& s, const Bead& bead, const PowerLawRelation& liquid, Ext q) {
-  Ext zeta = std::numeric_limits<Ext>::quiet_NaN();
+  PowerLawRelation::Local last;
   Ext deflection = 0.0L;
   for (std::int32_t i = 0; i <= s.N; ++i) {
     const auto u = static_cast<std::size_t>(i);
     const Ext shift = s.P[i] * bead.compliance;
     if (std::fabs(shift) > std::fabs(deflection)) deflection = shift;
     const Ext h = GapHeight(s.L, s.H0, s.R1, s.R2, s.X[u]) + shift;
-    const PowerLawRelation::Local local = liquid.Solve(h, q, zeta);
-    zeta = local.zeta;
+    const PowerLawRelation::Local local =
+        liquid.Solve(h, q, i > 0 ? liquid.Start(last, h, q) : kNoStart);
+    last = local;
     s.H[u] = Store(h);
     s.DPdx[u] = Store(local.gradient);
     s.V[u][0] = s.U;
     s.V[u][kProfilePoints - 1] = 0.0;
+    const PowerLawRelation::Profile profile = liquid.ProfileOf(local);
     for (int j = 1; j < kProfilePoints - 1; ++j) {
-      s.V[u][static_cast<std::size_t>(j)] = Store(liquid.Velocity(h, local, h * j / 10.0L));
+      s.V[u][static_cast<std::size_t>(j)] = Store(liquid.Velocity(profile, j / 10.0L));
     }
   }
   Peak best{s.P[0], 0.0L};
@@ -292,8 +345,15 @@ void SolveWithOptions(CalculationState& s) {
   s.Passes = 0;
   s.Done = false;
   BuildGrid(s);
+  const Ext guess = StartingFlow(s, bead);
+  const std::optional<CoarseAnswer> coarse = CoarseFlow(s, bead, liquid, guess);
   Shooting shooting(s, bead, liquid);
-  const Ext q = shooting.Run(StartingFlow(s, bead));
+  const Ext q = coarse ? shooting.Run(coarse->q, kNarrowSpread) : shooting.Run(guess, kWideSpread);
+  s.ModelOut.hpGridError.reset();
+  if (coarse) {
+    const Ext f4 = std::pow(static_cast<Ext>(coarse->factor), 4.0L);
+    s.ModelOut.hpGridError = Store(Divide(coarse->q - q, (f4 - 1.0L) * q));
+  }
   // The grid holds the pressures of the pass of q: the iteration ends on it.
   Derive(s, bead, liquid, q);
   s.Done = true;

@@ -18,9 +18,15 @@ using Ext = long double;
 // to zeta^2 (about 1e-12, below the noise of the full forms there).
 constexpr Ext kLinearZeta = 1e-6L;
 constexpr int kMaxIterations = 60;
-// Newton's step squares the error: after a step this small the error of zeta is below 1e-16
+// Newton's step squares the error: after a step this small the error of zeta is about 1e-14
 // (the curvature of the flux ratio is of the order of its slope), and the step is the last.
-constexpr Ext kLastStep = 1e-8L;
+constexpr Ext kLastStep = 1e-7L;
+
+// x^y for x >= 0 through the base-2 logarithm: a third of the time of powl, and the error of
+// y log2(x) in extended precision stays far below a double's.
+Ext Power(Ext x, Ext y) {
+  return x == 0.0L ? 0.0L : std::exp2(y * std::log2(x));
+}
 
 Ext Sign(Ext z) {
   return z < 0.0L ? -1.0L : 1.0L;
@@ -33,38 +39,36 @@ PowerLawRelation::PowerLawRelation(double n, double k, double u)
       s_(1.0L / Ext{n}),
       k_(k),
       u_(u),
-      kUn_(Ext{k} * std::pow(Ext{u}, Ext{n})),
+      kUn_(Ext{k} * Power(Ext{u}, Ext{n})),
       newtonian_(n == 1.0) {}
 
 PowerLawRelation::Ratio PowerLawRelation::FluxRatio(Ext zeta) const {
   if (std::fabs(zeta) < kLinearZeta) {
     const Ext slope = -1.0L / (12.0L * n_);
-    return {0.5L + slope * zeta, slope};
+    return {0.5L + slope * zeta, slope, 0.0L, 0.0L};
   }
   // With m = c/H - 1/2, the wall speeds fix A H^(s+1) = -U / D and the flux is
   // Q / (U H) = c/H + W / D, D and W the differences of Phi and Omega across the gap.
   const Ext m = 1.0L / zeta;
   const Ext a = 0.5L - m;   // (H - c) / H
   const Ext b = -0.5L - m;  // -c / H
-  const Ext pa = std::pow(std::fabs(a), s_);
-  const Ext pb = std::pow(std::fabs(b), s_);
+  const Ext pa = Power(std::fabs(a), s_);
+  const Ext pb = Power(std::fabs(b), s_);
   const Ext d = (std::fabs(a) * pa - std::fabs(b) * pb) / (s_ + 1.0L);
   const Ext w = (Sign(a) * a * a * pa - Sign(b) * b * b * pb) / (s_ + 2.0L);
   const Ext dd = -Sign(a) * pa + Sign(b) * pb;
   const Ext dw = -std::fabs(a) * pa + std::fabs(b) * pb;
   const Ext r = 0.5L + m + w / d;
   const Ext drdm = 1.0L + (dw * d - w * dd) / (d * d);
-  return {r, -drdm * m * m};
+  return {r, -drdm * m * m, d, dd * -(m * m)};
 }
 
-Ext PowerLawRelation::ScaledGradient(Ext zeta) const {
-  if (std::fabs(zeta) < kLinearZeta) return zeta;
-  const Ext m = 1.0L / zeta;
-  const Ext a = 0.5L - m;
-  const Ext b = -0.5L - m;
-  const Ext d =
-      (std::pow(std::fabs(a), s_ + 1.0L) - std::pow(std::fabs(b), s_ + 1.0L)) / (s_ + 1.0L);
-  return -Sign(d) / std::pow(std::fabs(d), n_);
+// The scaled gradient G h^(n+1) / (K U^n) = -sgn(D) / |D|^n at zeta + step, from its value and
+// derivative n |D|^(-n-1) dD/dzeta at zeta; the step is too small for a second-order term.
+Ext PowerLawRelation::ScaledGradient(const Ratio& at, Ext zeta, Ext step) const {
+  if (at.d == 0.0L) return zeta + step;  // the linear response: the scaled gradient is zeta
+  const Ext inverse = Power(std::fabs(at.d), -n_);
+  return -Sign(at.d) * inverse + step * n_ * inverse / std::fabs(at.d) * at.dSlope;
 }
 
 PowerLawRelation::Local PowerLawRelation::SolveIteratively(Ext h, Ext q, Ext start) const {
@@ -90,7 +94,9 @@ PowerLawRelation::Local PowerLawRelation::SolveIteratively(Ext h, Ext q, Ext sta
     if (last) {
       Local local;
       local.zeta = zeta;
-      local.gradient = ScaledGradient(zeta) * kUn_ / std::pow(h, n_ + 1.0L);
+      local.ratio = target;
+      local.slope = at.slope;
+      local.gradient = ScaledGradient(at, zeta - step, step) * kUn_ / Power(h, n_ + 1.0L);
       local.stressZero =
           zeta == 0.0L ? std::numeric_limits<Ext>::infinity() : (0.5L + 1.0L / zeta) * h;
       return local;
@@ -98,6 +104,11 @@ PowerLawRelation::Local PowerLawRelation::SolveIteratively(Ext h, Ext q, Ext sta
   }
   throw SolverError("The power-law relation found no stress distribution for the gap " +
                     std::to_string(static_cast<double>(h)) + " cm");
+}
+
+Ext PowerLawRelation::Start(const Local& previous, Ext h, Ext q) const {
+  if (!(previous.slope < 0.0L)) return previous.zeta;
+  return previous.zeta + (Divide(q, u_ * h) - previous.ratio) / previous.slope;
 }
 
 PowerLawRelation::Local PowerLawRelation::Solve(Ext h, Ext q, Ext start) const {
@@ -110,17 +121,25 @@ PowerLawRelation::Local PowerLawRelation::Solve(Ext h, Ext q, Ext start) const {
   return local;
 }
 
-Ext PowerLawRelation::Velocity(Ext h, const Local& local, Ext y) const {
-  const Ext eta = y / h;
-  const Ext zeta = local.zeta;
-  if (std::fabs(zeta) < kLinearZeta) {
+PowerLawRelation::Profile PowerLawRelation::ProfileOf(const Local& local) const {
+  Profile profile;
+  profile.zeta = local.zeta;
+  // A Newtonian profile is the drag flow and a parabola whatever zeta is.
+  profile.linear = newtonian_ || std::fabs(local.zeta) < kLinearZeta;
+  if (profile.linear) return profile;
+  profile.m = 1.0L / local.zeta;
+  profile.film = Power(std::fabs(-0.5L - profile.m), s_ + 1.0L) / (s_ + 1.0L);
+  profile.d = Power(std::fabs(0.5L - profile.m), s_ + 1.0L) / (s_ + 1.0L) - profile.film;
+  return profile;
+}
+
+Ext PowerLawRelation::Velocity(const Profile& profile, Ext eta) const {
+  if (profile.linear) {
     // The drag flow with the linear response of a liquid of tangent viscosity n K (U/h)^(n-1).
-    return u_ * ((1.0L - eta) - zeta / (2.0L * n_) * eta * (1.0L - eta));
+    return u_ * ((1.0L - eta) - profile.zeta / (2.0L * n_) * eta * (1.0L - eta));
   }
-  const Ext m = 1.0L / zeta;
-  const auto phi = [this](Ext z) { return std::pow(std::fabs(z), s_ + 1.0L) / (s_ + 1.0L); };
-  const Ext d = phi(0.5L - m) - phi(-0.5L - m);
-  return u_ * (1.0L - (phi(eta - 0.5L - m) - phi(-0.5L - m)) / d);
+  const Ext phi = Power(std::fabs(eta - 0.5L - profile.m), s_ + 1.0L) / (s_ + 1.0L);
+  return u_ * (1.0L - (phi - profile.film) / profile.d);
 }
 
 }  // namespace orvane::solver

@@ -16,7 +16,13 @@ class PowerLawRelation {
     long double zeta = 0.0L;
     long double gradient = 0.0L;    // G
     long double stressZero = 0.0L;  // c, where the stress vanishes; infinite for zeta = 0
+    long double ratio = 0.0L;       // Q/(U H)
+    long double slope = 0.0L;       // d ratio / d zeta there, for the next solve's start
   };
+
+  // Where to start the solve for gap h and flux q after `previous`, a nearby point's answer:
+  // one Newton step on the previous slope, leaving an error of the order of the change squared.
+  long double Start(const Local& previous, long double h, long double q) const;
 
   // G and c at gap h for flux q per unit width. `start` is where the solve of zeta begins (the
   // last answer of a neighbouring point makes it short). For n = 1 the gradient is the legacy
@@ -26,18 +32,31 @@ class PowerLawRelation {
   // The same by the power-law iteration whatever n is, for checking it against n = 1.
   Local SolveIteratively(long double h, long double q, long double start) const;
 
-  // The velocity at height y across the gap h of the local state `local`.
-  long double Velocity(long double h, const Local& local, long double y) const;
+  // What the velocity profile of a local state needs, formed once for all its heights.
+  struct Profile {
+    long double zeta = 0.0L;
+    bool linear = true;
+    long double m = 0.0L;     // c/H - 1/2
+    long double film = 0.0L;  // Phi(-c/H)
+    long double d = 0.0L;     // Phi(1 - c/H) - Phi(-c/H)
+  };
+  Profile ProfileOf(const Local& local) const;
+
+  // The velocity at height eta H across the gap (eta = 0 at the film, 1 at the rod).
+  long double Velocity(const Profile& profile, long double eta) const;
 
   // The flux ratio Q/(U H) and its derivative for a given zeta.
   struct Ratio {
     long double r = 0.0L;
-    long double slope = 0.0L;  // dr/dzeta
+    long double slope = 0.0L;   // dr/dzeta
+    long double d = 0.0L;       // D, the difference of Phi across the gap scaled by H; 0 when
+                                // the linear response is used
+    long double dSlope = 0.0L;  // dD/dzeta
   };
   Ratio FluxRatio(long double zeta) const;
 
-  // The scaled gradient G h^(n+1) / (K U^n) for a given zeta.
-  long double ScaledGradient(long double zeta) const;
+  // The scaled gradient G h^(n+1) / (K U^n) at zeta + step from the flux ratio at zeta.
+  long double ScaledGradient(const Ratio& at, long double zeta, long double step) const;
 
   long double n() const { return n_; }
 

@@ -101,7 +101,17 @@ std::vector<std::string> RunWarnings(const solver::CalculationState& s,
   if (s.U < 0.0 && s.Mu < 0.0) {
     warnings.push_back("film speed and viscosity are both negative: not a physical machine");
   }
-  if (!gridError) gridError = HpGridError(s);
+  if (s.Model.Active()) {
+    // The legacy estimate reads the legacy scheme's sums; the model with options brings its own.
+    if (!gridError) gridError = s.ModelOut.hpGridError;
+    if (!gridError) {
+      warnings.push_back(
+          "the grid error of Hp is not known: no coarser grid could be solved "
+          "(see orvane-cli converge)");
+    }
+  } else if (!gridError) {
+    gridError = HpGridError(s);
+  }
   if (gridError && std::fabs(*gridError) > kGridErrorWarning) {
     warnings.push_back("the grid is too coarse for the nip: Hp is off by about " +
                        PercentText(*gridError) + " (see orvane-cli converge)");

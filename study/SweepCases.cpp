@@ -1,6 +1,9 @@
 #include "study/SweepCases.h"
 
 #include <algorithm>
+#include <string>
+
+#include "solver/ModelOptions.h"
 
 namespace orvane::study {
 
@@ -53,6 +56,10 @@ std::uint64_t SweepCases::Fingerprint(const std::string& header) const {
   Mix(hash, header);
   Mix(hash, std::string(1, request_.base.decimalSeparator));
   for (const auto& field : request_.base.inputs.fields) Mix(hash, field);
+  // Parts of sweeps of different models never merge; a legacy sweep's print is unchanged.
+  for (const solver::ModelInputRow& row : solver::kModelInputs) {
+    if (const auto& value = request_.base.model.*row.field) Mix(hash, std::to_string(*value));
+  }
   for (const auto& varied : request_.varied) {
     Mix(hash, varied.name);
     for (const auto& text : varied.texts) Mix(hash, text);

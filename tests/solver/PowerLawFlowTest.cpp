@@ -67,7 +67,7 @@ TEST(PowerLawFlowTest, GivesBackTheGradientOfAnIntegratedVelocityProfile) {
           << where;
       const Real y = 0.3L * h;
       const Real velocity = u + across(shear, 0.0L, y);
-      EXPECT_NEAR(static_cast<double>(liquid.Velocity(h, local, y) / u),
+      EXPECT_NEAR(static_cast<double>(liquid.Velocity(liquid.ProfileOf(local), y / h) / u),
                   static_cast<double>(velocity / u), 1e-10)
           << where;
     }

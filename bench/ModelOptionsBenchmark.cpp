@@ -1,0 +1,29 @@
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "run/RunCase.h"
+
+namespace {
+
+// A whole run at the start-up inputs with all three model options: a shear-thinning liquid
+// (n = 0.5), the meniscus's pull (30 mN/m) and a 10 mm cover of 5 MPa. The explorer stays live
+// while this takes well under its budget.
+void BM_StartUpRunAllOptions(benchmark::State& bench) {
+  orvane::run::RunRequest request{orvane::run::StartUpInputs(), '.'};
+  request.inputs.saveFileName =
+      (std::filesystem::temp_directory_path() / "orvane-bench-options.txt").string();
+  request.model.flowIndex = 0.5;
+  request.model.surfaceTension = 30.0;
+  request.model.coverModulus = 5.0;
+  request.model.coverThickness = 1.0;  // cm
+  for (auto _ : bench) {
+    const auto run = orvane::run::RunCase(request);
+    if (!run.Finished()) bench.SkipWithError("run failed");
+    benchmark::DoNotOptimize(run.state.results.Q);
+  }
+}
+
+BENCHMARK(BM_StartUpRunAllOptions)->Unit(benchmark::kMillisecond);
+
+}  // namespace
