@@ -39,6 +39,7 @@
 #include "charts/RunCharts.h"
 #include "charts/Streamlines.h"
 #include "explorer/InputMarks.h"
+#include "explorer/PinnedCases.h"
 #include "explorer/StudySettings.h"
 #include "explorer/SummaryText.h"
 #include "explorer/SweepView.h"
@@ -175,6 +176,7 @@ ExplorerWindow::ExplorerWindow(ExplorerModel& model, QWidget* parent)
   connect(&model_, &ExplorerModel::inputsChanged, this, &ExplorerWindow::ShowInputs);
   connect(&model_, &ExplorerModel::resultChanged, this, &ExplorerWindow::ShowResult);
   connect(&model_, &ExplorerModel::convergedChanged, this, &ExplorerWindow::ShowSummary);
+  connect(&model_, &ExplorerModel::pinsChanged, this, &ExplorerWindow::UpdateCharts);
   for (QLineEdit* field : findChildren<QLineEdit*>()) field->installEventFilter(this);
   RestoreSettings();
   ShowInputs();
@@ -302,6 +304,11 @@ void ExplorerWindow::BuildMenus() {
   });
   file->addSeparator();
   add(file, "&Quit", QKeySequence::Quit, [this] { close(); });
+  QMenu* chart = menuBar()->addMenu("&Chart");
+  add(chart, "&Pin Case", QKeySequence(Qt::CTRL | Qt::Key_K), [this] {
+    model_.PinShown();
+  })->setToolTip("Keeps the case drawn on every chart, dashed, to compare the next ones with");
+  add(chart, "&Clear Pinned Cases", QKeySequence(), [this] { model_.ClearPins(); });
   QMenu* help = menuBar()->addMenu("&Help");
   add(help, "The &Model", QKeySequence::HelpContents, [this] { ShowModelPage(); });
   add(help, "&About", QKeySequence(), [this] {
@@ -413,8 +420,22 @@ charts::Panel ExplorerWindow::PanelAt(int tab) const {
   const solver::CalculationState* s = model_.Shown();
   if (s == nullptr) return {};
   const auto place = static_cast<double>(profilePlace_->value()) / kSliderSteps;
-  charts::Panel panel = charts::kRunCharts[static_cast<std::size_t>(tab)].build(
-      *s, {static_cast<std::int32_t>(place * s->N + 0.5)});
+  const charts::RunChart& chart = charts::kRunCharts[static_cast<std::size_t>(tab)];
+  const auto at = [place](const solver::CalculationState& state) {
+    return std::vector<std::int32_t>{static_cast<std::int32_t>(place * state.N + 0.5)};
+  };
+  charts::Panel panel = chart.build(*s, at(*s));
+  if (!model_.Pinned().empty()) {
+    const run::WindowInputs& drawn =
+        model_.ShownInputs() != nullptr ? *model_.ShownInputs() : model_.Inputs();
+    std::vector<charts::Panel> pinned;
+    std::vector<std::string> labels;
+    for (const PinnedCase& pin : model_.Pinned()) {
+      pinned.push_back(chart.build(pin.result->state, at(pin.result->state)));
+      labels.push_back(PinnedLabel(pin, drawn, model_.DecimalSeparator()));
+    }
+    OverlayPinned(panel, pinned, labels);
+  }
   if (!chartNote_.empty()) panel.note += (panel.note.empty() ? "" : "; ") + chartNote_;
   return panel;
 }

@@ -21,8 +21,10 @@
 #include <QTextDocument>
 #include <QTextTable>
 #include <QTimer>
+#include <QXYSeries>
 #include <QtTest>
 
+#include "charts/RunCharts.h"
 #include "explorer/ExplorerModel.h"
 #include "explorer/ExplorerWindow.h"
 #include "explorer/SweepView.h"
@@ -386,6 +388,46 @@ class ExplorerWindowTest : public QObject {
     QTest::keyClicks(gap, "0.2");
     QCOMPARE(gap->property("problem").toString(),
              QString("not a number: the decimal symbol here is ',', not '.'"));
+  }
+
+  // A pinned case stays on every chart, dashed and named by the inputs it differs by, beside
+  // the later case; the exported chart holds both.
+  void APinnedCaseIsOverlaid() {
+    const test::TempDir dir;
+    ExplorerModel model('.');
+    ExplorerWindow window(model);
+    QVERIFY(NextResult(model));
+    const solver::CalculationState first = *model.Shown();
+    window.findChild<QAction*>("PinCase")->trigger();
+    model.SetField(1, "0.2");
+    QVERIFY(NextResult(model));
+    QCOMPARE(model.Shown()->H0, 0.02);
+    for (QChartView* view : window.findChildren<QChartView*>()) {
+      QStringList names;
+      for (QAbstractSeries* series : view->chart()->series()) names << series->name();
+      QVERIFY2(names.contains("Pinned: H0 = 0.1 mm"), qPrintable(view->objectName()));
+    }
+    // The pressure chart's pinned line is the first case's pressure, point for point.
+    QChart* pressure = window.findChild<QChartView*>("PressureChart")->chart();
+    const charts::Panel original = charts::PressurePanel(first);
+    QXYSeries* pinned = nullptr;
+    for (QAbstractSeries* series : pressure->series()) {
+      if (series->name() == "Pinned: H0 = 0.1 mm") pinned = qobject_cast<QXYSeries*>(series);
+    }
+    QVERIFY(pinned != nullptr);
+    QCOMPARE(static_cast<std::size_t>(pinned->count()), original.curves.front().x.size());
+    QCOMPARE(pinned->at(pinned->count() / 2).y(),
+             original.curves.front().y[original.curves.front().y.size() / 2]);
+    QCOMPARE(pinned->pen().style(), Qt::DashLine);
+    window.ChartTabs()->setCurrentIndex(0);
+    QVERIFY(!window.ExportChartTo(dir.File("both.svg")).has_value());
+    QVERIFY(test::ReadBytes(dir.File("both.svg")).find("Pinned: H0 = 0.1 mm") != std::string::npos);
+
+    window.findChild<QAction*>("ClearPinnedCases")->trigger();
+    for (QAbstractSeries* series :
+         window.findChild<QChartView*>("PressureChart")->chart()->series()) {
+      QVERIFY(!series->name().startsWith("Pinned"));
+    }
   }
 
   // The logarithmic gap slider writes its value into the field and runs it.
