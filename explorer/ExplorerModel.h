@@ -44,6 +44,8 @@ class ExplorerModel : public QObject {
   // The grid-converged answers of Latest(), computing until they arrive; null where there are
   // none to find (a failed case, a file shown).
   const ConvergedCase* Converged() const { return converged_.get(); }
+  // The case the charts draw: the newest that ran, or the file shown; null before the first.
+  const CaseResult* ShownCase() const { return lastGood_.get(); }
   // The grid the charts draw: the newest case that finished, or the file shown.
   const solver::CalculationState* Shown() const;
   // The inputs of the case the charts draw, as they were typed; null before the first.

@@ -5,6 +5,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -19,6 +20,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -38,6 +41,7 @@
 #include "charts/FigureRenderer.h"
 #include "charts/RunCharts.h"
 #include "charts/Streamlines.h"
+#include "explorer/CaseReport.h"
 #include "explorer/InputMarks.h"
 #include "explorer/PinnedCases.h"
 #include "explorer/StudySettings.h"
@@ -302,6 +306,12 @@ void ExplorerWindow::BuildMenus() {
         QFileDialog::getSaveFileName(this, "Export Chart", "chart.png", "PNG (*.png);;SVG (*.svg)");
     if (!path.isEmpty()) Report(ExportChartTo(path.toStdString()), "Exported " + path);
   });
+  add(file, "Export &Report (PDF)...", QKeySequence(Qt::CTRL | Qt::Key_R), [this] {
+    const QString path =
+        QFileDialog::getSaveFileName(this, "Export Report", "case-report.pdf", "PDF (*.pdf)");
+    if (!path.isEmpty()) Report(ExportReportTo(path.toStdString()), "Exported " + path);
+  });
+  add(file, "&Print Report...", QKeySequence::Print, [this] { PrintReport(); });
   file->addSeparator();
   add(file, "&Quit", QKeySequence::Quit, [this] { close(); });
   QMenu* chart = menuBar()->addMenu("&Chart");
@@ -480,6 +490,47 @@ std::optional<std::string> ExplorerWindow::ExportCsvTo(const std::string& path) 
   const solver::CalculationState* s = model_.Shown();
   if (s == nullptr) return std::string("no results to export");
   return study::WriteWhole(path, report::GridCsv(*s));
+}
+
+std::optional<CaseReport> ExplorerWindow::ReportContent() const {
+  const CaseResult* shown = model_.ShownCase();
+  if (shown == nullptr) return std::nullopt;
+  CaseReport report;
+  report.title = model_.ShownFile().empty()
+                     ? "Coater case of " +
+                           QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm").toStdString()
+                     : "Coater case from " + model_.ShownFile();
+  const run::WindowInputs& inputs =
+      model_.ShownInputs() != nullptr ? *model_.ShownInputs() : model_.Inputs();
+  for (std::size_t i = 0; i < kInputCount; ++i) {
+    report.inputs.emplace_back(
+        kSliderRows[i].title,
+        inputs.fields[i] + " " + solver::UnitName(solver::kInputs[i], inputs.unit));
+  }
+  const ConvergedCase* converged = model_.Latest() == shown ? model_.Converged() : nullptr;
+  report.summary = SummaryRows(*shown, model_.DecimalSeparator(), converged);
+  for (std::size_t t = 0; t < charts::kRunCharts.size(); ++t) {
+    const std::string name = charts::kRunCharts[t].name;
+    if (name == "pressure" || name == "streamlines") {
+      report.charts.push_back(PanelAt(static_cast<int>(t)));
+    }
+  }
+  return report;
+}
+
+std::optional<std::string> ExplorerWindow::ExportReportTo(const std::string& path) {
+  const auto report = ReportContent();
+  if (!report) return std::string("no case to report yet");
+  return WriteReportPdf(*report, path);
+}
+
+void ExplorerWindow::PrintReport() {
+  const auto report = ReportContent();
+  if (!report) return Report(std::string("no case to print yet"), {});
+  QPrinter printer;
+  QPrintDialog dialog(&printer, this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  Report(PaintReport(*report, printer), "Printed the report");
 }
 
 std::optional<std::string> ExplorerWindow::ExportChartTo(const std::string& path) {

@@ -19,6 +19,7 @@ class QTimer;
 
 namespace orvane::explorer {
 
+struct CaseReport;
 class SweepView;
 class TargetView;
 
@@ -39,6 +40,8 @@ class ExplorerWindow : public QMainWindow {
   QString ErrorShown() const;
   std::optional<std::string> SaveResultFileTo(const std::string& path);
   std::optional<std::string> ExportCsvTo(const std::string& path);
+  // One page on the case drawn: inputs, results and the pressure and flow charts.
+  std::optional<std::string> ExportReportTo(const std::string& path);
   // The chart of the page shown: the sweep's curves on the sweep page, else the case chart.
   std::optional<std::string> ExportChartTo(const std::string& path);
 
@@ -76,6 +79,9 @@ class ExplorerWindow : public QMainWindow {
   void RestoreSettings();
   void SaveSettings() const;
   charts::Panel PanelAt(int tab) const;
+  // Null before the first case.
+  std::optional<CaseReport> ReportContent() const;
+  void PrintReport();
   // The panel of the chart tab shown.
   charts::Panel CurrentPanel() const;
 

@@ -430,6 +430,25 @@ class ExplorerWindowTest : public QObject {
     }
   }
 
+  // The report is one PDF page; a folder that does not exist is named in the error.
+  void TheReportIsOnePage() {
+    const test::TempDir dir;
+    ExplorerModel model('.');
+    ExplorerWindow window(model);
+    QVERIFY(NextResult(model));
+    QVERIFY(!window.ExportReportTo(dir.File("report.pdf")).has_value());
+    const std::string pdf = test::ReadBytes(dir.File("report.pdf"));
+    QVERIFY(pdf.starts_with("%PDF-"));
+    std::size_t pages = 0;
+    for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos;
+         at = pdf.find("/Type /Page", at + 1)) {
+      if (pdf.compare(at, 12, "/Type /Pages") != 0) ++pages;
+    }
+    QCOMPARE(pages, std::size_t{1});
+    const auto error = window.ExportReportTo(dir.File("no/such/folder/report.pdf"));
+    QVERIFY(error.has_value() && error->find("no/such/folder") != std::string::npos);
+  }
+
   // The logarithmic gap slider writes its value into the field and runs it.
   void ASliderDrivesItsField() {
     ExplorerModel model('.');
