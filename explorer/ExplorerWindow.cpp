@@ -4,12 +4,15 @@
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -42,6 +45,7 @@
 #include "charts/RunCharts.h"
 #include "charts/Streamlines.h"
 #include "explorer/CaseReport.h"
+#include "explorer/ChartViewer.h"
 #include "explorer/InputMarks.h"
 #include "explorer/PinnedCases.h"
 #include "explorer/StudySettings.h"
@@ -70,6 +74,7 @@ namespace {
 constexpr int kTypingPauseMs = 400;
 // A success in the status bar fades; an error stays in the banner.
 constexpr int kStatusMs = 8000;
+constexpr int kRecentFiles = 8;
 
 // Small enough for a 1024 x 768 screen or a magnified one, large enough for titles and ticks.
 constexpr QSize kChartMinimum(360, 260);
@@ -250,7 +255,7 @@ QWidget* ExplorerWindow::BuildInputs() {
 
 void ExplorerWindow::BuildCharts() {
   for (const charts::RunChart& chart : charts::kRunCharts) {
-    auto* view = new QChartView(new QChart);
+    auto* view = new ChartViewer(new QChart, model_.DecimalSeparator());
     view->setObjectName(chart.objectName);
     view->setRenderHint(QPainter::Antialiasing);
     view->setMinimumSize(kChartMinimum);
@@ -285,30 +290,29 @@ void ExplorerWindow::BuildMenus() {
     return action;
   };
   add(file, "&Open...", QKeySequence::Open, [this] {
-    const QString path =
-        QFileDialog::getOpenFileName(this, "Open Result File", {}, "Result files (*.txt);;All (*)");
+    const QString path = AskPath(false, "Open Result File", "", "Result files (*.txt);;All (*)");
     if (!path.isEmpty()) Report(OpenFile(path.toStdString()), "Opened " + path);
   });
+  recent_ = file->addMenu("Open &Recent");
+  recent_->setObjectName("RecentFiles");
+  ShowRecentFiles();
   add(file, "&Save Result File...", QKeySequence::Save, [this] {
     if (!ConfirmSave()) return;
-    const QString path = QFileDialog::getSaveFileName(this, "Save Result File", "result.txt");
+    const QString path = AskPath(true, "Save Result File", "result.txt", "Result files (*.txt)");
     if (!path.isEmpty()) Report(SaveResultFileTo(path.toStdString()), "Saved " + path);
   });
   add(file, "Export &CSV...", QKeySequence(Qt::CTRL | Qt::Key_E), [this] {
     const bool sweep = viewTabs_->currentWidget() == sweep_;
-    const QString path =
-        QFileDialog::getSaveFileName(this, sweep ? "Export Sweep CSV" : "Export Grid CSV",
-                                     sweep ? "sweep.csv" : "grid.csv", "CSV (*.csv)");
+    const QString path = AskPath(true, sweep ? "Export Sweep CSV" : "Export Grid CSV",
+                                 sweep ? "sweep.csv" : "grid.csv", "CSV (*.csv)");
     if (!path.isEmpty()) Report(ExportCsvTo(path.toStdString()), "Exported " + path);
   });
   add(file, "Export C&hart...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), [this] {
-    const QString path =
-        QFileDialog::getSaveFileName(this, "Export Chart", "chart.png", "PNG (*.png);;SVG (*.svg)");
+    const QString path = AskPath(true, "Export Chart", "chart.png", "PNG (*.png);;SVG (*.svg)");
     if (!path.isEmpty()) Report(ExportChartTo(path.toStdString()), "Exported " + path);
   });
   add(file, "Export &Report (PDF)...", QKeySequence(Qt::CTRL | Qt::Key_R), [this] {
-    const QString path =
-        QFileDialog::getSaveFileName(this, "Export Report", "case-report.pdf", "PDF (*.pdf)");
+    const QString path = AskPath(true, "Export Report", "case-report.pdf", "PDF (*.pdf)");
     if (!path.isEmpty()) Report(ExportReportTo(path.toStdString()), "Exported " + path);
   });
   add(file, "&Print Report...", QKeySequence::Print, [this] { PrintReport(); });
@@ -319,6 +323,27 @@ void ExplorerWindow::BuildMenus() {
     model_.PinShown();
   })->setToolTip("Keeps the case drawn on every chart, dashed, to compare the next ones with");
   add(chart, "&Clear Pinned Cases", QKeySequence(), [this] { model_.ClearPins(); });
+  chart->addSeparator();
+  logPressure_ =
+      add(chart, "&Logarithmic Pressure Axis", QKeySequence(), [this] { UpdateCharts(); });
+  logPressure_->setCheckable(true);
+  logPressure_->setToolTip(
+      "At small gaps the pressure is a spike at the nip; a log axis shows "
+      "the rest of the bead too");
+  add(chart, "&Reset Zoom", QKeySequence(Qt::CTRL | Qt::Key_0), [this] {
+    for (QChartView* view : views_) view->chart()->zoomReset();
+  });
+  chart->addSeparator();
+  add(chart, "Copy C&hart", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), [this] {
+    QWidget* shown =
+        viewTabs_->currentWidget() == tabs_ ? tabs_->currentWidget() : viewTabs_->currentWidget();
+    QGuiApplication::clipboard()->setImage(shown->grab().toImage());
+    statusBar()->showMessage("Copied the chart", kStatusMs);
+  });
+  add(chart, "Copy &Values", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C), [this] {
+    QGuiApplication::clipboard()->setText(ValuesText());
+    statusBar()->showMessage("Copied the inputs and results", kStatusMs);
+  });
   QMenu* help = menuBar()->addMenu("&Help");
   add(help, "The &Model", QKeySequence::HelpContents, [this] { ShowModelPage(); });
   add(help, "&About", QKeySequence(), [this] {
@@ -392,7 +417,8 @@ void ExplorerWindow::ShowInputs() {
     const std::string& text = model_.Inputs().fields[i];
     // Setting the same text would move the cursor of a field being typed in.
     if (fields_[i]->text() != Q(text)) fields_[i]->setText(Q(text));
-    captions_[i]->setText(Q(std::string(solver::Caption(solver::kInputs[i], unit))));
+    // One name per input everywhere in the window, the unit once, beside the field.
+    captions_[i]->setText(QString::fromUtf8(kSliderRows[i].title));
     units_[i]->setText(Q(solver::UnitName(solver::kInputs[i], unit)));
     if (const auto value = run::ParseNumber(text, model_.DecimalSeparator())) {
       const QSignalBlocker block(sliders_[i]);
@@ -410,6 +436,9 @@ void ExplorerWindow::ShowResult() {
 }
 
 void ExplorerWindow::ShowSummary() {
+  const QString file = QFileInfo(Q(model_.ShownFile())).fileName();
+  setWindowTitle(file.isEmpty() ? "Orvane Coater Explorer"
+                                : file + " \u2014 Orvane Coater Explorer");
   QString html;
   if (!model_.ShownFile().empty()) {
     html += "<p><i>" + Q(model_.ShownFile()).toHtmlEscaped() + "</i></p>";
@@ -435,6 +464,9 @@ charts::Panel ExplorerWindow::PanelAt(int tab) const {
     return std::vector<std::int32_t>{static_cast<std::int32_t>(place * state.N + 0.5)};
   };
   charts::Panel panel = chart.build(*s, at(*s));
+  const bool logY =
+      logPressure_ != nullptr && logPressure_->isChecked() && std::string(chart.name) == "pressure";
+  if (logY) panel.logY = true;
   if (!model_.Pinned().empty()) {
     const run::WindowInputs& drawn =
         model_.ShownInputs() != nullptr ? *model_.ShownInputs() : model_.Inputs();
@@ -442,6 +474,7 @@ charts::Panel ExplorerWindow::PanelAt(int tab) const {
     std::vector<std::string> labels;
     for (const PinnedCase& pin : model_.Pinned()) {
       pinned.push_back(chart.build(pin.result->state, at(pin.result->state)));
+      pinned.back().logY = logY;
       labels.push_back(PinnedLabel(pin, drawn, model_.DecimalSeparator()));
     }
     OverlayPinned(panel, pinned, labels);
@@ -470,6 +503,7 @@ std::optional<std::string> ExplorerWindow::OpenFile(const std::string& path) {
     return path + ": " + error->Message();
   }
   model_.ShowFile(std::get<report::ResultFileData>(read), path);
+  RememberFile(Q(path));
   return std::nullopt;
 }
 
@@ -481,6 +515,7 @@ std::optional<std::string> ExplorerWindow::SaveResultFileTo(const std::string& p
     return study::ExplainedError(run.result, run.state);
   }
   if (run.result.someStageNotOpened) return std::string("File can not open!");
+  RememberFile(Q(path));
   return std::nullopt;
 }
 
@@ -490,6 +525,51 @@ std::optional<std::string> ExplorerWindow::ExportCsvTo(const std::string& path) 
   const solver::CalculationState* s = model_.Shown();
   if (s == nullptr) return std::string("no results to export");
   return study::WriteWhole(path, report::GridCsv(*s));
+}
+
+QString ExplorerWindow::AskPath(bool save, const QString& title, const QString& name,
+                                const QString& filter) {
+  QSettings settings;
+  const QDir folder(settings.value("dialogs/folder").toString());
+  const QString suggested = name.isEmpty() ? folder.path() : folder.filePath(name);
+  const QString path = save ? QFileDialog::getSaveFileName(this, title, suggested, filter)
+                            : QFileDialog::getOpenFileName(this, title, suggested, filter);
+  if (!path.isEmpty()) settings.setValue("dialogs/folder", QFileInfo(path).absolutePath());
+  return path;
+}
+
+void ExplorerWindow::RememberFile(const QString& path) {
+  QSettings settings;
+  QStringList files = settings.value("files/recent").toStringList();
+  const QString full = QFileInfo(path).absoluteFilePath();
+  files.removeAll(full);
+  files.prepend(full);
+  while (files.size() > kRecentFiles) files.removeLast();
+  settings.setValue("files/recent", files);
+  ShowRecentFiles();
+}
+
+void ExplorerWindow::ShowRecentFiles() {
+  recent_->clear();
+  const QStringList files = QSettings().value("files/recent").toStringList();
+  for (const QString& path : files) {
+    connect(recent_->addAction(path), &QAction::triggered, this,
+            [this, path] { Report(OpenFile(path.toStdString()), "Opened " + path); });
+  }
+  recent_->setEnabled(!files.isEmpty());
+}
+
+QString ExplorerWindow::ValuesText() const {
+  QString text;
+  if (const auto report = ReportContent()) {
+    for (const auto& [caption, value] : report->inputs) {
+      text += Q(caption) + "\t" + Q(value) + "\n";
+    }
+    for (const SummaryRow& row : report->summary) {
+      text += Q(row.label) + "\t" + Q(row.value) + "\n";
+    }
+  }
+  return text;
 }
 
 std::optional<CaseReport> ExplorerWindow::ReportContent() const {

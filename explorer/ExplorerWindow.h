@@ -10,7 +10,9 @@
 #include "explorer/ExplorerModel.h"
 
 class QChartView;
+class QAction;
 class QLabel;
+class QMenu;
 class QLineEdit;
 class QRadioButton;
 class QSlider;
@@ -81,6 +83,12 @@ class ExplorerWindow : public QMainWindow {
   charts::Panel PanelAt(int tab) const;
   // Null before the first case.
   std::optional<CaseReport> ReportContent() const;
+  // The inputs and results as tab-separated lines, for a spreadsheet.
+  QString ValuesText() const;
+  // A file dialog that opens in the folder used last.
+  QString AskPath(bool save, const QString& title, const QString& name, const QString& filter);
+  void RememberFile(const QString& path);
+  void ShowRecentFiles();
   void PrintReport();
   // The panel of the chart tab shown.
   charts::Panel CurrentPanel() const;
@@ -97,6 +105,8 @@ class ExplorerWindow : public QMainWindow {
   QTimer* typingPause_ = nullptr;
   std::array<bool, kInputCount> typing_{};
   QLabel* staleNote_ = nullptr;
+  QMenu* recent_ = nullptr;
+  QAction* logPressure_ = nullptr;
   QWidget* errorBanner_ = nullptr;
   QLabel* errorText_ = nullptr;
   std::string chartNote_;
