@@ -205,6 +205,8 @@ QWidget* ExplorerWindow::BuildInputs() {
     grid->addWidget(captions_[i], r, 0);
     fields_[i] = new QLineEdit(inputs);
     fields_[i]->setObjectName(row.name);
+    fields_[i]->setToolTip(QString::fromUtf8(row.tip));
+    captions_[i]->setToolTip(QString::fromUtf8(row.tip));
     grid->addWidget(fields_[i], r, 1);
     units_[i] = new QLabel(inputs);
     units_[i]->setObjectName(QString(row.name) + "Unit");
@@ -386,7 +388,7 @@ void ExplorerWindow::ShowMarks() {
     const QString problem = marks.problems[i] ? Q(*marks.problems[i]) : QString();
     if (fields_[i]->property("problem").toString() == problem) continue;
     fields_[i]->setProperty("problem", problem);
-    fields_[i]->setToolTip(problem);
+    fields_[i]->setToolTip(problem.isEmpty() ? QString::fromUtf8(kSliderRows[i].tip) : problem);
     fields_[i]->setStyleSheet(
         problem.isEmpty() ? QString()
                           : "QLineEdit { background: #ffe4e4; border: 2px solid #c00000; }");

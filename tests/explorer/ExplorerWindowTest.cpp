@@ -283,6 +283,7 @@ class ExplorerWindowTest : public QObject {
     QTest::keyClick(gap, Qt::Key_Return);
     QCOMPARE(model.Inputs().fields[1], std::string("abc"));
     QCOMPARE(gap->property("problem").toString(), QString("the number is not finished"));
+    QCOMPARE(gap->toolTip(), QString("the number is not finished"));
 
     // Good inputs again: the marks go.
     width->selectAll();
@@ -294,6 +295,7 @@ class ExplorerWindowTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(model.Latest()->ok && model.Shown()->H0 == 0.015, 60000);
     QVERIFY(!note->isVisibleTo(&window));
     QCOMPARE(gap->property("problem").toString(), QString());
+    QCOMPARE(gap->toolTip(), QString(kSliderRows[1].tip));
     QVERIFY(!window.findChild<QLabel*>("Summary")->text().contains("Last good case"));
     QVERIFY(!chartTitle().contains("Last good case"));
   }
