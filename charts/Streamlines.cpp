@@ -177,7 +177,6 @@ Panel StreamlinePanel(const CalculationState& s) {
     return d.panel;
   }
   const std::vector<StreamColumn> columns = Columns(s);
-  AddWalls(d, columns);
   const double q = s.results.Q;
   AddThroughLines(d, columns, q);
   AddThroughLine(d, columns, q, "dividing streamline \u03C8 = Q", kDividingColour);
@@ -192,6 +191,8 @@ Panel StreamlinePanel(const CalculationState& s) {
   } else {
     AddNote(d.panel, "no recirculation: the liquid flows toward the nip across the whole gap");
   }
+  // Last, so that the film stays visible where the dividing streamline runs along it.
+  AddWalls(d, columns);
   return d.panel;
 }
 

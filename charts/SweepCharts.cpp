@@ -20,7 +20,8 @@ std::vector<Quantity> Quantities(const SweepLayout& layout) {
   const LengthUnit u = LengthUnitFor(layout.unitMm);
   const double l = u.perCm;
   std::vector<Quantity> quantities = {
-      {"Flow rate Q", u.name + "2/s", [=](const SweepCase& c) { return c.results.Q * l * l; }},
+      {"Flow rate Q", u.name + "\xC2\xB2/s",
+       [=](const SweepCase& c) { return c.results.Q * l * l; }},
       {"Coating thickness Hp", u.name, [=](const SweepCase& c) { return c.results.Hp * l; }},
       {"Thickness ratio Hp/H0", "-", [](const SweepCase& c) { return c.results.HpRatio; }},
       {"Maximum pressure Pmax", "Pa", [](const SweepCase& c) { return c.results.Pmax; }},
@@ -35,8 +36,8 @@ std::vector<Quantity> Quantities(const SweepLayout& layout) {
 
 // The value as typed without the spaces around it ("2, 4" lists " 4"), which a legend would
 // show doubled.
-std::string CurveName(const SweepLayout& layout, std::size_t curve) {
-  if (layout.varied.size() < 2) return layout.varied.front().name;
+std::string CurveName(const SweepLayout& layout, const Quantity& quantity, std::size_t curve) {
+  if (layout.varied.size() < 2) return quantity.title;
   const SweepInput& second = layout.varied[1];
   const std::string& typed = second.texts[curve];
   const std::size_t from = typed.find_first_not_of(" \t");
@@ -67,7 +68,7 @@ Panel QuantityPanel(const Quantity& quantity, const SweepLayout& layout,
   const auto order = SortedOrder(first.values);
   for (std::size_t c = 0; c < curves; ++c) {
     Curve curve;
-    curve.name = CurveName(layout, c);
+    curve.name = CurveName(layout, quantity, c);
     bool gap = false;
     for (const std::size_t k : order) {
       const SweepCase& s = cases.at(k * curves + c);

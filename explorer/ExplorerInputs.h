@@ -14,6 +14,7 @@ enum class SliderScale { kLinear, kLogarithmic };
 struct SliderRow {
   const char* name;   // objectName of its text field; the slider's is this and "Slider"
   const char* title;  // in the window's sentences, one name wherever the input is meant
+  const char* tip;    // what the input is, for its field's tooltip
   SliderScale scale;
   double lowCm;  // slider reach in internal units (cm, cm/s, Pa.s)
   double highCm;
@@ -23,12 +24,19 @@ inline constexpr std::size_t kInputCount = solver::kInputCount;
 
 // In the order of the input table: L, H0, R1, R2, U, mu.
 inline constexpr std::array<SliderRow, kInputCount> kSliderRows = {{
-    {"BeadWidth", "Bead Width L", SliderScale::kLinear, 0.1, 6.0},
-    {"MinimumGap", "Minimum Gap H0", SliderScale::kLogarithmic, 0.0001, 0.1},
-    {"RollRadius", "Roll Radius R1", SliderScale::kLinear, 1.0, 50.0},
-    {"RodRadius", "Coater Rod Radius R2", SliderScale::kLinear, 0.5, 25.0},
-    {"FilmSpeed", "Film Speed U", SliderScale::kLogarithmic, 0.01, 100.0},
-    {"Viscosity", "Viscosity \u03bc", SliderScale::kLogarithmic, 0.01, 1000.0},
+    {"BeadWidth", "Bead Width L", "Width of the liquid bead, from the meniscus to the nip",
+     SliderScale::kLinear, 0.1, 6.0},
+    {"MinimumGap", "Minimum Gap H0", "Narrowest gap between roll and rod, at the nip",
+     SliderScale::kLogarithmic, 0.0001, 0.1},
+    {"RollRadius", "Roll Radius R1", "Radius of the roll that carries the film",
+     SliderScale::kLinear, 1.0, 50.0},
+    {"RodRadius", "Coater Rod Radius R2", "Radius of the coater rod above the film",
+     SliderScale::kLinear, 0.5, 25.0},
+    {"FilmSpeed", "Film Speed U", "Speed of the base film through the nip",
+     SliderScale::kLogarithmic, 0.01, 100.0},
+    {"Viscosity", "Viscosity \u03bc",
+     "Viscosity of the coating liquid, in Pa\u00b7s in either unit", SliderScale::kLogarithmic,
+     0.01, 1000.0},
 }};
 
 inline constexpr int kSliderSteps = 1000;

@@ -68,6 +68,18 @@ void ExplorerModel::ShowFile(const report::ResultFileData& data, const std::stri
   emit resultChanged();
 }
 
+void ExplorerModel::PinShown() {
+  if (!lastGood_ || !shownInputs_) return;
+  if (pinned_.size() == kMostPinned) pinned_.erase(pinned_.begin());
+  pinned_.push_back({lastGood_, *shownInputs_});
+  emit pinsChanged();
+}
+
+void ExplorerModel::ClearPins() {
+  pinned_.clear();
+  emit pinsChanged();
+}
+
 const solver::CalculationState* ExplorerModel::Shown() const {
   return lastGood_ ? &lastGood_->state : nullptr;
 }

@@ -10,6 +10,7 @@
 
 #include "explorer/ExplorerRun.h"
 #include "explorer/LiveCaseRunner.h"
+#include "explorer/PinnedCases.h"
 #include "report/ResultReader.h"
 #include "run/RunSequence.h"
 
@@ -43,10 +44,17 @@ class ExplorerModel : public QObject {
   // The grid-converged answers of Latest(), computing until they arrive; null where there are
   // none to find (a failed case, a file shown).
   const ConvergedCase* Converged() const { return converged_.get(); }
+  // The case the charts draw: the newest that ran, or the file shown; null before the first.
+  const CaseResult* ShownCase() const { return lastGood_.get(); }
   // The grid the charts draw: the newest case that finished, or the file shown.
   const solver::CalculationState* Shown() const;
   // The inputs of the case the charts draw, as they were typed; null before the first.
   const run::WindowInputs* ShownInputs() const { return shownInputs_ ? &*shownInputs_ : nullptr; }
+  // Keeps the case the charts draw to compare later ones with (the oldest goes past
+  // kMostPinned); nothing before the first case.
+  void PinShown();
+  void ClearPins();
+  const std::vector<PinnedCase>& Pinned() const { return pinned_; }
   // The file shown, when the charts come from one.
   const std::string& ShownFile() const { return shownFile_; }
 
@@ -54,6 +62,7 @@ class ExplorerModel : public QObject {
   void inputsChanged();
   void resultChanged();
   void convergedChanged();
+  void pinsChanged();
 
  private:
   void Submit();
@@ -71,6 +80,7 @@ class ExplorerModel : public QObject {
   // knows whose it is.
   std::map<std::uint64_t, run::WindowInputs> asked_;
   std::optional<run::WindowInputs> shownInputs_;
+  std::vector<PinnedCase> pinned_;
 };
 
 }  // namespace orvane::explorer

@@ -4,11 +4,15 @@
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QDateTime>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,6 +23,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -38,7 +44,10 @@
 #include "charts/FigureRenderer.h"
 #include "charts/RunCharts.h"
 #include "charts/Streamlines.h"
+#include "explorer/CaseReport.h"
+#include "explorer/ChartViewer.h"
 #include "explorer/InputMarks.h"
+#include "explorer/PinnedCases.h"
 #include "explorer/StudySettings.h"
 #include "explorer/SummaryText.h"
 #include "explorer/SweepView.h"
@@ -65,6 +74,7 @@ namespace {
 constexpr int kTypingPauseMs = 400;
 // A success in the status bar fades; an error stays in the banner.
 constexpr int kStatusMs = 8000;
+constexpr int kRecentFiles = 8;
 
 // Small enough for a 1024 x 768 screen or a magnified one, large enough for titles and ticks.
 constexpr QSize kChartMinimum(360, 260);
@@ -175,6 +185,7 @@ ExplorerWindow::ExplorerWindow(ExplorerModel& model, QWidget* parent)
   connect(&model_, &ExplorerModel::inputsChanged, this, &ExplorerWindow::ShowInputs);
   connect(&model_, &ExplorerModel::resultChanged, this, &ExplorerWindow::ShowResult);
   connect(&model_, &ExplorerModel::convergedChanged, this, &ExplorerWindow::ShowSummary);
+  connect(&model_, &ExplorerModel::pinsChanged, this, &ExplorerWindow::UpdateCharts);
   for (QLineEdit* field : findChildren<QLineEdit*>()) field->installEventFilter(this);
   RestoreSettings();
   ShowInputs();
@@ -194,6 +205,8 @@ QWidget* ExplorerWindow::BuildInputs() {
     grid->addWidget(captions_[i], r, 0);
     fields_[i] = new QLineEdit(inputs);
     fields_[i]->setObjectName(row.name);
+    fields_[i]->setToolTip(QString::fromUtf8(row.tip));
+    captions_[i]->setToolTip(QString::fromUtf8(row.tip));
     grid->addWidget(fields_[i], r, 1);
     units_[i] = new QLabel(inputs);
     units_[i]->setObjectName(QString(row.name) + "Unit");
@@ -244,7 +257,7 @@ QWidget* ExplorerWindow::BuildInputs() {
 
 void ExplorerWindow::BuildCharts() {
   for (const charts::RunChart& chart : charts::kRunCharts) {
-    auto* view = new QChartView(new QChart);
+    auto* view = new ChartViewer(new QChart, model_.DecimalSeparator());
     view->setObjectName(chart.objectName);
     view->setRenderHint(QPainter::Antialiasing);
     view->setMinimumSize(kChartMinimum);
@@ -279,29 +292,60 @@ void ExplorerWindow::BuildMenus() {
     return action;
   };
   add(file, "&Open...", QKeySequence::Open, [this] {
-    const QString path =
-        QFileDialog::getOpenFileName(this, "Open Result File", {}, "Result files (*.txt);;All (*)");
+    const QString path = AskPath(false, "Open Result File", "", "Result files (*.txt);;All (*)");
     if (!path.isEmpty()) Report(OpenFile(path.toStdString()), "Opened " + path);
   });
+  recent_ = file->addMenu("Open &Recent");
+  recent_->setObjectName("RecentFiles");
+  ShowRecentFiles();
   add(file, "&Save Result File...", QKeySequence::Save, [this] {
     if (!ConfirmSave()) return;
-    const QString path = QFileDialog::getSaveFileName(this, "Save Result File", "result.txt");
+    const QString path = AskPath(true, "Save Result File", "result.txt", "Result files (*.txt)");
     if (!path.isEmpty()) Report(SaveResultFileTo(path.toStdString()), "Saved " + path);
   });
   add(file, "Export &CSV...", QKeySequence(Qt::CTRL | Qt::Key_E), [this] {
     const bool sweep = viewTabs_->currentWidget() == sweep_;
-    const QString path =
-        QFileDialog::getSaveFileName(this, sweep ? "Export Sweep CSV" : "Export Grid CSV",
-                                     sweep ? "sweep.csv" : "grid.csv", "CSV (*.csv)");
+    const QString path = AskPath(true, sweep ? "Export Sweep CSV" : "Export Grid CSV",
+                                 sweep ? "sweep.csv" : "grid.csv", "CSV (*.csv)");
     if (!path.isEmpty()) Report(ExportCsvTo(path.toStdString()), "Exported " + path);
   });
   add(file, "Export C&hart...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), [this] {
-    const QString path =
-        QFileDialog::getSaveFileName(this, "Export Chart", "chart.png", "PNG (*.png);;SVG (*.svg)");
+    const QString path = AskPath(true, "Export Chart", "chart.png", "PNG (*.png);;SVG (*.svg)");
     if (!path.isEmpty()) Report(ExportChartTo(path.toStdString()), "Exported " + path);
   });
+  add(file, "Export &Report (PDF)...", QKeySequence(Qt::CTRL | Qt::Key_R), [this] {
+    const QString path = AskPath(true, "Export Report", "case-report.pdf", "PDF (*.pdf)");
+    if (!path.isEmpty()) Report(ExportReportTo(path.toStdString()), "Exported " + path);
+  });
+  add(file, "&Print Report...", QKeySequence::Print, [this] { PrintReport(); });
   file->addSeparator();
   add(file, "&Quit", QKeySequence::Quit, [this] { close(); });
+  QMenu* chart = menuBar()->addMenu("&Chart");
+  add(chart, "&Pin Case", QKeySequence(Qt::CTRL | Qt::Key_K), [this] {
+    model_.PinShown();
+  })->setToolTip("Keeps the case drawn on every chart, dashed, to compare the next ones with");
+  add(chart, "&Clear Pinned Cases", QKeySequence(), [this] { model_.ClearPins(); });
+  chart->addSeparator();
+  logPressure_ =
+      add(chart, "&Logarithmic Pressure Axis", QKeySequence(), [this] { UpdateCharts(); });
+  logPressure_->setCheckable(true);
+  logPressure_->setToolTip(
+      "At small gaps the pressure is a spike at the nip; a log axis shows "
+      "the rest of the bead too");
+  add(chart, "&Reset Zoom", QKeySequence(Qt::CTRL | Qt::Key_0), [this] {
+    for (QChartView* view : views_) view->chart()->zoomReset();
+  });
+  chart->addSeparator();
+  add(chart, "Copy C&hart", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), [this] {
+    QWidget* shown =
+        viewTabs_->currentWidget() == tabs_ ? tabs_->currentWidget() : viewTabs_->currentWidget();
+    QGuiApplication::clipboard()->setImage(shown->grab().toImage());
+    statusBar()->showMessage("Copied the chart", kStatusMs);
+  });
+  add(chart, "Copy &Values", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C), [this] {
+    QGuiApplication::clipboard()->setText(ValuesText());
+    statusBar()->showMessage("Copied the inputs and results", kStatusMs);
+  });
   QMenu* help = menuBar()->addMenu("&Help");
   add(help, "The &Model", QKeySequence::HelpContents, [this] { ShowModelPage(); });
   add(help, "&About", QKeySequence(), [this] {
@@ -344,7 +388,7 @@ void ExplorerWindow::ShowMarks() {
     const QString problem = marks.problems[i] ? Q(*marks.problems[i]) : QString();
     if (fields_[i]->property("problem").toString() == problem) continue;
     fields_[i]->setProperty("problem", problem);
-    fields_[i]->setToolTip(problem);
+    fields_[i]->setToolTip(problem.isEmpty() ? QString::fromUtf8(kSliderRows[i].tip) : problem);
     fields_[i]->setStyleSheet(
         problem.isEmpty() ? QString()
                           : "QLineEdit { background: #ffe4e4; border: 2px solid #c00000; }");
@@ -375,7 +419,8 @@ void ExplorerWindow::ShowInputs() {
     const std::string& text = model_.Inputs().fields[i];
     // Setting the same text would move the cursor of a field being typed in.
     if (fields_[i]->text() != Q(text)) fields_[i]->setText(Q(text));
-    captions_[i]->setText(Q(std::string(solver::Caption(solver::kInputs[i], unit))));
+    // One name per input everywhere in the window, the unit once, beside the field.
+    captions_[i]->setText(QString::fromUtf8(kSliderRows[i].title));
     units_[i]->setText(Q(solver::UnitName(solver::kInputs[i], unit)));
     if (const auto value = run::ParseNumber(text, model_.DecimalSeparator())) {
       const QSignalBlocker block(sliders_[i]);
@@ -393,6 +438,9 @@ void ExplorerWindow::ShowResult() {
 }
 
 void ExplorerWindow::ShowSummary() {
+  const QString file = QFileInfo(Q(model_.ShownFile())).fileName();
+  setWindowTitle(file.isEmpty() ? "Orvane Coater Explorer"
+                                : file + " \u2014 Orvane Coater Explorer");
   QString html;
   if (!model_.ShownFile().empty()) {
     html += "<p><i>" + Q(model_.ShownFile()).toHtmlEscaped() + "</i></p>";
@@ -413,8 +461,26 @@ charts::Panel ExplorerWindow::PanelAt(int tab) const {
   const solver::CalculationState* s = model_.Shown();
   if (s == nullptr) return {};
   const auto place = static_cast<double>(profilePlace_->value()) / kSliderSteps;
-  charts::Panel panel = charts::kRunCharts[static_cast<std::size_t>(tab)].build(
-      *s, {static_cast<std::int32_t>(place * s->N + 0.5)});
+  const charts::RunChart& chart = charts::kRunCharts[static_cast<std::size_t>(tab)];
+  const auto at = [place](const solver::CalculationState& state) {
+    return std::vector<std::int32_t>{static_cast<std::int32_t>(place * state.N + 0.5)};
+  };
+  charts::Panel panel = chart.build(*s, at(*s));
+  const bool logY =
+      logPressure_ != nullptr && logPressure_->isChecked() && std::string(chart.name) == "pressure";
+  if (logY) panel.logY = true;
+  if (!model_.Pinned().empty()) {
+    const run::WindowInputs& drawn =
+        model_.ShownInputs() != nullptr ? *model_.ShownInputs() : model_.Inputs();
+    std::vector<charts::Panel> pinned;
+    std::vector<std::string> labels;
+    for (const PinnedCase& pin : model_.Pinned()) {
+      pinned.push_back(chart.build(pin.result->state, at(pin.result->state)));
+      pinned.back().logY = logY;
+      labels.push_back(PinnedLabel(pin, drawn, model_.DecimalSeparator()));
+    }
+    OverlayPinned(panel, pinned, labels);
+  }
   if (!chartNote_.empty()) panel.note += (panel.note.empty() ? "" : "; ") + chartNote_;
   return panel;
 }
@@ -439,6 +505,7 @@ std::optional<std::string> ExplorerWindow::OpenFile(const std::string& path) {
     return path + ": " + error->Message();
   }
   model_.ShowFile(std::get<report::ResultFileData>(read), path);
+  RememberFile(Q(path));
   return std::nullopt;
 }
 
@@ -450,6 +517,7 @@ std::optional<std::string> ExplorerWindow::SaveResultFileTo(const std::string& p
     return study::ExplainedError(run.result, run.state);
   }
   if (run.result.someStageNotOpened) return std::string("File can not open!");
+  RememberFile(Q(path));
   return std::nullopt;
 }
 
@@ -459,6 +527,92 @@ std::optional<std::string> ExplorerWindow::ExportCsvTo(const std::string& path) 
   const solver::CalculationState* s = model_.Shown();
   if (s == nullptr) return std::string("no results to export");
   return study::WriteWhole(path, report::GridCsv(*s));
+}
+
+QString ExplorerWindow::AskPath(bool save, const QString& title, const QString& name,
+                                const QString& filter) {
+  QSettings settings;
+  const QDir folder(settings.value("dialogs/folder").toString());
+  const QString suggested = name.isEmpty() ? folder.path() : folder.filePath(name);
+  const QString path = save ? QFileDialog::getSaveFileName(this, title, suggested, filter)
+                            : QFileDialog::getOpenFileName(this, title, suggested, filter);
+  if (!path.isEmpty()) settings.setValue("dialogs/folder", QFileInfo(path).absolutePath());
+  return path;
+}
+
+void ExplorerWindow::RememberFile(const QString& path) {
+  QSettings settings;
+  QStringList files = settings.value("files/recent").toStringList();
+  const QString full = QFileInfo(path).absoluteFilePath();
+  files.removeAll(full);
+  files.prepend(full);
+  while (files.size() > kRecentFiles) files.removeLast();
+  settings.setValue("files/recent", files);
+  ShowRecentFiles();
+}
+
+void ExplorerWindow::ShowRecentFiles() {
+  recent_->clear();
+  const QStringList files = QSettings().value("files/recent").toStringList();
+  for (const QString& path : files) {
+    connect(recent_->addAction(path), &QAction::triggered, this,
+            [this, path] { Report(OpenFile(path.toStdString()), "Opened " + path); });
+  }
+  recent_->setEnabled(!files.isEmpty());
+}
+
+QString ExplorerWindow::ValuesText() const {
+  QString text;
+  if (const auto report = ReportContent()) {
+    for (const auto& [caption, value] : report->inputs) {
+      text += Q(caption) + "\t" + Q(value) + "\n";
+    }
+    for (const SummaryRow& row : report->summary) {
+      text += Q(row.label) + "\t" + Q(row.value) + "\n";
+    }
+  }
+  return text;
+}
+
+std::optional<CaseReport> ExplorerWindow::ReportContent() const {
+  const CaseResult* shown = model_.ShownCase();
+  if (shown == nullptr) return std::nullopt;
+  CaseReport report;
+  report.title = model_.ShownFile().empty()
+                     ? "Coater case of " +
+                           QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm").toStdString()
+                     : "Coater case from " + model_.ShownFile();
+  const run::WindowInputs& inputs =
+      model_.ShownInputs() != nullptr ? *model_.ShownInputs() : model_.Inputs();
+  for (std::size_t i = 0; i < kInputCount; ++i) {
+    report.inputs.emplace_back(
+        kSliderRows[i].title,
+        inputs.fields[i] + " " + solver::UnitName(solver::kInputs[i], inputs.unit));
+  }
+  const ConvergedCase* converged = model_.Latest() == shown ? model_.Converged() : nullptr;
+  report.summary = SummaryRows(*shown, model_.DecimalSeparator(), converged);
+  for (std::size_t t = 0; t < charts::kRunCharts.size(); ++t) {
+    const std::string name = charts::kRunCharts[t].name;
+    if (name == "pressure" || name == "streamlines") {
+      report.charts.push_back(PanelAt(static_cast<int>(t)));
+    }
+  }
+  return report;
+}
+
+std::optional<std::string> ExplorerWindow::ExportReportTo(const std::string& path) {
+  const auto report = ReportContent();
+  if (!report) return std::string("no case to report yet");
+  return WriteReportPdf(*report, path);
+}
+
+void ExplorerWindow::PrintReport() {
+  const auto report = ReportContent();
+  if (!report) return Report(std::string("no case to print yet"), {});
+  QPrinter printer;
+  QPrintDialog dialog(&printer, this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  Report(PaintReport(*report, printer), "Printed the report");
 }
 
 std::optional<std::string> ExplorerWindow::ExportChartTo(const std::string& path) {

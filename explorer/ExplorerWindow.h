@@ -10,7 +10,9 @@
 #include "explorer/ExplorerModel.h"
 
 class QChartView;
+class QAction;
 class QLabel;
+class QMenu;
 class QLineEdit;
 class QRadioButton;
 class QSlider;
@@ -19,6 +21,7 @@ class QTimer;
 
 namespace orvane::explorer {
 
+struct CaseReport;
 class SweepView;
 class TargetView;
 
@@ -39,6 +42,8 @@ class ExplorerWindow : public QMainWindow {
   QString ErrorShown() const;
   std::optional<std::string> SaveResultFileTo(const std::string& path);
   std::optional<std::string> ExportCsvTo(const std::string& path);
+  // One page on the case drawn: inputs, results and the pressure and flow charts.
+  std::optional<std::string> ExportReportTo(const std::string& path);
   // The chart of the page shown: the sweep's curves on the sweep page, else the case chart.
   std::optional<std::string> ExportChartTo(const std::string& path);
 
@@ -76,6 +81,15 @@ class ExplorerWindow : public QMainWindow {
   void RestoreSettings();
   void SaveSettings() const;
   charts::Panel PanelAt(int tab) const;
+  // Null before the first case.
+  std::optional<CaseReport> ReportContent() const;
+  // The inputs and results as tab-separated lines, for a spreadsheet.
+  QString ValuesText() const;
+  // A file dialog that opens in the folder used last.
+  QString AskPath(bool save, const QString& title, const QString& name, const QString& filter);
+  void RememberFile(const QString& path);
+  void ShowRecentFiles();
+  void PrintReport();
   // The panel of the chart tab shown.
   charts::Panel CurrentPanel() const;
 
@@ -91,6 +105,8 @@ class ExplorerWindow : public QMainWindow {
   QTimer* typingPause_ = nullptr;
   std::array<bool, kInputCount> typing_{};
   QLabel* staleNote_ = nullptr;
+  QMenu* recent_ = nullptr;
+  QAction* logPressure_ = nullptr;
   QWidget* errorBanner_ = nullptr;
   QLabel* errorText_ = nullptr;
   std::string chartNote_;

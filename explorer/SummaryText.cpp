@@ -48,6 +48,16 @@ void AddConverged(Rows& rows, const ConvergedCase& c, bool unitMm, char sep) {
   }
 }
 
+// The command line's pointer to its converge command, said as the window says it: here the
+// converged values are on the panel.
+std::string ForTheWindow(std::string warning, bool convergedShown) {
+  const std::string pointer = " (see orvane-cli converge)";
+  if (!warning.ends_with(pointer)) return warning;
+  warning.resize(warning.size() - pointer.size());
+  return warning + (convergedShown ? " (the grid-converged values above are not)"
+                                   : " (grid-converged values follow)");
+}
+
 void AddGridRows(Rows& rows, const CaseResult& r, const ConvergedCase* c, char sep) {
   const bool done = c != nullptr && c->status == Status::kDone;
   if (done) {
@@ -65,7 +75,7 @@ void AddGridRows(Rows& rows, const CaseResult& r, const ConvergedCase* c, char s
                     true});
   }
   for (const auto& warning : done ? c->warnings : r.warnings) {
-    rows.push_back({"Warning", warning, true});
+    rows.push_back({"Warning", ForTheWindow(warning, done), true});
   }
 }
 

@@ -101,6 +101,8 @@ TEST(StreamlinesTest, StreamFunctionClosesOnTheFlowRateAndShowsTheTurningLiquid)
   EXPECT_NEAR(dividing->y.back(), (nip.yFilm + nip.h) * 10, 1e-6);
   EXPECT_NE(Named(panel, "recirculation"), nullptr);
   EXPECT_EQ(panel.note.find("no recirculation"), std::string::npos);
+  // The walls are drawn after the lines, so that the film shows above the dividing line.
+  EXPECT_GT(Named(panel, "film and rod"), dividing);
 }
 
 // Lines that would lie under the dividing streamline are not drawn under a legend entry that
@@ -155,6 +157,15 @@ TEST(SweepChartsTest, PointsInInputOrderFailuresAsGapsPassesOnRequest) {
   EXPECT_EQ(hp.curves[0].breaks, (std::vector<std::size_t>{2}));    // the gap at U = 3
   EXPECT_EQ(hp.curves[1].x, (std::vector<double>{1, 2, 3, 5}));
   EXPECT_TRUE(hp.curves[1].breaks.empty());
+
+  EXPECT_EQ(figure.panels[0].yLabel, "Flow rate Q (mm\xC2\xB2/s)");
+
+  // One varied input: one curve, named by what it shows.
+  SweepLayout one = layout;
+  one.varied.pop_back();
+  const Figure single = SweepFigure(one, {Ok(0.5), Ok(0.1), Ok(0.2), Ok(0.3)});
+  ASSERT_EQ(single.panels[1].curves.size(), 1u);
+  EXPECT_EQ(single.panels[1].curves[0].name, "Coating thickness Hp");
 
   layout.withPasses = true;
   const Figure withPasses = SweepFigure(layout, cases);

@@ -195,6 +195,25 @@ class ExplorerModelTest : public QObject {
     QCOMPARE(ConvergeCase(plain, [] { return true; }).status, ConvergedCase::Status::kCancelled);
   }
 
+  // The coarse-grid warning speaks of the converged values on the panel, not of the command
+  // line's converge command.
+  void TheGridWarningSpeaksOfThePanel() {
+    run::WindowInputs inputs = run::StartUpInputs();
+    inputs.fields[1] = "0.001";
+    const CaseResult plain = RunCase(inputs, '.');
+    QVERIFY(plain.ok);
+    ConvergedCase computing;
+    const std::string early = Row(plain, "Warning", '.', &computing);
+    QVERIFY2(early.starts_with("the grid is too coarse for the nip") &&
+                 early.ends_with(" (grid-converged values follow)"),
+             early.c_str());
+    const ConvergedCase done = ConvergeCase(plain);
+    QCOMPARE(done.status, ConvergedCase::Status::kDone);
+    const std::string late = Row(plain, "Warning", '.', &done);
+    QVERIFY2(late.ends_with(" (the grid-converged values above are not)"), late.c_str());
+    QVERIFY(late.find("orvane-cli") == std::string::npos);
+  }
+
   // A change while the converged answers of the case before are computed stops them: they are
   // never delivered, and the newer case's are.
   void ANewerRequestSupersedesConverging() {

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
+#include <QClipboard>
 #include <QFileDialog>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
@@ -10,6 +11,8 @@
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineEdit>
+#include <QLogValueAxis>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -21,8 +24,12 @@
 #include <QTextDocument>
 #include <QTextTable>
 #include <QTimer>
+#include <QValueAxis>
+#include <QXYSeries>
 #include <QtTest>
 
+#include "charts/RunCharts.h"
+#include "explorer/ChartViewer.h"
 #include "explorer/ExplorerModel.h"
 #include "explorer/ExplorerWindow.h"
 #include "explorer/SweepView.h"
@@ -202,36 +209,35 @@ class ExplorerWindowTest : public QObject {
     QSettings().clear();  // the later windows start from the start-up case
   }
 
-  // Captions and units are the calculator's in either unit, and a slider writes its value in
-  // the unit shown.
-  void CaptionsAndUnitsAreTheCalculators_data() {
+  // Each input has one name, the same in either unit, with its unit beside the field; a slider
+  // writes its value in the unit shown.
+  void CaptionsAndUnits_data() {
     QTest::addColumn<bool>("mm");
-    QTest::addColumn<QString>("gapCaption");
+    QTest::addColumn<QString>("gapUnit");
     QTest::addColumn<QString>("speedUnit");
     QTest::addColumn<QString>("gapAtTop");
-    QTest::newRow("mm") << true << "Minimum Gap H0 (mm)"
+    QTest::newRow("mm") << true << "mm"
                         << "mm/s"
                         << "1";
-    QTest::newRow("cm") << false << "Minimum Gap H0 (cm)"
+    QTest::newRow("cm") << false << "cm"
                         << "cm/s"
                         << "0.1";
   }
-  void CaptionsAndUnitsAreTheCalculators() {
+  void CaptionsAndUnits() {
     QFETCH(bool, mm);
-    QFETCH(QString, gapCaption);
+    QFETCH(QString, gapUnit);
     QFETCH(QString, speedUnit);
     QFETCH(QString, gapAtTop);
     ExplorerModel model('.');
     ExplorerWindow window(model);
     QVERIFY(NextResult(model));
     QVERIFY(!model.SetUnitMm(mm).has_value());
-    QCOMPARE(window.findChild<QLabel*>("MinimumGapCaption")->text(), gapCaption);
+    QCOMPARE(window.findChild<QLabel*>("MinimumGapCaption")->text(), QString("Minimum Gap H0"));
+    QCOMPARE(window.findChild<QLabel*>("FilmSpeedCaption")->text(), QString("Film Speed U"));
+    QCOMPARE(window.findChild<QLabel*>("ViscosityCaption")->text(),
+             QString::fromUtf8("Viscosity \u03bc"));
+    QCOMPARE(window.findChild<QLabel*>("MinimumGapUnit")->text(), gapUnit);
     QCOMPARE(window.findChild<QLabel*>("FilmSpeedUnit")->text(), speedUnit);
-    for (std::size_t i = 0; i < kInputCount; ++i) {
-      const auto caption = solver::Caption(solver::kInputs[i], solver::UnitOf(mm));
-      QCOMPARE(window.findChild<QLabel*>(QString(kSliderRows[i].name) + "Caption")->text(),
-               QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
-    }
     window.findChild<QSlider*>("MinimumGapSlider")->setValue(kSliderSteps);
     QCOMPARE(window.findChild<QLineEdit*>("MinimumGap")->text(), gapAtTop);
     QVERIFY(NextResult(model));
@@ -277,6 +283,7 @@ class ExplorerWindowTest : public QObject {
     QTest::keyClick(gap, Qt::Key_Return);
     QCOMPARE(model.Inputs().fields[1], std::string("abc"));
     QCOMPARE(gap->property("problem").toString(), QString("the number is not finished"));
+    QCOMPARE(gap->toolTip(), QString("the number is not finished"));
 
     // Good inputs again: the marks go.
     width->selectAll();
@@ -288,6 +295,7 @@ class ExplorerWindowTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(model.Latest()->ok && model.Shown()->H0 == 0.015, 60000);
     QVERIFY(!note->isVisibleTo(&window));
     QCOMPARE(gap->property("problem").toString(), QString());
+    QCOMPARE(gap->toolTip(), QString(kSliderRows[1].tip));
     QVERIFY(!window.findChild<QLabel*>("Summary")->text().contains("Last good case"));
     QVERIFY(!chartTitle().contains("Last good case"));
   }
@@ -386,6 +394,119 @@ class ExplorerWindowTest : public QObject {
     QTest::keyClicks(gap, "0.2");
     QCOMPARE(gap->property("problem").toString(),
              QString("not a number: the decimal symbol here is ',', not '.'"));
+  }
+
+  // A pinned case stays on every chart, dashed and named by the inputs it differs by, beside
+  // the later case; the exported chart holds both.
+  void APinnedCaseIsOverlaid() {
+    const test::TempDir dir;
+    ExplorerModel model('.');
+    ExplorerWindow window(model);
+    QVERIFY(NextResult(model));
+    const solver::CalculationState first = *model.Shown();
+    window.findChild<QAction*>("PinCase")->trigger();
+    model.SetField(1, "0.2");
+    QVERIFY(NextResult(model));
+    QCOMPARE(model.Shown()->H0, 0.02);
+    for (QChartView* view : window.findChildren<QChartView*>()) {
+      QStringList names;
+      for (QAbstractSeries* series : view->chart()->series()) names << series->name();
+      QVERIFY2(names.contains("Pinned: H0 = 0.1 mm"), qPrintable(view->objectName()));
+    }
+    // The pressure chart's pinned line is the first case's pressure, point for point.
+    QChart* pressure = window.findChild<QChartView*>("PressureChart")->chart();
+    const charts::Panel original = charts::PressurePanel(first);
+    QXYSeries* pinned = nullptr;
+    for (QAbstractSeries* series : pressure->series()) {
+      if (series->name() == "Pinned: H0 = 0.1 mm") pinned = qobject_cast<QXYSeries*>(series);
+    }
+    QVERIFY(pinned != nullptr);
+    QCOMPARE(static_cast<std::size_t>(pinned->count()), original.curves.front().x.size());
+    QCOMPARE(pinned->at(pinned->count() / 2).y(),
+             original.curves.front().y[original.curves.front().y.size() / 2]);
+    QCOMPARE(pinned->pen().style(), Qt::DashLine);
+    window.ChartTabs()->setCurrentIndex(0);
+    QVERIFY(!window.ExportChartTo(dir.File("both.svg")).has_value());
+    QVERIFY(test::ReadBytes(dir.File("both.svg")).find("Pinned: H0 = 0.1 mm") != std::string::npos);
+
+    window.findChild<QAction*>("ClearPinnedCases")->trigger();
+    for (QAbstractSeries* series :
+         window.findChild<QChartView*>("PressureChart")->chart()->series()) {
+      QVERIFY(!series->name().startsWith("Pinned"));
+    }
+  }
+
+  // The report is one PDF page; a folder that does not exist is named in the error.
+  void TheReportIsOnePage() {
+    const test::TempDir dir;
+    ExplorerModel model('.');
+    ExplorerWindow window(model);
+    QVERIFY(NextResult(model));
+    QVERIFY(!window.ExportReportTo(dir.File("report.pdf")).has_value());
+    const std::string pdf = test::ReadBytes(dir.File("report.pdf"));
+    QVERIFY(pdf.starts_with("%PDF-"));
+    std::size_t pages = 0;
+    for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos;
+         at = pdf.find("/Type /Page", at + 1)) {
+      if (pdf.compare(at, 12, "/Type /Pages") != 0) ++pages;
+    }
+    QCOMPARE(pages, std::size_t{1});
+    const auto error = window.ExportReportTo(dir.File("no/such/folder/report.pdf"));
+    QVERIFY(error.has_value() && error->find("no/such/folder") != std::string::npos);
+  }
+
+  // The chart tools: the read-out under the mouse, zoom and its reset, the log pressure axis,
+  // values to the clipboard; an opened file names the window and joins the recent files.
+  void ChartToolsAndFiles() {
+    const test::TempDir dir;
+    ExplorerModel model('.');
+    ExplorerWindow window(model);
+    QVERIFY(NextResult(model));
+    window.resize(1200, 800);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* view = window.findChild<ChartViewer*>("PressureChart");
+    QVERIFY(view != nullptr);
+    QChart* chart = view->chart();
+    const QRectF plot = chart->plotArea();
+    const QPointF middle = view->mapFromScene(chart->mapToScene(plot.center()));
+    QTest::mouseMove(view->viewport(), middle.toPoint());
+    const QPointF value = chart->mapToValue(plot.center());
+    QVERIFY2(view->ReadOut().startsWith("x from the meniscus (mm) = " +
+                                        QString::number(value.x(), 'g', 5).left(3)),
+             qPrintable(view->ReadOut()));
+    QVERIFY(view->ReadOut().contains("p (Pa) = "));
+
+    auto* x = qobject_cast<QValueAxis*>(chart->axes(Qt::Horizontal).front());
+    const double wholeMax = x->max();
+    chart->zoom(2.0);
+    QVERIFY(x->max() < wholeMax);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, middle.toPoint());
+    QCOMPARE(x->max(), wholeMax);
+
+    window.findChild<QAction*>("LogarithmicPressureAxis")->trigger();
+    QVERIFY(
+        qobject_cast<QLogValueAxis*>(
+            window.findChild<QChartView*>("PressureChart")->chart()->axes(Qt::Vertical).front()) !=
+        nullptr);
+    QVERIFY(qobject_cast<QValueAxis*>(
+                window.findChild<QChartView*>("GapChart")->chart()->axes(Qt::Horizontal).front()) !=
+            nullptr);
+
+    window.findChild<QAction*>("CopyValues")->trigger();
+    const QString copied = QGuiApplication::clipboard()->text();
+    QVERIFY2(copied.contains("Bead Width L\t40.0 mm\n"), qPrintable(copied));
+    QVERIFY(copied.contains("Coating thickness Hp\t0.0665761 mm\n"));
+
+    QVERIFY(!window.SaveResultFileTo(dir.File("kept.txt")).has_value());
+    QVERIFY(!window.OpenFile(dir.File("kept.txt")).has_value());
+    QCOMPARE(window.windowTitle(), QString::fromUtf8("kept.txt \u2014 Orvane Coater Explorer"));
+    const auto recent = window.findChild<QMenu*>("RecentFiles")->actions();
+    QVERIFY(!recent.isEmpty());
+    QCOMPARE(recent.front()->text(), QString::fromStdString(dir.File("kept.txt")));
+    model.SetField(0, "30");
+    QVERIFY(NextResult(model));
+    QCOMPARE(window.windowTitle(), QString("Orvane Coater Explorer"));
   }
 
   // The logarithmic gap slider writes its value into the field and runs it.

@@ -1,0 +1,35 @@
+#include "explorer/PinnedCases.h"
+
+#include "explorer/InputMarks.h"
+
+namespace orvane::explorer {
+
+namespace {
+
+// Past the palette's ten colours the chart code dashes a line; from its fifth colour on, so
+// that no pinned case looks like the drawn case's first curves (p, Pmax, the streamlines).
+constexpr int kFirstPinnedColour = 10 + 4;
+
+}  // namespace
+
+std::string PinnedLabel(const PinnedCase& pinned, const run::WindowInputs& drawn, char sep) {
+  const std::string differing = DifferingInputs(pinned.inputs, drawn.fields, drawn.unit, sep);
+  return differing.empty() ? "Pinned (same inputs)" : "Pinned: " + differing;
+}
+
+void OverlayPinned(charts::Panel& panel, const std::vector<charts::Panel>& pinned,
+                   const std::vector<std::string>& labels) {
+  for (std::size_t p = 0; p < pinned.size(); ++p) {
+    bool named = false;
+    for (charts::Curve curve : pinned[p].curves) {
+      if (curve.style != charts::CurveStyle::kLine) continue;
+      curve.colour = kFirstPinnedColour + static_cast<int>(p);
+      curve.emphasised = false;
+      curve.name = named ? "" : labels[p];
+      named = true;
+      panel.curves.push_back(std::move(curve));
+    }
+  }
+}
+
+}  // namespace orvane::explorer
