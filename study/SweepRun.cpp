@@ -7,7 +7,8 @@
 namespace orvane::study {
 
 std::vector<CaseSummary> RunSweepCases(const SweepCases& cases, const SweepRequest& request,
-                                       const StudyControl& control, const SweepCaseWork& work) {
+                                       const StudyControl& control, const SweepCaseWork& work,
+                                       const SweepCaseDone& done) {
   std::vector<CaseSummary> summaries(cases.Count());
   const auto run = [&](std::size_t position) {
     if (control.Stopping()) return;  // the cases not yet begun are dropped
@@ -15,26 +16,40 @@ std::vector<CaseSummary> RunSweepCases(const SweepCases& cases, const SweepReque
     summaries[position] = work ? work(position, inputs)
                                : RunStudyCase({inputs, request.base.decimalSeparator},
                                               request.converged, run::ResultFileUse::kSkip);
+    if (done) done(position, summaries[position]);
   };
   ParallelFor(summaries.size(), request.threads, run,
               [&](std::size_t done) { control.Done(done); });
   return summaries;
 }
 
+namespace {
+
+SummaryForm FormOf(const SweepRequest& request) {
+  return {request.base.UnitMm(), request.base.decimalSeparator, request.converged};
+}
+
+}  // namespace
+
+std::string SweepSummaryHead(const SweepCases& cases, const SweepRequest& request) {
+  const std::string header = SummaryHeader(FormOf(request));
+  if (!request.shard.asked) return header;
+  return PartLine(
+             {request.shard.index, request.shard.count, cases.Total(), cases.Fingerprint(header)}) +
+         "\n" + header;
+}
+
+std::string SweepSummaryLine(const SweepCases& cases, std::size_t position,
+                             const CaseSummary& summary, const SweepRequest& request) {
+  const std::size_t index = cases.Index(position);
+  return SummaryLine(index + 1, {cases.Inputs(index).fields, summary}, FormOf(request));
+}
+
 std::string SweepSummary(const SweepCases& cases, const std::vector<CaseSummary>& summaries,
                          const SweepRequest& request) {
-  const SummaryForm form{request.base.UnitMm(), request.base.decimalSeparator, request.converged};
-  const std::string header = SummaryHeader(form);
-  std::string text;
-  if (request.shard.asked) {
-    text = PartLine({request.shard.index, request.shard.count, cases.Total(),
-                     cases.Fingerprint(header)}) +
-           "\n";
-  }
-  text += header;
+  std::string text = SweepSummaryHead(cases, request);
   for (std::size_t position = 0; position < summaries.size(); ++position) {
-    const std::size_t index = cases.Index(position);
-    text += SummaryLine(index + 1, {cases.Inputs(index).fields, summaries[position]}, form);
+    text += SweepSummaryLine(cases, position, summaries[position], request);
   }
   return text;
 }
