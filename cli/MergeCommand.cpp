@@ -46,8 +46,10 @@ std::string MergeHelp() {
          OptionHelp(MergeTable()) +
          "\n"
          "The parts may be given in any order. A missing or repeated part, a part of another\n"
-         "sweep (other inputs, unit, decimal symbol or columns) and a part that lacks cases\n"
-         "are refused, and nothing is written.\n"
+         "sweep (other inputs, unit, decimal symbol or columns), a part that lacks cases and\n"
+         "parts of two versions of the program are refused, and nothing is written. A part is\n"
+         "a plain CSV table whose last column, empty, names in its title the part, the sweep\n"
+         "and the program's version.\n"
          "\n"
          "Exit status: 0 joined; 2 the parts do not make one sweep; 3 a part cannot be read or\n"
          "the output cannot be written; 64 bad usage.\n";
@@ -69,6 +71,17 @@ std::vector<std::string> Records(const std::string& text) {
   return records;
 }
 
+// The fields of a record, commas inside quotes not counted.
+std::size_t FieldCount(const std::string& record) {
+  std::size_t count = 1;
+  bool quoted = false;
+  for (const char c : record) {
+    if (c == '"') quoted = !quoted;
+    if (c == ',' && !quoted) ++count;
+  }
+  return count;
+}
+
 struct Part {
   std::string file;
   study::PartInfo info;
@@ -88,14 +101,23 @@ std::variant<Part, Refusal> ReadPart(const std::string& file) {
   bytes << in.rdbuf();
   if (in.bad()) return Refusal{"cannot read " + file, kExitFileNotOpened};
   auto records = Records(bytes.str());
-  const auto info = records.empty() || records[0].back() != '\n'
-                        ? std::nullopt
-                        : study::ReadPartLine(records[0].substr(0, records[0].size() - 1));
-  if (!info || records.size() < 2) {
+  // The header's last column names the part; every row ends with that column, empty.
+  const std::size_t title = records.empty() ? std::string::npos : records[0].rfind(',');
+  const auto info =
+      title == std::string::npos || records[0].back() != '\n'
+          ? std::nullopt
+          : study::ReadPartColumn(records[0].substr(title + 1, records[0].size() - title - 2));
+  if (!info) {
     return Refusal{file + " is not a part of a sweep (made by sweep --shard K/N)",
                    kExitInputRefused};
   }
-  Part part{file, *info, records[1], {records.begin() + 2, records.end()}};
+  Part part{file, *info, records[0].substr(0, title) + "\n", {records.begin() + 1, records.end()}};
+  const std::size_t columns = FieldCount(records[0]);
+  for (auto& row : part.rows) {
+    const bool whole =
+        FieldCount(row) == columns && row.size() >= 2 && row.compare(row.size() - 2, 2, ",\n") == 0;
+    row = whole ? row.erase(row.size() - 2, 1) : "damaged";
+  }
   return part;
 }
 
@@ -105,6 +127,10 @@ std::string CaseNumber(const std::string& row) {
 }
 
 std::optional<std::string> CheckPart(const Part& part, const Part& first) {
+  if (part.info.version != first.info.version) {
+    return part.file + " was made by orvane-cli " + part.info.version + ", " + first.file + " by " +
+           first.info.version + ": parts of two builds are not joined";
+  }
   if (part.info.count != first.info.count || part.info.total != first.info.total ||
       part.info.fingerprint != first.info.fingerprint || part.header != first.header) {
     return part.file + " is a part of another sweep than " + first.file;

@@ -1,6 +1,7 @@
 #include "study/SweepRun.h"
 
 #include "study/ParallelFor.h"
+#include "study/ProgramVersion.h"
 #include "study/SummaryCsv.h"
 #include "study/SweepPart.h"
 
@@ -34,15 +35,23 @@ SummaryForm FormOf(const SweepRequest& request) {
 std::string SweepSummaryHead(const SweepCases& cases, const SweepRequest& request) {
   const std::string header = SummaryHeader(FormOf(request));
   if (!request.shard.asked) return header;
-  return PartLine(
-             {request.shard.index, request.shard.count, cases.Total(), cases.Fingerprint(header)}) +
-         "\n" + header;
+  const std::string part = PartColumn({request.shard.index, request.shard.count, cases.Total(),
+                                       cases.Fingerprint(header), ProgramVersion()});
+  // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "," + text.
+  std::string head = header.substr(0, header.size() - 1);
+  head += ',';
+  head += part;
+  head += '\n';
+  return head;
 }
 
 std::string SweepSummaryLine(const SweepCases& cases, std::size_t position,
                              const CaseSummary& summary, const SweepRequest& request) {
   const std::size_t index = cases.Index(position);
-  return SummaryLine(index + 1, {cases.Inputs(index).fields, summary}, FormOf(request));
+  std::string line = SummaryLine(index + 1, {cases.Inputs(index).fields, summary}, FormOf(request));
+  // A part's rows end with its identity column, empty.
+  if (request.shard.asked) line.insert(line.size() - 1, 1, ',');
+  return line;
 }
 
 std::string SweepSummary(const SweepCases& cases, const std::vector<CaseSummary>& summaries,

@@ -28,13 +28,12 @@ std::vector<CaseSummary> RunSweepCases(const SweepCases& cases, const SweepReque
                                        const StudyControl& control, const SweepCaseWork& work = {},
                                        const SweepCaseDone& done = {});
 
-// The summary as one machine writes it: a shard's part begins with the line that tells `merge`
-// which part it is.
+// The summary as one machine writes it: a shard's part has a last column, empty, whose title
+// tells `merge` which part of which sweep by which program it is.
 std::string SweepSummary(const SweepCases& cases, const std::vector<CaseSummary>& summaries,
                          const SweepRequest& request);
 
-// The pieces of SweepSummary: the part line (of a shard) and the header; the line of the
-// shard's `position`-th case.
+// The pieces of SweepSummary: the header; the line of the shard's `position`-th case.
 std::string SweepSummaryHead(const SweepCases& cases, const SweepRequest& request);
 std::string SweepSummaryLine(const SweepCases& cases, std::size_t position,
                              const CaseSummary& summary, const SweepRequest& request);
