@@ -83,7 +83,10 @@ Panel QuantityPanel(const Quantity& quantity, const SweepLayout& layout,
     }
     panel.curves.push_back(std::move(curve));
   }
-  if (failed > 0) {
+  if (failed > 0 && failed == cases.size()) {
+    // Empty axes alone would look like a drawing that went wrong.
+    panel.note = "every case failed: nothing to draw (see the status column)";
+  } else if (failed > 0) {
     panel.note = std::to_string(failed) + (failed == 1 ? " case" : " cases") +
                  " failed and left gaps (see the status column)";
   }

@@ -1,9 +1,9 @@
 #include "cli/JsonReports.h"
 
 #include "cli/ArgumentNumber.h"
-#include "cli/VersionText.h"
 #include "report/NumberText.h"
 #include "solver/Inputs.h"
+#include "study/ProgramVersion.h"
 #include "study/RunDiagnosis.h"
 #include "study/TargetStudy.h"
 
@@ -56,7 +56,7 @@ double Printed(const std::string& text) {
 JsonObject JsonHead(const std::string& command, const std::string& status, int exitStatus) {
   JsonObject head;
   head.Text("program", "orvane-cli")
-      .Text("version", ProgramVersion())
+      .Text("version", study::ProgramVersion())
       .Text("command", command)
       .Text("status", status)
       .Integer("exitStatus", exitStatus);

@@ -46,9 +46,11 @@ std::string MergeHelp() {
          OptionHelp(MergeTable()) +
          "\n"
          "The parts may be given in any order. A missing or repeated part, a part of another\n"
-         "sweep (other inputs, unit, decimal symbol or columns) and a part that lacks cases\n"
-         "are refused, and nothing is written. A part that is not a regular file (a pipe, a\n"
-         "device) or is larger than 256 MiB is refused before it is read.\n"
+         "sweep (other inputs, unit, decimal symbol or columns), a part that lacks cases and\n"
+         "parts of two versions of the program are refused, and nothing is written. A part\n"
+         "that is not a regular file (a pipe, a device) or is larger than 256 MiB is refused\n"
+         "before it is read. A part is a plain CSV table whose last column, empty, names in\n"
+         "its title the part, the sweep and the program's version.\n"
          "\n"
          "Exit status: 0 joined; 2 the parts do not make one sweep; 3 a part cannot be read or\n"
          "the output cannot be written; 64 bad usage. Joined means the parts make the whole\n"
@@ -75,6 +77,17 @@ std::vector<std::string> Records(const std::string& text) {
 // Far above the part of any sweep run in practice (100,000 cases fill about 30 MB).
 constexpr std::size_t kMaxPartBytes = std::size_t{256} << 20;
 
+// The fields of a record, commas inside quotes not counted.
+std::size_t FieldCount(const std::string& record) {
+  std::size_t count = 1;
+  bool quoted = false;
+  for (const char c : record) {
+    if (c == '"') quoted = !quoted;
+    if (c == ',' && !quoted) ++count;
+  }
+  return count;
+}
+
 struct Part {
   std::string file;
   study::PartInfo info;
@@ -93,14 +106,23 @@ std::variant<Part, Refusal> ReadPart(const std::string& file) {
     return Refusal{file + ": " + notRead->reason, kExitFileNotOpened};
   }
   auto records = Records(std::get<std::string>(bytes));
-  const auto info = records.empty() || records[0].back() != '\n'
-                        ? std::nullopt
-                        : study::ReadPartLine(records[0].substr(0, records[0].size() - 1));
-  if (!info || records.size() < 2) {
+  // The header's last column names the part; every row ends with that column, empty.
+  const std::size_t title = records.empty() ? std::string::npos : records[0].rfind(',');
+  const auto info =
+      title == std::string::npos || records[0].back() != '\n'
+          ? std::nullopt
+          : study::ReadPartColumn(records[0].substr(title + 1, records[0].size() - title - 2));
+  if (!info) {
     return Refusal{file + " is not a part of a sweep (made by sweep --shard K/N)",
                    kExitInputRefused};
   }
-  Part part{file, *info, records[1], {records.begin() + 2, records.end()}};
+  Part part{file, *info, records[0].substr(0, title) + "\n", {records.begin() + 1, records.end()}};
+  const std::size_t columns = FieldCount(records[0]);
+  for (auto& row : part.rows) {
+    const bool whole =
+        FieldCount(row) == columns && row.size() >= 2 && row.compare(row.size() - 2, 2, ",\n") == 0;
+    row = whole ? row.erase(row.size() - 2, 1) : "damaged";
+  }
   return part;
 }
 
@@ -113,7 +135,7 @@ std::string CaseNumber(const std::string& row) {
 // the sweep's; otherwise the line at fault.
 std::optional<std::string> CheckLines(const Part& part, const study::SummaryLayout& layout,
                                       study::SweepInputColumns& inputs) {
-  std::size_t line = 3;  // after the part line and the header
+  std::size_t line = 2;  // after the header
   for (std::size_t j = 0; j < part.rows.size(); ++j) {
     const std::string& row = part.rows[j];
     const std::string where = part.file + ": line " + std::to_string(line) + " (case " +
@@ -127,6 +149,10 @@ std::optional<std::string> CheckLines(const Part& part, const study::SummaryLayo
 }
 
 std::optional<std::string> CheckPart(const Part& part, const Part& first) {
+  if (part.info.version != first.info.version) {
+    return part.file + " was made by orvane-cli " + part.info.version + ", " + first.file + " by " +
+           first.info.version + ": parts of two builds are not joined";
+  }
   if (part.info.count != first.info.count || part.info.total != first.info.total ||
       part.info.fingerprint != first.info.fingerprint || part.header != first.header) {
     return part.file + " is a part of another sweep than " + first.file;
@@ -179,7 +205,7 @@ std::variant<std::vector<Part>, Refusal> Gather(const std::vector<std::string>& 
   }
   const auto layout = study::LayoutOfHeader(byIndex.begin()->second.header);
   if (!layout) {
-    return Refusal{byIndex.begin()->second.file + ": line 2: not the header of a sweep summary",
+    return Refusal{byIndex.begin()->second.file + ": line 1: not the header of a sweep summary",
                    kExitInputRefused};
   }
   study::SweepInputColumns inputs(*layout);

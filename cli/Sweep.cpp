@@ -1,6 +1,7 @@
 #include "cli/Sweep.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -20,6 +21,7 @@
 #include "study/FolderClaim.h"
 #include "study/ScratchDir.h"
 #include "study/StaleTemporaries.h"
+#include "study/SummaryStream.h"
 #include "study/SweepCases.h"
 #include "study/SweepRun.h"
 
@@ -45,13 +47,28 @@ struct SweepRuns {
   std::optional<std::string> fileError;  // the first result file that could not be kept
 };
 
+// Where the summary goes while the cases run: standard output, written as each prefix of cases
+// is done, or nowhere until the end.
+struct SummaryPipe {
+  study::SummaryStream* stream = nullptr;
+  // Standard output failed: the rest of the sweep is in vain.
+  const std::atomic<bool>* broken = nullptr;
+};
+
 SweepRuns RunCases(const study::SweepCases& cases, const SweepOptions& options,
-                   const study::ScratchDir* scratch, std::ostream* progress) {
+                   const study::ScratchDir* scratch, std::ostream* progress, SummaryPipe pipe) {
   const std::size_t count = cases.Count();
   std::vector<std::string> notKept(count);  // why a case's file was not kept
   ProgressBar bar(progress, count);
-  const study::StudyControl control{[] { return InterruptingSignal() != 0; },
-                                    [&](std::size_t done) { bar.Update(done); }};
+  const study::StudyControl control{
+      [&] { return InterruptingSignal() != 0 || (pipe.broken && *pipe.broken); },
+      [&](std::size_t done) { bar.Update(done); }};
+  study::SweepCaseDone streamed;
+  if (pipe.stream) {
+    streamed = [&](std::size_t position, const study::CaseSummary& summary) {
+      pipe.stream->Finished(position, summary);
+    };
+  }
   study::SweepCaseWork keepFile;  // without a folder to keep them in, no file is written
   if (scratch) {
     keepFile = [&](std::size_t position, run::WindowInputs inputs) {
@@ -71,7 +88,8 @@ SweepRuns RunCases(const study::SweepCases& cases, const SweepOptions& options,
       return summary;
     };
   }
-  SweepRuns runs{study::RunSweepCases(cases, options.request, control, keepFile), std::nullopt};
+  SweepRuns runs{study::RunSweepCases(cases, options.request, control, keepFile, streamed),
+                 std::nullopt};
   bar.Finish();
   const auto failed =
       std::find_if(notKept.begin(), notKept.end(), [](const auto& why) { return !why.empty(); });
@@ -160,15 +178,29 @@ int Sweep(const SweepOptions& options, std::ostream& out, std::ostream& err, boo
   folder.Keep();
 
   const study::SweepCases cases(options.request);
+  // A pipe sees each row as soon as the cases before it are done; a reader that stops reading
+  // (head) stops the sweep.
+  std::atomic<bool> broken = false;
+  std::optional<study::SummaryStream> stream;
+  if (toStdout) {
+    stream.emplace(cases, options.request, [&](const std::string& text) {
+      if (broken) return;
+      out << text << std::flush;
+      broken = !out;
+    });
+  }
   const auto [summaries, fileError] =
-      RunCases(cases, options, scratch ? &*scratch : nullptr, showProgress ? &err : nullptr);
+      RunCases(cases, options, scratch ? &*scratch : nullptr, showProgress ? &err : nullptr,
+               {stream ? &*stream : nullptr, &broken});
   // Stopped: the cases kept so far stay, the temporary files and folders go with the scope.
   if (InterruptingSignal() != 0) return InterruptedStatus();
+  // The runner reports the failed standard output itself.
+  if (broken) return kExitInOut;
   if (fileError) return Fail(err, *fileError, kExitFileNotOpened);
-  const std::string table = study::SweepSummary(cases, summaries, options.request);
-  if (toStdout) out << table;
-  if (const auto error = csv.Wanted() ? csv.CommitText(table) : std::nullopt) {
-    return Fail(err, *error, kExitFileNotOpened);
+  if (csv.Wanted()) {
+    if (const auto error = csv.CommitText(study::SweepSummary(cases, summaries, options.request))) {
+      return Fail(err, *error, kExitFileNotOpened);
+    }
   }
   if (plot.Wanted()) {
     if (const auto error =

@@ -55,7 +55,7 @@ std::variant<study::VariedInput, UsageError> ParseVariedInput(const std::string&
                                                  separatorTyped && decimalSeparator == ','),
                                      decimalSeparator);
   if (const auto* error = std::get_if<study::FieldError>(&read)) {
-    return UsageError{error->field + error->message};
+    return UsageError{"--vary " + error->field + error->message};
   }
   return std::get<study::VariedInput>(std::move(read));
 }

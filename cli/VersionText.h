@@ -8,7 +8,4 @@ namespace orvane::cli {
 // that a result can be traced to the build that made it.
 std::string VersionText();
 
-// The version alone, "1.0.0", as sweep parts record it.
-std::string ProgramVersion();
-
 }  // namespace orvane::cli

@@ -42,7 +42,10 @@ std::variant<Values, FieldError> ReadList(const std::string& name, const std::st
   for (const auto& text : Split(list, listSeparator, ';')) {
     const auto value = run::ParseNumber(text, separator);
     if (!value) return FieldError{name, ": '" + text + "' is not a number", ""};
-    out.texts.push_back(text);
+    // Spaces around a value are for reading it, not part of it: the summary and the legends
+    // show the number alone.
+    const auto first = text.find_first_not_of(' ');
+    out.texts.push_back(text.substr(first, text.find_last_not_of(' ') - first + 1));
     out.values.push_back(static_cast<double>(*value));
   }
   if (out.texts.size() > kMaxValuesPerInput) return FieldError{name, ": too many values", ""};

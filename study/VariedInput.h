@@ -21,8 +21,8 @@ struct VariedInput {
 
 // The values of input `field` from "start:stop:step" or "v1,v2,..." (";" also separates list
 // values, and is the only list separator when the decimal separator is a comma), typed in the
-// chosen unit. Range values are start + k * step up to stop, written in the general number
-// form. Errors name the input's short name as their field.
+// chosen unit, each list value without the spaces around it. Range values are start + k * step up
+// to stop, written in the general number form. Errors name the input's short name as their field.
 std::variant<VariedInput, FieldError> ReadVariedInput(std::size_t field, const std::string& values,
                                                       char decimalSeparator);
 

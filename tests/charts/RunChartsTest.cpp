@@ -173,5 +173,17 @@ TEST(SweepChartsTest, PointsInInputOrderFailuresAsGapsPassesOnRequest) {
   EXPECT_EQ(withPasses.panels[5].title, "Shooting passes");
 }
 
+TEST(SweepChartsTest, AFigureOfFailedCasesOnlySaysSo) {
+  SweepLayout layout;
+  layout.varied = {{"U", "mm/s", {1, 2}, {"1", "2"}}};
+  const Figure figure = SweepFigure(layout, {{}, {}});
+  ASSERT_EQ(figure.panels.size(), 5u);
+  for (const Panel& panel : figure.panels) {
+    EXPECT_EQ(panel.note, "every case failed: nothing to draw (see the status column)");
+    ASSERT_EQ(panel.curves.size(), 1u);
+    EXPECT_TRUE(panel.curves[0].x.empty());
+  }
+}
+
 }  // namespace
 }  // namespace orvane::charts
