@@ -77,17 +77,6 @@ std::vector<std::string> Records(const std::string& text) {
 // Far above the part of any sweep run in practice (100,000 cases fill about 30 MB).
 constexpr std::size_t kMaxPartBytes = std::size_t{256} << 20;
 
-// The fields of a record, commas inside quotes not counted.
-std::size_t FieldCount(const std::string& record) {
-  std::size_t count = 1;
-  bool quoted = false;
-  for (const char c : record) {
-    if (c == '"') quoted = !quoted;
-    if (c == ',' && !quoted) ++count;
-  }
-  return count;
-}
-
 struct Part {
   std::string file;
   study::PartInfo info;
@@ -117,11 +106,11 @@ std::variant<Part, Refusal> ReadPart(const std::string& file) {
                    kExitInputRefused};
   }
   Part part{file, *info, records[0].substr(0, title) + "\n", {records.begin() + 1, records.end()}};
-  const std::size_t columns = FieldCount(records[0]);
+  // A row without the part's empty last column is cut or damaged; one with the wrong number of
+  // other columns is named with its line when the lines are checked.
   for (auto& row : part.rows) {
-    const bool whole =
-        FieldCount(row) == columns && row.size() >= 2 && row.compare(row.size() - 2, 2, ",\n") == 0;
-    row = whole ? row.erase(row.size() - 2, 1) : "damaged";
+    const bool ended = row.size() >= 2 && row.compare(row.size() - 2, 2, ",\n") == 0;
+    row = ended ? row.erase(row.size() - 2, 1) : "damaged";
   }
   return part;
 }

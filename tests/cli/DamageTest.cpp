@@ -48,7 +48,7 @@ TEST(DamageTest, APartWithAnyColumnDamagedIsRefusedWithItsLine) {
   const std::string clean = ReadBytes(parts[0]);
   ASSERT_EQ(RunMerge(parts).status, 0);
 
-  // Line 4 of part 1 is case 3: L = 30, H0 = 0.1. Columns counted from 0 (the case number).
+  // Line 3 of part 1 is case 3: L = 30, H0 = 0.1. Columns counted from 0 (the case number).
   struct Case {
     std::size_t column;
     std::string text;
@@ -78,17 +78,17 @@ TEST(DamageTest, APartWithAnyColumnDamagedIsRefusedWithItsLine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.column);
     std::vector<std::string> lines = SplitLf(clean);
-    std::vector<std::string> fields = Fields(lines[3]);
-    ASSERT_EQ(fields.size(), 26u);
+    std::vector<std::string> fields = Fields(lines[2]);
+    ASSERT_EQ(fields.size(), 27u);  // the last, empty, names the part
     fields[c.column] = c.text;
     std::string line;
     for (const auto& field : fields) line += (line.empty() ? "" : ",") + field;
-    lines[3] = line;
+    lines[2] = line;
     WriteBytes(parts[0], JoinLf(lines));
     const Outcome o = RunMerge(parts);
     EXPECT_EQ(o.status, 2) << o.err;
     EXPECT_EQ(o.out, "");
-    const std::string where = c.column == 0 ? "" : parts[0] + ": line 4 (case 3): ";
+    const std::string where = c.column == 0 ? "" : parts[0] + ": line 3 (case 3): ";
     EXPECT_NE(o.err.find(where + c.why), std::string::npos) << o.err;
   }
 }
