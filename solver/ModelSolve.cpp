@@ -59,9 +59,14 @@ class OptionsGradient {
 
   void operator()(double x, const double* p, double* dpdx) {
     const Ext h = Gap(x, p[0]);
-    const Ext start = started_ ? liquid_.Start(last_, h, q_) : kNoStart;
-    last_ = liquid_.Solve(h, q_, start);
-    started_ = true;
+    // On a rigid roll the middle stages share their gap, and so do a step's last stage and the
+    // next step's first: the local state is the one just found.
+    if (!started_ || h != lastGap_) {
+      const Ext start = started_ ? liquid_.Start(last_, h, q_) : kNoStart;
+      last_ = liquid_.Solve(h, q_, start);
+      lastGap_ = h;
+      started_ = true;
+    }
     dpdx[0] = Store(last_.gradient);
   }
 
@@ -76,6 +81,7 @@ class OptionsGradient {
   const PowerLawRelation& liquid_;
   Ext q_;
   PowerLawRelation::Local last_;
+  Ext lastGap_ = 0.0L;
   bool started_ = false;
 };
 
