@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <map>
+#include <set>
 
 #include "charts/PlotModule.h"
 #include "charts/SweepPlots.h"
@@ -14,6 +16,7 @@
 #include "cli/PlotOutput.h"
 #include "cli/ProgressBar.h"
 #include "cli/StudyCommand.h"
+#include "cli/SweepJournal.h"
 #include "cli/SweepOptions.h"
 #include "run/DecimalSeparator.h"
 #include "study/CaseRunner.h"
@@ -52,8 +55,15 @@ struct SummaryPipe {
   const std::atomic<bool>* broken = nullptr;
 };
 
+// The cases of a resumed sweep that need no run, and the journal of the cases kept.
+struct KeptCases {
+  const std::map<std::size_t, study::CaseSummary>* verified = nullptr;
+  SweepJournal* journal = nullptr;
+};
+
 SweepRuns RunCases(const study::SweepCases& cases, const SweepOptions& options,
-                   const study::ScratchDir* scratch, std::ostream* progress, SummaryPipe pipe) {
+                   const study::ScratchDir* scratch, std::ostream* progress, SummaryPipe pipe,
+                   KeptCases kept) {
   const std::size_t count = cases.Count();
   std::vector<int> notKept(count, 0);
   ProgressBar bar(progress, count);
@@ -69,11 +79,18 @@ SweepRuns RunCases(const study::SweepCases& cases, const SweepOptions& options,
   study::SweepCaseWork keepFile;  // without a folder to keep them in, no file is written
   if (scratch) {
     keepFile = [&](std::size_t position, run::WindowInputs inputs) {
+      if (kept.verified) {
+        const auto done = kept.verified->find(position);
+        if (done != kept.verified->end()) return done->second;
+      }
       const std::string name = cases.FileName(cases.Index(position));
       inputs.saveFileName = scratch->File(name);
       study::CaseSummary summary =
           study::RunStudyCase({inputs, options.base.decimalSeparator}, options.request.converged);
       notKept[position] = SettleResultFile(inputs.saveFileName, summary.ok, options.filesDir, name);
+      if (summary.ok && notKept[position] == 0 && kept.journal) {
+        kept.journal->Kept(position, summary);
+      }
       return summary;
     };
   }
@@ -118,12 +135,17 @@ std::vector<std::filesystem::path> StaleCaseFiles(const SweepOptions& options) {
   return stale;
 }
 
-// Refuses a --files folder with stale case files, or with --overwrite removes them.
-std::optional<std::string> ClearStaleCaseFiles(const SweepOptions& options) {
+// Refuses a --files folder with stale case files, or with --overwrite removes them; with
+// --resume removes those not among the `kept` names.
+std::optional<std::string> ClearStaleCaseFiles(const SweepOptions& options,
+                                               const std::set<std::string>& kept) {
   if (options.filesDir.empty()) return std::nullopt;
-  const auto stale = StaleCaseFiles(options);
+  auto stale = StaleCaseFiles(options);
+  if (options.resume) {
+    std::erase_if(stale, [&](const auto& file) { return kept.count(file.filename().string()); });
+  }
   if (stale.empty()) return std::nullopt;
-  if (!options.overwrite) {
+  if (!options.overwrite && !options.resume) {
     const std::string more =
         stale.size() > 1 ? " and " + std::to_string(stale.size() - 1) + " more" : "";
     return options.filesDir + " holds case files of an earlier sweep (" +
@@ -142,7 +164,20 @@ int Fail(std::ostream& err, const std::string& message, int status) {
 }
 
 int Sweep(const SweepOptions& options, std::ostream& out, std::ostream& err, bool showProgress) {
-  if (const auto error = ClearStaleCaseFiles(options)) return Fail(err, *error, kExitUsage);
+  const study::SweepCases cases(options.request);
+  std::optional<SweepJournal> journal;
+  std::map<std::size_t, study::CaseSummary> verified;
+  std::set<std::string> verifiedNames;
+  if (!options.filesDir.empty()) {
+    journal.emplace(options.filesDir, cases, options.request);
+    if (options.resume) verified = journal->Verified();
+    for (const auto& entry : verified) {
+      verifiedNames.insert(cases.FileName(cases.Index(entry.first)));
+    }
+  }
+  if (const auto error = ClearStaleCaseFiles(options, verifiedNames)) {
+    return Fail(err, *error, kExitUsage);
+  }
   const bool toStdout = options.csvFile.empty() || options.csvFile == "-";
   study::StudyOutput csv(toStdout ? "" : options.csvFile);
   study::StudyOutput plot(options.plotFile);
@@ -154,8 +189,10 @@ int Sweep(const SweepOptions& options, std::ostream& out, std::ostream& err, boo
   if (!options.filesDir.empty() && !scratch.emplace(options.filesDir).Ok()) {
     return Fail(err, scratch->Error(), kExitFileNotOpened);
   }
+  if (journal) {
+    if (const auto error = journal->Open(verified)) return Fail(err, *error, kExitFileNotOpened);
+  }
 
-  const study::SweepCases cases(options.request);
   // A pipe sees each row as soon as the cases before it are done; a reader that stops reading
   // (head) stops the sweep.
   std::atomic<bool> broken = false;
@@ -169,9 +206,12 @@ int Sweep(const SweepOptions& options, std::ostream& out, std::ostream& err, boo
   }
   const auto [summaries, fileError] =
       RunCases(cases, options, scratch ? &*scratch : nullptr, showProgress ? &err : nullptr,
-               {stream ? &*stream : nullptr, &broken});
-  // Stopped: the cases kept so far stay, the temporary files and folders go with the scope.
+               {stream ? &*stream : nullptr, &broken},
+               {options.resume ? &verified : nullptr, journal ? &*journal : nullptr});
+  // Stopped: the cases kept so far stay, with the journal that lets --resume go on; the
+  // temporary files and folders go with the scope.
   if (InterruptingSignal() != 0) return InterruptedStatus();
+  if (journal) journal->Remove();
   // The runner reports the failed standard output itself.
   if (broken) return kExitInOut;
   if (fileError) return Fail(err, *fileError, kExitFileNotOpened);
