@@ -189,8 +189,12 @@ int Sweep(const SweepOptions& options, std::ostream& out, std::ostream& err, boo
   if (!options.filesDir.empty() && !scratch.emplace(options.filesDir).Ok()) {
     return Fail(err, scratch->Error(), kExitFileNotOpened);
   }
+  // Without its journal the sweep still runs; only a later --resume has nothing to go on.
   if (journal) {
-    if (const auto error = journal->Open(verified)) return Fail(err, *error, kExitFileNotOpened);
+    if (const auto error = journal->Open(verified)) {
+      err << "orvane-cli: warning: " << *error << ": --resume cannot go on from this sweep\n";
+      journal.reset();
+    }
   }
 
   // A pipe sees each row as soon as the cases before it are done; a reader that stops reading
