@@ -74,9 +74,17 @@ std::vector<std::string> Split(const std::string& line) {
 std::string Encode(const study::CaseSummary& s) {
   std::string text = std::string(s.ok ? "1" : "0") + " " + Hex(s.status) + " " + Hex(s.warnings) +
                      " " + std::to_string(s.N) + " " + std::to_string(s.Passes);
-  for (const double value : s.Values()) text += " " + Bits(value);
+  // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on " " + text.
+  const auto add = [&text](double value) {
+    text += ' ';
+    text += Bits(value);
+  };
+  for (const double value : s.Values()) add(value);
   if (s.converged) {
-    for (const auto& c : *s.converged) text += " " + Bits(c.value) + " " + Bits(c.error);
+    for (const auto& c : *s.converged) {
+      add(c.value);
+      add(c.error);
+    }
   }
   return text;
 }
@@ -105,10 +113,16 @@ std::optional<study::CaseSummary> Decode(const std::vector<std::string>& f, std:
 std::string JournalPath(const std::string& filesDir, const study::SweepRequest& request) {
   fs::path dir = fs::path(filesDir).lexically_normal();
   if (!dir.has_filename()) dir = dir.parent_path();
-  const std::string shard = request.shard.asked ? "-" + std::to_string(request.shard.index) +
-                                                      "-of-" + std::to_string(request.shard.count)
-                                                : "";
-  return (dir.parent_path() / ("." + dir.filename().string() + ".orvane-resume" + shard)).string();
+  std::string name = ".";
+  name += dir.filename().string();
+  name += ".orvane-resume";
+  if (request.shard.asked) {
+    name += '-';
+    name += std::to_string(request.shard.index);
+    name += "-of-";
+    name += std::to_string(request.shard.count);
+  }
+  return (dir.parent_path() / name).string();
 }
 
 }  // namespace
