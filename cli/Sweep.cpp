@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <map>
+#include <set>
 
 #include "charts/PlotModule.h"
 #include "charts/SweepPlots.h"
@@ -14,6 +16,7 @@
 #include "cli/PlotOutput.h"
 #include "cli/ProgressBar.h"
 #include "cli/StudyCommand.h"
+#include "cli/SweepJournal.h"
 #include "cli/SweepOptions.h"
 #include "run/DecimalSeparator.h"
 #include "study/CaseRunner.h"
@@ -55,8 +58,15 @@ struct SummaryPipe {
   const std::atomic<bool>* broken = nullptr;
 };
 
+// The cases of a resumed sweep that need no run, and the journal of the cases kept.
+struct KeptCases {
+  const std::map<std::size_t, study::CaseSummary>* verified = nullptr;
+  SweepJournal* journal = nullptr;
+};
+
 SweepRuns RunCases(const study::SweepCases& cases, const SweepOptions& options,
-                   const study::ScratchDir* scratch, std::ostream* progress, SummaryPipe pipe) {
+                   const study::ScratchDir* scratch, std::ostream* progress, SummaryPipe pipe,
+                   KeptCases kept) {
   const std::size_t count = cases.Count();
   std::vector<std::string> notKept(count);  // why a case's file was not kept
   ProgressBar bar(progress, count);
@@ -72,19 +82,26 @@ SweepRuns RunCases(const study::SweepCases& cases, const SweepOptions& options,
   study::SweepCaseWork keepFile;  // without a folder to keep them in, no file is written
   if (scratch) {
     keepFile = [&](std::size_t position, run::WindowInputs inputs) {
+      if (kept.verified) {
+        const auto done = kept.verified->find(position);
+        if (done != kept.verified->end()) return done->second;
+      }
       const std::string name = cases.FileName(cases.Index(position));
       inputs.saveFileName = scratch->File(name);
       study::CaseSummary summary = study::RunStudyCase(
           {inputs, options.base.decimalSeparator, options.base.model}, options.request.converged);
-      const std::string kept = (std::filesystem::path(options.filesDir) / name).string();
+      const std::string keptFile = (std::filesystem::path(options.filesDir) / name).string();
       if (const auto at = summary.status.find(inputs.saveFileName); at != std::string::npos) {
         // Its file could not be written (a full disk): an output error of the sweep, named
         // where the user looks for the file rather than in the working folder.
-        summary.status.replace(at, inputs.saveFileName.size(), kept);
+        summary.status.replace(at, inputs.saveFileName.size(), keptFile);
         notKept[position] = summary.status;
       }
       const int error = SettleResultFile(inputs.saveFileName, summary.ok, options.filesDir, name);
-      if (error != 0) notKept[position] = "cannot write " + kept + ": " + std::strerror(error);
+      if (error != 0) notKept[position] = "cannot write " + keptFile + ": " + std::strerror(error);
+      if (summary.ok && notKept[position].empty() && kept.journal) {
+        kept.journal->Kept(position, summary);
+      }
       return summary;
     };
   }
@@ -115,12 +132,17 @@ std::vector<std::filesystem::path> StaleCaseFiles(const SweepOptions& options) {
   return stale;
 }
 
-// Refuses a --files folder with stale case files, or with --overwrite removes them.
-std::optional<std::string> ClearStaleCaseFiles(const SweepOptions& options) {
+// Refuses a --files folder with stale case files, or with --overwrite removes them; with
+// --resume removes those not among the `kept` names.
+std::optional<std::string> ClearStaleCaseFiles(const SweepOptions& options,
+                                               const std::set<std::string>& kept) {
   if (options.filesDir.empty()) return std::nullopt;
-  const auto stale = StaleCaseFiles(options);
+  auto stale = StaleCaseFiles(options);
+  if (options.resume) {
+    std::erase_if(stale, [&](const auto& file) { return kept.count(file.filename().string()); });
+  }
   if (stale.empty()) return std::nullopt;
-  if (!options.overwrite) {
+  if (!options.overwrite && !options.resume) {
     const std::string more =
         stale.size() > 1 ? " and " + std::to_string(stale.size() - 1) + " more" : "";
     return options.filesDir + " holds case files of an earlier sweep (" +
@@ -163,7 +185,20 @@ int Sweep(const SweepOptions& options, std::ostream& out, std::ostream& err, boo
     return Fail(err, *error, kExitFileNotOpened);
   const auto claim = ClaimFolder(options);
   if (claim && claim->Refusal()) return Fail(err, *claim->Refusal(), kExitFileNotOpened);
-  if (const auto error = ClearStaleCaseFiles(options)) return Fail(err, *error, kExitUsage);
+  const study::SweepCases cases(options.request);
+  std::optional<SweepJournal> journal;
+  std::map<std::size_t, study::CaseSummary> verified;
+  std::set<std::string> verifiedNames;
+  if (!options.filesDir.empty()) {
+    journal.emplace(options.filesDir, cases, options.request);
+    if (options.resume) verified = journal->Verified();
+    for (const auto& entry : verified) {
+      verifiedNames.insert(cases.FileName(cases.Index(entry.first)));
+    }
+  }
+  if (const auto error = ClearStaleCaseFiles(options, verifiedNames)) {
+    return Fail(err, *error, kExitUsage);
+  }
   RemoveStaleTemporaries(options);
   const bool toStdout = options.csvFile.empty() || options.csvFile == "-";
   study::StudyOutput csv(toStdout ? "" : options.csvFile);
@@ -176,8 +211,14 @@ int Sweep(const SweepOptions& options, std::ostream& out, std::ostream& err, boo
     return Fail(err, scratch->Error(), kExitFileNotOpened);
   }
   folder.Keep();
+  // Without its journal the sweep still runs; only a later --resume has nothing to go on.
+  if (journal) {
+    if (const auto error = journal->Open(verified)) {
+      err << "orvane-cli: warning: " << *error << ": --resume cannot go on from this sweep\n";
+      journal.reset();
+    }
+  }
 
-  const study::SweepCases cases(options.request);
   // A pipe sees each row as soon as the cases before it are done; a reader that stops reading
   // (head) stops the sweep.
   std::atomic<bool> broken = false;
@@ -191,9 +232,12 @@ int Sweep(const SweepOptions& options, std::ostream& out, std::ostream& err, boo
   }
   const auto [summaries, fileError] =
       RunCases(cases, options, scratch ? &*scratch : nullptr, showProgress ? &err : nullptr,
-               {stream ? &*stream : nullptr, &broken});
-  // Stopped: the cases kept so far stay, the temporary files and folders go with the scope.
+               {stream ? &*stream : nullptr, &broken},
+               {options.resume ? &verified : nullptr, journal ? &*journal : nullptr});
+  // Stopped: the cases kept so far stay, with the journal that lets --resume go on; the
+  // temporary files and folders go with the scope.
   if (InterruptingSignal() != 0) return InterruptedStatus();
+  if (journal) journal->Remove();
   // The runner reports the failed standard output itself.
   if (broken) return kExitInOut;
   if (fileError) return Fail(err, *fileError, kExitFileNotOpened);

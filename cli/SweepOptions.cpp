@@ -81,6 +81,14 @@ OptionTable<SweepOptions> SweepTable() {
                       o.overwrite = true;
                       return std::nullopt;
                     }},
+                   {"--resume", "",
+                    "go on with a sweep that was stopped: keep the case files\n"
+                    "it kept in the --files folder, checked against the journal\n"
+                    "beside that folder, and run only the other cases",
+                    [](SweepOptions& o, const std::string&) -> Error {
+                      o.resume = true;
+                      return std::nullopt;
+                    }},
                    {"--plot", "FILE.svg|.png",
                     "each summary value against the first varied input, one\n"
                     "curve per value of the second",
@@ -126,6 +134,12 @@ std::variant<SweepOptions, UsageError> ParseSweep(const std::vector<std::string>
   options->request.base = {options->base.inputs, options->base.decimalSeparator,
                            options->base.model};
   if (auto error = ReadVariedInputs(*options)) return UsageError{*error};
+  if (options->resume && options->filesDir.empty()) {
+    return UsageError{"--resume needs the --files folder of the stopped sweep"};
+  }
+  if (options->resume && options->overwrite) {
+    return UsageError{"--resume keeps the case files that --overwrite removes: give one"};
+  }
   if (options->request.shard.asked && !options->plotFile.empty()) {
     return UsageError{"--plot needs the whole sweep, not one --shard"};
   }

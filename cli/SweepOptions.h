@@ -20,6 +20,7 @@ struct SweepOptions {
   std::string plotFile;         // empty: no plot
   bool plotPasses = false;      // the plot also shows the shooting passes
   bool overwrite = false;       // case files of an earlier sweep in filesDir are removed first
+  bool resume = false;          // the verified case files of a stopped run of it are kept
 };
 
 std::variant<SweepOptions, UsageError> ParseSweep(const std::vector<std::string>& args,

@@ -33,7 +33,9 @@ std::string InStudyForm(const std::string& values, char separator, bool commaIsD
   for (std::size_t i = 0; i < parts.size(); ++i) {
     const auto number = eitherSymbol ? ArgumentInRunForm(parts[i], separator)
                                      : ListValueInRunForm(parts[i], separator);
-    form += (i == 0 ? "" : range ? ":" : ";") + number.value_or(parts[i]);
+    // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on ";" + text.
+    if (i > 0) form += range ? ':' : ';';
+    form += number.value_or(parts[i]);
   }
   return form;
 }

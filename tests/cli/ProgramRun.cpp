@@ -40,10 +40,8 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
 
 }  // namespace
 
-Outcome RunProgram(const std::vector<std::string>& args,
-                   const std::vector<std::string>& environment) {
-  const orvane::test::TempDir dir;
-  const std::string out = dir.File("out"), err = dir.File("err");
+int StartProgram(const std::vector<std::string>& args, const std::string& out,
+                 const std::string& err, const std::vector<std::string>& environment) {
   std::vector<std::string> argv = {ORVANE_CLI};
   argv.insert(argv.end(), args.begin(), args.end());
   std::vector<std::string> envp = Environment(environment);
@@ -56,11 +54,23 @@ Outcome RunProgram(const std::vector<std::string>& args,
                                   Pointers(envp).data());
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) throw std::runtime_error("cannot start " + argv[0]);
+  return pid;
+}
+
+int WaitProgram(int pid) {
   int status = 0;
   while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, orvane::test::ReadBytes(out),
-          orvane::test::ReadBytes(err)};
+  if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+Outcome RunProgram(const std::vector<std::string>& args,
+                   const std::vector<std::string>& environment) {
+  const orvane::test::TempDir dir;
+  const std::string out = dir.File("out"), err = dir.File("err");
+  const int status = WaitProgram(StartProgram(args, out, err, environment));
+  return {status, orvane::test::ReadBytes(out), orvane::test::ReadBytes(err)};
 }
 
 }  // namespace orvane::cli::test
