@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "cli/ExitStatusHelp.h"
 #include "cli/InputOptions.h"
 #include "cli/StudyCommand.h"
 #include "run/DecimalSeparator.h"
@@ -38,9 +39,12 @@ std::string ConvergeHelp() {
          "once the meniscus pressure is within 1e-10 of the largest pressure, so that only the\n"
          "grid error remains. Pmax and its position are read from the parabola through the\n"
          "largest grid pressure and its neighbours. The converged values are shown to the\n"
-         "digits their last extrapolation step leaves unchanged.\n"
-         "\n"
-         "Exit status: 0 done; 2 input not proper or refused; 4 a solve failed; 64 bad usage.\n";
+         "digits their last extrapolation step leaves unchanged. When the answer still moves\n"
+         "on the finest grid (a nip narrower than a few of its steps), the values are shown\n"
+         "to the digits that the finest grid's own value leaves standing, the last line ends\n"
+         "\"; not converged\" and a line on standard error says so.\n"
+         "\n" +
+         ExitStatusHelp();
 }
 
 std::string Number(double value, int digits, char separator) {
@@ -51,11 +55,12 @@ std::string Number(double value, int digits, char separator) {
   return result;
 }
 
-// As many digits as the uncertainty leaves standing.
+// As many digits as the uncertainty leaves standing: the last one shown is the first that the
+// uncertainty reaches.
 int Digits(double value, double uncertainty) {
   if (!(uncertainty > 0.0) || value == 0.0) return 12;
   const double digits = std::floor(std::log10(std::fabs(value) / uncertainty)) + 1.0;
-  return static_cast<int>(std::clamp(digits, 4.0, 12.0));
+  return static_cast<int>(std::clamp(digits, 1.0, 12.0));
 }
 
 std::string Percent(double relative, char separator) {
@@ -85,7 +90,7 @@ std::string Report(const study::GridConvergence& c, bool unitMm, char separator)
     text += ", " + std::to_string(c.refinements[i]);
   }
   return text + " times finer than the standard 0" + std::string(1, separator) +
-         (unitMm ? "01 mm\n" : "001 cm\n");
+         (unitMm ? "01 mm" : "001 cm") + (c.settled ? "\n" : "; not converged\n");
 }
 
 int Converge(const ConvergeOptions& options, std::ostream& out, std::ostream& err) {
@@ -98,8 +103,14 @@ int Converge(const ConvergeOptions& options, std::ostream& out, std::ostream& er
     return StudyFailure(err, *refusal, kExitInputRefused);
   }
   try {
-    out << Report(study::ConvergeOnGrids(state), state.UnitMm, options.base.decimalSeparator);
-    return kExitComplete;
+    const study::GridConvergence grids = study::ConvergeOnGrids(state);
+    out << Report(grids, state.UnitMm, options.base.decimalSeparator);
+    if (grids.settled) return kExitComplete;
+    return StudyFailure(err,
+                        "not converged: the answer still moved on the finest grid (" +
+                            std::to_string(grids.refinements.back()) +
+                            " times finer); the values are not the model's",
+                        kExitStudyIncomplete);
   } catch (const solver::FloatingPointError& error) {
     const run::RunResult result{run::RunOutcome::kFloatingPointError, false, error.what()};
     return StudyFailure(err, study::ExplainedError(result, state), kExitFloatingPoint);

@@ -6,10 +6,12 @@
 #include <map>
 #include <sstream>
 
+#include "cli/ExitStatusHelp.h"
 #include "cli/OptionTable.h"
+#include "cli/OutputPaths.h"
 #include "cli/StudyCommand.h"
-#include "study/SweepPart.h"
 #include "study/StudyOutput.h"
+#include "study/SweepPart.h"
 
 namespace orvane::cli {
 
@@ -49,8 +51,8 @@ std::string MergeHelp() {
          "sweep (other inputs, unit, decimal symbol or columns) and a part that lacks cases\n"
          "are refused, and nothing is written.\n"
          "\n"
-         "Exit status: 0 joined; 2 the parts do not make one sweep; 3 a part cannot be read or\n"
-         "the output cannot be written; 64 bad usage.\n";
+         "\n" +
+         ExitStatusHelp();
 }
 
 // The records of a CSV text, each with its line end; a quoted field may hold a line break.
@@ -195,6 +197,12 @@ int RunMergeCommand(const std::vector<std::string>& args, std::ostream& out, std
   if (auto* options = std::get_if<MergeOptions>(&parsed);
       options && !options->base.help && options->parts.empty()) {
     parsed = UsageError{"merge needs the parts to join"};
+  } else if (options && !options->base.help) {
+    std::optional<std::string> shared;
+    for (const auto& part : options->parts) {
+      if (!shared) shared = SharedOutput({{"the part", part}, {"--csv", options->csvFile}});
+    }
+    if (shared) parsed = UsageError{*shared};
   }
   return RunStudy("merge", parsed, MergeHelp(), out, err,
                   [&](const MergeOptions& options) { return Merge(options, out, err); });

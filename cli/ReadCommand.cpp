@@ -5,7 +5,9 @@
 #include "charts/PlotModule.h"
 #include "charts/RunCharts.h"
 #include "cli/CliOptions.h"
+#include "cli/ExitStatusHelp.h"
 #include "cli/OptionTable.h"
+#include "cli/OutputPaths.h"
 #include "cli/PlotOutput.h"
 #include "report/GridCsv.h"
 #include "report/ResultFile.h"
@@ -50,9 +52,7 @@ std::string ReadHelp() {
          "Reads a result file back (mm or cm, '.' or ',' as decimal symbol) and prints its unit, "
          "its\n"
          "grid size and its summary.\n" +
-         OptionHelp(ReadTable()) +
-         "Exit status: 0 read; 2 not a result file (the line and what was expected are named);\n"
-         "3 an output cannot be written; 64 bad usage.\n";
+         OptionHelp(ReadTable()) + "\n" + ExitStatusHelp();
 }
 
 std::variant<ReadOptions, UsageError> Parse(const std::vector<std::string>& args) {
@@ -69,6 +69,11 @@ std::variant<ReadOptions, UsageError> Parse(const std::vector<std::string>& args
   if (options == nullptr || options->help) return parsed;
   if (options->file.empty()) return UsageError{"read needs a result file"};
   if (auto refusal = charts::PlotRefusal(options->plotFile)) return UsageError{*refusal};
+  if (auto shared = SharedOutput({{"the result file read", options->file},
+                                  {"--csv", options->csvFile},
+                                  {"--plot", options->plotFile}})) {
+    return UsageError{*shared};
+  }
   return parsed;
 }
 
@@ -99,12 +104,15 @@ int RunReadCommand(const std::vector<std::string>& args, std::ostream& out, std:
   const auto read = report::ReadResultFile(options.file);
   if (const auto* error = std::get_if<report::ReadError>(&read)) {
     err << "orvane-cli: " << options.file << ": " << error->Message() << '\n';
-    return kExitInputRefused;
+    // Line 0: the file could not be read at all, as a part that merge cannot read.
+    return error->expected.rfind("cannot read", 0) == 0 ? kExitFileNotOpened : kExitInputRefused;
   }
   const auto& data = std::get<report::ResultFileData>(read);
   const solver::CalculationState state = report::StateFromResultFile(data);
-  if (data.table.empty() && !options.plotFile.empty()) {
-    err << "orvane-cli: " << options.file << " holds no table to draw\n";
+  // A grid table of no rows or a plot of nothing would only hide that the run failed.
+  if (data.table.empty() && (!options.plotFile.empty() || !options.csvFile.empty())) {
+    err << "orvane-cli: " << options.file << " holds no table to "
+        << (options.plotFile.empty() ? "convert" : "draw") << '\n';
     return kExitInputRefused;
   }
   study::StudyOutput csv(options.csvFile);

@@ -1,7 +1,10 @@
 #include "cli/SingleRun.h"
 
+#include <cerrno>
+#include <cstring>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "charts/PlotModule.h"
 #include "charts/RunCharts.h"
@@ -23,16 +26,28 @@ namespace {
 constexpr const char* kStandardOutput = "-";
 
 // Shows a run's messages as lines on a stream (stderr for the runner). Errors that end the run
-// are left to the runner, which writes them with the reason the inputs give.
+// are left to the runner, which writes them with the reason the inputs give. The window's
+// "File can not open!" is followed here by the file and the system's reason, read at once,
+// before anything else can change errno.
 class ConsoleNotifier : public run::Notifier {
  public:
-  explicit ConsoleNotifier(std::ostream& messages) : messages_(messages) {}
+  ConsoleNotifier(std::ostream& messages, std::string fileName)
+      : messages_(messages), fileName_(std::move(fileName)) {}
   void ShowMessage(const std::string& text) override {
-    messages_ << "orvane-cli: " << text << '\n';
+    const int error = errno;
+    messages_ << "orvane-cli: " << text;
+    if (text == report::kFileCanNotOpen) messages_ << ' ' << fileName_ << ": " << Reason(error);
+    messages_ << '\n';
   }
 
  private:
+  static std::string Reason(int error) {
+    if (error == EWOULDBLOCK) return "another run is writing it";
+    return error == 0 ? "it cannot be written" : std::strerror(error);
+  }
+
   std::ostream& messages_;
+  std::string fileName_;
 };
 
 // The grid table and the plot of a finished run; the status to exit with.
@@ -68,7 +83,8 @@ int RunSingle(const std::vector<std::string>& args, std::ostream& out, std::ostr
   if (const auto error = csv.Error().has_value() ? csv.Error() : plot.Error()) {
     return StudyFailure(err, *error, kExitFileNotOpened);
   }
-  ConsoleNotifier notifier(err);
+  ConsoleNotifier notifier(err, options.inputs.saveFileName);
+  errno = 0;
   const run::CaseRun run = run::RunCase({options.inputs, options.decimalSeparator},
                                         {run::ResultFileUse::kWrite, {}, &notifier});
   const run::RunResult& result = run.result;

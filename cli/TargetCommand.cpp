@@ -15,11 +15,13 @@ int Fail(std::ostream& err, const std::string& message, int status) {
   return StudyFailure(err, message, status);
 }
 
-int Report(const study::SearchResult& result, const study::TargetRequest& options,
+int Report(const study::TargetOutcome& outcome, const study::TargetRequest& options,
            std::ostream& out, std::ostream& err) {
+  const study::SearchResult& result = outcome.result;
   switch (result.end) {
     case study::SearchEnd::kFound:
-      out << study::FoundGapText(result, options);
+      if (!outcome.warnings.empty()) err << "orvane-cli: warning: " << outcome.warnings << '\n';
+      out << study::FoundGapText(outcome, options);
       return kExitComplete;
     case study::SearchEnd::kThickerAtSmallestGap:
       return Fail(err, study::SearchFailureText(result, options) + "; lower --H0-from",
@@ -37,11 +39,12 @@ int SearchGap(const TargetOptions& options, std::ostream& out, std::ostream& err
   const study::TargetOutcome outcome =
       study::FindTargetGap(options.request, {[] { return InterruptingSignal() != 0; }, {}});
   if (outcome.inputFault) {
+    // A fault that a run would fail on exits as that run would.
     return Fail(err, "no gap can run with these inputs: " + OptionWords(*outcome.inputFault),
-                kExitInputRefused);
+                outcome.faultFailsRun ? kExitFloatingPoint : kExitInputRefused);
   }
   if (InterruptingSignal() != 0) return InterruptedStatus();
-  return Report(outcome.result, options.request, out, err);
+  return Report(outcome, options.request, out, err);
 }
 
 }  // namespace

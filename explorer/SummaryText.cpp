@@ -53,8 +53,9 @@ void AddGridRows(Rows& rows, const CaseResult& r, const ConvergedCase* c, char s
   if (done) {
     rows.push_back({"Grid-converged values", "(error of the value above)", true});
     AddConverged(rows, *c, r.state.UnitMm, sep);
-  } else if (r.hpGridError) {
-    rows.push_back({"Grid error of Hp (estimate)", Percent(*r.hpGridError, sep)});
+  } else if (r.deviation) {
+    rows.push_back({"Grid error of Hp (estimate)", Percent(r.deviation->hp, sep)});
+    rows.push_back({"Grid error of Pmax (estimate)", Percent(r.deviation->pmax, sep)});
   }
   if (c != nullptr && c->status == Status::kComputing) {
     rows.push_back({"Grid-converged values", "being computed on finer grids...", true});

@@ -13,22 +13,20 @@ namespace {
 
 constexpr const char* kCaseOk = "ok";
 
-// The converged values and the warnings they call for; a study that fails says so among the
-// warnings and leaves the columns empty.
+// The converged values; a study that fails says so among the warnings and leaves the columns
+// empty.
 void Converge(const solver::CalculationState& state, CaseSummary& summary) {
-  std::vector<std::string> warnings;
   try {
     const GridConvergence grids = ConvergeOnGrids(state);
     const auto errors = grids.FileErrors();
     ConvergedValues values;
     for (std::size_t q = 0; q < kQuantityCount; ++q) values[q] = {grids.converged[q], errors[q]};
     summary.converged = values;
-    warnings = RunWarnings(state, errors[static_cast<std::size_t>(Quantity::kHp)]);
   } catch (const std::runtime_error& error) {
-    warnings = RunWarnings(state);
+    auto warnings = RunWarnings(state);
     warnings.push_back(std::string("no converged values: ") + error.what());
+    summary.warnings = JoinWarnings(warnings);
   }
-  summary.warnings = JoinWarnings(warnings);
 }
 
 }  // namespace
