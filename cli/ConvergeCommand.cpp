@@ -63,10 +63,16 @@ int Digits(double value, double uncertainty) {
   return static_cast<int>(std::clamp(digits, 1.0, 12.0));
 }
 
-std::string Percent(double relative, char separator) {
+// The file's error to three decimals; against values that did not converge, to the two
+// digits such an error is worth.
+std::string Percent(double relative, bool settled, char separator) {
   const double percent = relative * 100.0;
   char text[64];
-  std::snprintf(text, sizeof text, std::fabs(percent) >= 0.001 ? "%.3f" : "%.1e", percent);
+  if (!settled) {
+    std::snprintf(text, sizeof text, std::fabs(percent) >= 10.0 ? "%.0f" : "%.2g", percent);
+  } else {
+    std::snprintf(text, sizeof text, std::fabs(percent) >= 0.001 ? "%.3f" : "%.1e", percent);
+  }
   std::string result(text);
   std::replace(result.begin(), result.end(), '.', separator);
   return result + " %";
@@ -83,7 +89,7 @@ std::string Report(const study::GridConvergence& c, bool unitMm, char separator)
     text += std::string(q.name) + (q.dimensionless ? "" : " (" + unit + ")") + " = " +
             Number(converged, Digits(converged, uncertainty), separator) + "  (file " +
             Number(study::InChosenUnit(q, c.file[at], unitMm), 6, separator) + ", error " +
-            Percent(errors[at], separator) + ")\n";
+            Percent(errors[at], c.settled, separator) + ")\n";
   }
   text += "grids: 1";
   for (std::size_t i = 1; i < c.refinements.size(); ++i) {

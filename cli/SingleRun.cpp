@@ -1,5 +1,8 @@
 #include "cli/SingleRun.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <ostream>
@@ -61,6 +64,14 @@ int WriteExtras(const solver::CalculationState& state, const SingleRunOptions& o
   return StudyFailure(err, *error, kExitFileNotOpened);
 }
 
+// A result file without any write permission is refused as the other outputs refuse it, also
+// for root, whom the system would let replace it.
+bool ReadOnlyForRoot(const std::string& path) {
+  struct stat st {};
+  return ::geteuid() == 0 && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+         (st.st_mode & 0222) == 0;
+}
+
 }  // namespace
 
 int RunSingle(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
@@ -82,6 +93,12 @@ int RunSingle(const std::vector<std::string>& args, std::ostream& out, std::ostr
   study::StudyOutput plot(options.plotFile);
   if (const auto error = csv.Error().has_value() ? csv.Error() : plot.Error()) {
     return StudyFailure(err, *error, kExitFileNotOpened);
+  }
+  if (ReadOnlyForRoot(options.inputs.saveFileName)) {
+    return StudyFailure(err,
+                        std::string(report::kFileCanNotOpen) + " " + options.inputs.saveFileName +
+                            ": " + std::strerror(EACCES),
+                        kExitFileNotOpened);
   }
   ConsoleNotifier notifier(err, options.inputs.saveFileName);
   errno = 0;

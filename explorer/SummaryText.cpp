@@ -51,7 +51,12 @@ void AddConverged(Rows& rows, const ConvergedCase& c, bool unitMm, char sep) {
 void AddGridRows(Rows& rows, const CaseResult& r, const ConvergedCase* c, char sep) {
   const bool done = c != nullptr && c->status == Status::kDone;
   if (done) {
-    rows.push_back({"Grid-converged values", "(error of the value above)", true});
+    // As `orvane-cli converge` says it: values that still moved are shown, marked.
+    rows.push_back({"Grid-converged values",
+                    c->grids.settled ? "(error of the value above)"
+                                     : "not converged: the answer still moved on the finest "
+                                       "grid; the values below are not the model's",
+                    true});
     AddConverged(rows, *c, r.state.UnitMm, sep);
   } else if (r.deviation) {
     rows.push_back({"Grid error of Hp (estimate)", Percent(r.deviation->hp, sep)});

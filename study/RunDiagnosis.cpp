@@ -72,6 +72,12 @@ std::string ExplainedError(const run::RunResult& result, const solver::Calculati
   std::optional<std::string> reason;
   if (result.outcome == run::RunOutcome::kFloatingPointError) {
     reason = InputFaultReason(state, state.UnitMm);
+    // Found only by running: the iteration ended with no pressure above the nip's zero, and the
+    // profile is scaled by that maximum.
+    if (!reason && state.H0 > 0.0 && state.N > 0 && state.results.Pmax == 0.0) {
+      reason = "no pressure along the bead rises above zero (Pmax = 0): the gap (H0 = " +
+               Length(state.H0, state.UnitMm) + ") vanishes in the iteration's arithmetic";
+    }
   } else if (result.outcome == run::RunOutcome::kSolverError && state.H0 < 0.0) {
     reason = "the minimum gap H0 is negative: the rod cuts into the roll";
   } else if (result.outcome == run::RunOutcome::kSolverError) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -69,6 +71,37 @@ TEST(OutputNamesInputTest, EveryCommandRefusesAnOutputThatNamesAnInput) {
     EXPECT_EQ(orvane::test::ReadBytes(dir.File("p1.csv")), pBytes) << c.what;
     EXPECT_FALSE(fs::exists(dir.File("b.txt"))) << c.what;
     EXPECT_FALSE(fs::exists(dir.File("c.svg"))) << c.what;
+  }
+}
+
+// A file without write permission is refused by every command that would write it, with the
+// path and the system's reason, and keeps its bytes, whoever runs the command (root included).
+TEST(OutputNamesInputTest, EveryCommandRefusesAReadOnlyOutput) {
+  const orvane::test::TempDir dir;
+  const std::string k = dir.File("k.txt");
+  ASSERT_EQ(RunSingleCli({"--out", k}).status, 0);
+  ASSERT_EQ(RunSweep({"--vary", "U=1,2", "--shard", "1/1", "--csv", dir.File("p.csv")}).status, 0);
+  const std::string ro = dir.File("ro.txt");
+  orvane::test::WriteBytes(ro, "keep\n");
+  fs::permissions(ro, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  struct Case {
+    const char* what;
+    Outcome (*run)(const std::vector<std::string>&);
+    std::vector<std::string> args;
+  };
+  const std::vector<Case> cases = {
+      {"single run", RunSingleCli, {"--out", ro}},
+      {"single run, csv", RunSingleCli, {"--out", dir.File("r.txt"), "--csv", ro}},
+      {"sweep", RunSweep, {"--vary", "U=1,2", "--csv", ro}},
+      {"read", RunReadCli, {k, "--csv", ro}},
+      {"merge", RunMerge, {dir.File("p.csv"), "--csv", ro}},
+  };
+  for (const Case& c : cases) {
+    const Outcome o = c.run(c.args);
+    EXPECT_EQ(o.status, 3) << c.what << ": " << o.err;
+    EXPECT_NE(o.err.find(ro + ": " + std::strerror(EACCES)), std::string::npos)
+        << c.what << ": " << o.err;
+    EXPECT_EQ(orvane::test::ReadBytes(ro), "keep\n") << c.what;
   }
 }
 
