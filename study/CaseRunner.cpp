@@ -1,6 +1,7 @@
 #include "study/CaseRunner.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "report/ResultFile.h"
 #include "solver/CalculationState.h"
@@ -13,11 +14,16 @@ namespace {
 
 constexpr const char* kCaseOk = "ok";
 
-// The converged values; a study that fails says so among the warnings and leaves the columns
-// empty.
+// The converged values; a study that fails or does not converge says so among the warnings and
+// leaves the columns empty.
 void Converge(const solver::CalculationState& state, CaseSummary& summary) {
   try {
     const GridConvergence grids = ConvergeOnGrids(state);
+    if (!grids.settled) {
+      // Values that still moved are no answer of the model: the columns stay empty.
+      throw std::runtime_error("the answer still moved on the finest grid (" +
+                               std::to_string(grids.refinements.back()) + " times finer)");
+    }
     const auto errors = grids.FileErrors();
     ConvergedValues values;
     for (std::size_t q = 0; q < kQuantityCount; ++q) values[q] = {grids.converged[q], errors[q]};

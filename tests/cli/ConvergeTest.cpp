@@ -145,6 +145,14 @@ TEST(ConvergeTest, EitherMeetsTheModelToItsDigitsOrSaysItDidNotConverge) {
     }
   }
   EXPECT_GE(notConverged, 2);
+  // A sweep leaves such a case's converged columns empty and says why.
+  const Outcome sweep = RunSweep({"--decimal-separator", ".", "--vary", "H0=1e-9", "--converged"});
+  const auto fields = Fields(Lines(sweep.out).at(1));
+  ASSERT_EQ(fields.size(), 26u);
+  EXPECT_EQ(fields[16], "");
+  EXPECT_NE(fields[25].find("; no converged values: the answer still moved on the finest grid"),
+            std::string::npos)
+      << fields[25];
   const Outcome tiny = RunConverge({"--decimal-separator", ".", "--H0", "1e-12"});
   EXPECT_EQ(tiny.status, 4);
   EXPECT_EQ(tiny.err.rfind("orvane-cli: The pressure iteration did not bring", 0), 0u) << tiny.err;
