@@ -40,7 +40,8 @@ void Explain(CaseResult& result, const run::RunResult& run) {
       result.cause = "a field is not a number";
       break;
     case run::RunOutcome::kFloatingPointError:
-      result.cause = study::InputFaultReason(result.state, result.state.UnitMm).value_or("");
+    case run::RunOutcome::kSolverError:
+      result.cause = study::RunFaultReason(run, result.state).value_or("");
       break;
     default:
       break;

@@ -68,21 +68,25 @@ std::optional<std::string> InputFaultReason(const solver::CalculationState& s, b
   return std::nullopt;
 }
 
-std::string ExplainedError(const run::RunResult& result, const solver::CalculationState& state) {
-  std::optional<std::string> reason;
+std::optional<std::string> RunFaultReason(const run::RunResult& result,
+                                          const solver::CalculationState& state) {
   if (result.outcome == run::RunOutcome::kFloatingPointError) {
-    reason = InputFaultReason(state, state.UnitMm);
+    if (auto reason = InputFaultReason(state, state.UnitMm)) return reason;
     // Found only by running: the iteration ended with no pressure above the nip's zero, and the
     // profile is scaled by that maximum.
-    if (!reason && state.H0 > 0.0 && state.N > 0 && state.results.Pmax == 0.0) {
-      reason = "no pressure along the bead rises above zero (Pmax = 0): the gap (H0 = " +
-               Length(state.H0, state.UnitMm) + ") vanishes in the iteration's arithmetic";
+    if (state.H0 > 0.0 && state.N > 0 && state.results.Pmax == 0.0) {
+      return "no pressure along the bead rises above zero (Pmax = 0): the gap (H0 = " +
+             Length(state.H0, state.UnitMm) + ") vanishes in the iteration's arithmetic";
     }
-  } else if (result.outcome == run::RunOutcome::kSolverError && state.H0 < 0.0) {
-    reason = "the minimum gap H0 is negative: the rod cuts into the roll";
   } else if (result.outcome == run::RunOutcome::kSolverError) {
-    reason = InputFaultReason(state, state.UnitMm);
+    if (state.H0 < 0.0) return "the minimum gap H0 is negative: the rod cuts into the roll";
+    return InputFaultReason(state, state.UnitMm);
   }
+  return std::nullopt;
+}
+
+std::string ExplainedError(const run::RunResult& result, const solver::CalculationState& state) {
+  const auto reason = RunFaultReason(result, state);
   return reason ? result.message + ": " + *reason : result.message;
 }
 

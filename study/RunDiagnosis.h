@@ -15,6 +15,10 @@ namespace orvane::study {
 // than two grid cells. Empty when the inputs show none. Lengths are written in the chosen unit.
 std::optional<std::string> InputFaultReason(const solver::CalculationState& state, bool unitMm);
 
+// Why a run failed, in words, when its inputs or its end show it; empty otherwise.
+std::optional<std::string> RunFaultReason(const run::RunResult& result,
+                                          const solver::CalculationState& state);
+
 // A run's error as a study reports it: its own message, and the reason when the inputs show
 // one.
 std::string ExplainedError(const run::RunResult& result, const solver::CalculationState& state);
