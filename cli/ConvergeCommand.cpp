@@ -10,6 +10,7 @@
 #include "run/DecimalSeparator.h"
 #include "solver/SolvePressure.h"
 #include "study/GridConvergence.h"
+#include "study/ModelDeviation.h"
 #include "study/RunDiagnosis.h"
 
 namespace orvane::cli {
@@ -122,7 +123,16 @@ int Converge(const ConvergeOptions& options, std::ostream& out, std::ostream& er
     return StudyFailure(err, study::ExplainedError(result, state), kExitFloatingPoint);
   } catch (const solver::SolverError& error) {
     const run::RunResult result{run::RunOutcome::kSolverError, false, error.what()};
-    return StudyFailure(err, study::ExplainedError(result, state), kExitFloatingPoint);
+    std::string message = study::ExplainedError(result, state);
+    // The usual cause: a nip that even the finest grid cannot see, where the tight iteration of
+    // the finer grids has nothing to settle on.
+    if (message == result.message &&
+        study::NipSteps(state) * solver::kMaxRefinement < study::kResolvedNipSteps) {
+      message += ": the nip is narrower than " + std::to_string(study::kResolvedNipSteps) +
+                 " steps even of the finest grid (" + std::to_string(solver::kMaxRefinement) +
+                 " times finer)";
+    }
+    return StudyFailure(err, message, kExitFloatingPoint);
   }
 }
 

@@ -97,13 +97,17 @@ std::optional<ModelAnswers> ContinuousAnswers(const solver::CalculationState& s)
   return answers;
 }
 
+double NipSteps(const solver::CalculationState& s) {
+  if (!(s.H0 > 0.0 && s.R1 > 0.0 && s.R2 > 0.0)) return 0.0;
+  const Ext radius = Ext{s.R1} * s.R2 / (Ext{s.R1} + s.R2);
+  return static_cast<double>(std::sqrt(2.0L * s.H0 * radius) / solver::kGridStep);
+}
+
 std::optional<GridDeviation> FileDeviation(const solver::CalculationState& s) {
   const auto model = ContinuousAnswers(s);
   if (!model || s.N < 1) return std::nullopt;
-  const Ext radius = Ext{s.R1} * s.R2 / (Ext{s.R1} + s.R2);
-  const Ext nip = std::sqrt(2.0L * s.H0 * radius);
   return GridDeviation{Relative(s.results.Hp, model->hp), Relative(s.results.Pmax, model->pmax),
-                       static_cast<double>(nip / solver::kGridStep)};
+                       NipSteps(s)};
 }
 
 }  // namespace orvane::study

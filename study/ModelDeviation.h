@@ -30,6 +30,10 @@ struct GridDeviation {
 // Fewer grid steps than this across the nip leave the file's values a matter of the grid.
 inline constexpr int kResolvedNipSteps = 2;
 
+// The nip's width sqrt(2 H0 R), R = R1 R2 / (R1 + R2), in steps of the standard grid; 0 when
+// the gap or a radius is not positive.
+double NipSteps(const solver::CalculationState& state);
+
 // Empty when the model has no answer for the inputs (see ContinuousAnswers).
 std::optional<GridDeviation> FileDeviation(const solver::CalculationState& state);
 

@@ -156,6 +156,9 @@ TEST(ConvergeTest, EitherMeetsTheModelToItsDigitsOrSaysItDidNotConverge) {
   const Outcome tiny = RunConverge({"--decimal-separator", ".", "--H0", "1e-12"});
   EXPECT_EQ(tiny.status, 4);
   EXPECT_EQ(tiny.err.rfind("orvane-cli: The pressure iteration did not bring", 0), 0u) << tiny.err;
+  EXPECT_TRUE(tiny.err.ends_with(
+      ": the nip is narrower than 2 steps even of the finest grid (64 times finer)\n"))
+      << tiny.err;
 }
 
 TEST(ConvergeTest, ASweepAddsTheConvergedColumnsAndWarnsByThem) {
