@@ -1,6 +1,7 @@
 #include "cli/CliOptions.h"
 
 #include "charts/ChartData.h"
+#include "cli/ExitStatusHelp.h"
 #include "cli/InputOptions.h"
 #include "cli/OptionTable.h"
 #include "cli/OutputPaths.h"
@@ -87,9 +88,9 @@ std::string SingleRunHelp(const std::vector<std::string>& commands) {
          "that are not to be trusted (a negative gap, a grid too coarse for the nip) go to\n"
          "standard error; they change neither the file nor the exit status.\n"
          "\n"
-         "Exit status: 0 complete; 2 input not proper or refused; 3 the result file could not\n"
-         "be opened; 4 floating-point or solver error; 5 input/output error while writing;\n"
-         "64 bad usage. An output file that cannot be written gives 3 and is left untouched.\n" +
+         "An output file that cannot be written is left untouched.\n"
+         "\n" +
+         ExitStatusHelp() +
          (others.empty() ? "" : "\nOther commands, each with its own --help: " + others + ".\n");
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "cli/ExitStatusHelp.h"
 #include "cli/InputOptions.h"
 #include "cli/Interruption.h"
 #include "cli/JsonReports.h"
@@ -11,6 +12,7 @@
 #include "run/DecimalSeparator.h"
 #include "solver/SolvePressure.h"
 #include "study/GridConvergence.h"
+#include "study/ModelDeviation.h"
 #include "study/RunDiagnosis.h"
 
 namespace orvane::cli {
@@ -41,9 +43,12 @@ std::string ConvergeHelp() {
          "once the meniscus pressure is within 1e-10 of the largest pressure, so that only the\n"
          "grid error remains. Pmax and its position are read from the parabola through the\n"
          "largest grid pressure and its neighbours. The converged values are shown to the\n"
-         "digits their last extrapolation step leaves unchanged.\n"
-         "\n"
-         "Exit status: 0 done; 2 input not proper or refused; 4 a solve failed; 64 bad usage.\n";
+         "digits their last extrapolation step leaves unchanged. When the answer still moves\n"
+         "on the finest grid (a nip narrower than a few of its steps), the values are shown\n"
+         "to the digits that the finest grid's own value leaves standing, the last line ends\n"
+         "\"; not converged\" and a line on standard error says so.\n"
+         "\n" +
+         ExitStatusHelp();
 }
 
 std::string Number(double value, int digits, char separator) {
@@ -54,17 +59,24 @@ std::string Number(double value, int digits, char separator) {
   return result;
 }
 
-// As many digits as the uncertainty leaves standing.
+// As many digits as the uncertainty leaves standing: the last one shown is the first that the
+// uncertainty reaches.
 int Digits(double value, double uncertainty) {
   if (!(uncertainty > 0.0) || value == 0.0) return 12;
   const double digits = std::floor(std::log10(std::fabs(value) / uncertainty)) + 1.0;
-  return static_cast<int>(std::clamp(digits, 4.0, 12.0));
+  return static_cast<int>(std::clamp(digits, 1.0, 12.0));
 }
 
-std::string Percent(double relative, char separator) {
+// The file's error to three decimals; against values that did not converge, to the two
+// digits such an error is worth.
+std::string Percent(double relative, bool settled, char separator) {
   const double percent = relative * 100.0;
   char text[64];
-  std::snprintf(text, sizeof text, std::fabs(percent) >= 0.001 ? "%.3f" : "%.1e", percent);
+  if (!settled) {
+    std::snprintf(text, sizeof text, std::fabs(percent) >= 10.0 ? "%.0f" : "%.2g", percent);
+  } else {
+    std::snprintf(text, sizeof text, std::fabs(percent) >= 0.001 ? "%.3f" : "%.1e", percent);
+  }
   std::string result(text);
   std::replace(result.begin(), result.end(), '.', separator);
   return result + " %";
@@ -90,7 +102,8 @@ std::string JsonReport(const ConvergeOptions& options, const study::GridConverge
   std::string grids;
   for (const auto refinement : c.refinements)
     grids += (grids.empty() ? "" : ", ") + std::to_string(refinement);
-  return JsonHead("converge", "complete", kExitComplete)
+  return JsonHead("converge", c.settled ? "complete" : "not converged",
+                  c.settled ? kExitComplete : kExitStudyIncomplete)
       .Text("unit", unitMm ? "mm" : "cm")
       .Object("inputs", InputsObject(options.base))
       .Object("quantities", quantities)
@@ -109,14 +122,14 @@ std::string Report(const study::GridConvergence& c, bool unitMm, char separator)
     text += std::string(q.name) + (q.dimensionless ? "" : " (" + unit + ")") + " = " +
             Number(converged, Digits(converged, uncertainty), separator) + "  (file " +
             Number(study::InChosenUnit(q, c.file[at], unitMm), 6, separator) + ", error " +
-            Percent(errors[at], separator) + ")\n";
+            Percent(errors[at], c.settled, separator) + ")\n";
   }
   text += "grids: 1";
   for (std::size_t i = 1; i < c.refinements.size(); ++i) {
     text += ", " + std::to_string(c.refinements[i]);
   }
   return text + " times finer than the standard 0" + std::string(1, separator) +
-         (unitMm ? "01 mm\n" : "001 cm\n");
+         (unitMm ? "01 mm" : "001 cm") + (c.settled ? "\n" : "; not converged\n");
 }
 
 int Converge(const ConvergeOptions& options, std::ostream& out, std::ostream& err) {
@@ -133,10 +146,15 @@ int Converge(const ConvergeOptions& options, std::ostream& out, std::ostream& er
     return StudyFailure(err, *refusal, kExitInputRefused);
   }
   try {
-    const auto converged = study::ConvergeOnGrids(state, StopBetweenPasses());
-    out << (options.base.json ? JsonReport(options, converged)
-                              : Report(converged, state.UnitMm, options.base.decimalSeparator));
-    return kExitComplete;
+    const study::GridConvergence grids = study::ConvergeOnGrids(state, StopBetweenPasses());
+    out << (options.base.json ? JsonReport(options, grids)
+                              : Report(grids, state.UnitMm, options.base.decimalSeparator));
+    if (grids.settled) return kExitComplete;
+    return StudyFailure(err,
+                        "not converged: the answer still moved on the finest grid (" +
+                            std::to_string(grids.refinements.back()) +
+                            " times finer); the values are not the model's",
+                        kExitStudyIncomplete);
   } catch (const StopRequested&) {
     return InterruptedStatus();
   } catch (const solver::FloatingPointError& error) {
@@ -144,7 +162,16 @@ int Converge(const ConvergeOptions& options, std::ostream& out, std::ostream& er
     return StudyFailure(err, study::ExplainedError(result, state), kExitFloatingPoint);
   } catch (const solver::SolverError& error) {
     const run::RunResult result{run::RunOutcome::kSolverError, false, error.what()};
-    return StudyFailure(err, study::ExplainedError(result, state), kExitFloatingPoint);
+    std::string message = study::ExplainedError(result, state);
+    // The usual cause: a nip that even the finest grid cannot see, where the tight iteration of
+    // the finer grids has nothing to settle on.
+    if (message == result.message &&
+        study::NipSteps(state) * solver::kMaxRefinement < study::kResolvedNipSteps) {
+      message += ": the nip is narrower than " + std::to_string(study::kResolvedNipSteps) +
+                 " steps even of the finest grid (" + std::to_string(solver::kMaxRefinement) +
+                 " times finer)";
+    }
+    return StudyFailure(err, message, kExitFloatingPoint);
   }
 }
 

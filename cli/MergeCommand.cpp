@@ -4,7 +4,9 @@
 #include <cstring>
 #include <map>
 
+#include "cli/ExitStatusHelp.h"
 #include "cli/OptionTable.h"
+#include "cli/OutputPaths.h"
 #include "cli/StudyCommand.h"
 #include "report/RegularFile.h"
 #include "study/StudyOutput.h"
@@ -52,10 +54,10 @@ std::string MergeHelp() {
          "before it is read. A part is a plain CSV table whose last column, empty, names in\n"
          "its title the part, the sweep and the program's version.\n"
          "\n"
-         "Exit status: 0 joined; 2 the parts do not make one sweep; 3 a part cannot be read or\n"
-         "the output cannot be written; 64 bad usage. Joined means the parts make the whole\n"
-         "sweep: a sweep with failed cases (exit 6 on one machine) joins with 0, each failed\n"
-         "case's status in its line.\n";
+         "Joined means the parts make the whole sweep: a sweep with failed cases (exit 6 on\n"
+         "one machine) joins with 0, each failed case's status in its line.\n"
+         "\n" +
+         ExitStatusHelp();
 }
 
 // The records of a CSV text, each with its line end; a quoted field may hold a line break.
@@ -242,6 +244,12 @@ int RunMergeCommand(const std::vector<std::string>& args, std::ostream& out, std
   if (auto* options = std::get_if<MergeOptions>(&parsed);
       options && !options->base.help && options->parts.empty()) {
     parsed = UsageError{"merge needs the parts to join"};
+  } else if (options && !options->base.help) {
+    std::optional<std::string> shared;
+    for (const auto& part : options->parts) {
+      if (!shared) shared = SharedOutput({{"the part", part}, {"--csv", options->csvFile}});
+    }
+    if (shared) parsed = UsageError{*shared};
   }
   return RunStudy("merge", parsed, MergeHelp(), out, err,
                   [&](const MergeOptions& options) { return Merge(options, out, err); });

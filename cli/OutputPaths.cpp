@@ -14,11 +14,21 @@ bool IsFile(const std::string& path) {
   return !path.empty() && path != "-";
 }
 
-// The name a path resolves to; a part that does not exist yet is kept as written.
+// Links followed in a chain before the name is taken as it stands (the kernel's own limit).
+constexpr int kMaxLinks = 40;
+
+// The name a path resolves to; a part that does not exist yet is kept as written. A link whose
+// target does not exist yet resolves to that target, which a write through it would create.
 fs::path Resolved(const std::string& path) {
   std::error_code error;
-  fs::path resolved = fs::weakly_canonical(fs::absolute(path, error), error);
-  return error ? fs::absolute(path, error).lexically_normal() : resolved;
+  fs::path file = fs::absolute(path, error);
+  for (int i = 0; i < kMaxLinks && fs::is_symlink(fs::symlink_status(file, error)); ++i) {
+    const fs::path target = fs::read_symlink(file, error);
+    if (error) break;
+    file = target.is_absolute() ? target : file.parent_path() / target;
+  }
+  fs::path resolved = fs::weakly_canonical(file, error);
+  return error ? file.lexically_normal() : resolved;
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include "charts/PlotModule.h"
 #include "charts/RunCharts.h"
 #include "cli/CliOptions.h"
+#include "cli/ExitStatusHelp.h"
 #include "cli/InputOptions.h"
 #include "cli/JsonReports.h"
 #include "cli/OptionTable.h"
+#include "cli/OutputPaths.h"
 #include "cli/PlotOutput.h"
 #include "report/GridCsv.h"
 #include "report/ModelBlock.h"
@@ -63,9 +65,7 @@ std::string ReadHelp() {
          "Reads a result file back (mm or cm, '.' or ',' as decimal symbol) and prints its unit, "
          "its\n"
          "grid size and its summary.\n" +
-         OptionHelp(ReadTable()) +
-         "Exit status: 0 read; 2 not a result file (the line and what was expected are named);\n"
-         "3 an output cannot be written; 64 bad usage.\n";
+         OptionHelp(ReadTable()) + "\n" + ExitStatusHelp();
 }
 
 std::variant<ReadOptions, UsageError> Parse(const std::vector<std::string>& args) {
@@ -84,6 +84,11 @@ std::variant<ReadOptions, UsageError> Parse(const std::vector<std::string>& args
   if (auto refusal = charts::PlotRefusal(options->plotFile)) return UsageError{*refusal};
   if (options->json && options->csvFile == "-") {
     return UsageError{kJsonBesideCsv};
+  }
+  if (auto shared = SharedOutput({{"the result file read", options->file},
+                                  {"--csv", options->csvFile},
+                                  {"--plot", options->plotFile}})) {
+    return UsageError{*shared};
   }
   return parsed;
 }
@@ -120,19 +125,23 @@ int RunReadCommand(const std::vector<std::string>& args, std::ostream& out, std:
   const auto read = report::ReadResultFile(options.file);
   if (const auto* error = std::get_if<report::ReadError>(&read)) {
     const std::string message = options.file + ": " + error->Message();
+    // Line 0: the file could not be read at all, as a part that merge cannot read.
+    const int status = error->line == 0 ? kExitFileNotOpened : kExitInputRefused;
     if (options.json) {
-      out << JsonHead("read", "not a result file", kExitInputRefused)
+      out << JsonHead("read", error->line == 0 ? "cannot read" : "not a result file", status)
                  .Text("file", options.file)
                  .Text("error", message)
                  .Str(true);
     }
     err << "orvane-cli: " << message << '\n';
-    return kExitInputRefused;
+    return status;
   }
   const auto& data = std::get<report::ResultFileData>(read);
   const solver::CalculationState state = report::StateFromResultFile(data);
-  if (data.table.empty() && !options.plotFile.empty()) {
-    err << "orvane-cli: " << options.file << " holds no table to draw\n";
+  // A grid table of no rows or a plot of nothing would only hide that the run failed.
+  if (data.table.empty() && (!options.plotFile.empty() || !options.csvFile.empty())) {
+    err << "orvane-cli: " << options.file << " holds no table to "
+        << (options.plotFile.empty() ? "convert" : "draw") << '\n';
     return kExitInputRefused;
   }
   const bool csvToStdout = options.csvFile == "-";

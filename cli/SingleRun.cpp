@@ -1,9 +1,15 @@
 #include "cli/SingleRun.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "charts/PlotModule.h"
 #include "charts/RunCharts.h"
@@ -31,16 +37,28 @@ namespace {
 constexpr const char* kStandardOutput = "-";
 
 // Shows a run's messages as lines on a stream (stderr for the runner). Errors that end the run
-// are left to the runner, which writes them with the reason the inputs give.
+// are left to the runner, which writes them with the reason the inputs give. The window's
+// "File can not open!" is followed here by the file and the system's reason, read at once,
+// before anything else can change errno.
 class ConsoleNotifier : public run::Notifier {
  public:
-  explicit ConsoleNotifier(std::ostream& messages) : messages_(messages) {}
+  ConsoleNotifier(std::ostream& messages, std::string fileName)
+      : messages_(messages), fileName_(std::move(fileName)) {}
   void ShowMessage(const std::string& text) override {
-    messages_ << "orvane-cli: " << text << '\n';
+    const int error = errno;
+    messages_ << "orvane-cli: " << text;
+    if (text == report::kFileCanNotOpen) messages_ << ' ' << fileName_ << ": " << Reason(error);
+    messages_ << '\n';
   }
 
  private:
+  static std::string Reason(int error) {
+    if (error == EWOULDBLOCK) return "another run is writing it";
+    return error == 0 ? "it cannot be written" : std::strerror(error);
+  }
+
   std::ostream& messages_;
+  std::string fileName_;
 };
 
 // The grid table and the plot of a finished run; the status to exit with.
@@ -63,6 +81,14 @@ std::optional<study::FolderClaim> ClaimCaseFolder(const std::string& fileName) {
   if (!CaseFileNumber(path.filename().string())) return std::nullopt;
   return std::make_optional<study::FolderClaim>(path.parent_path().string(),
                                                 study::FolderUse::kSingleFile);
+}
+
+// A result file without any write permission is refused as the other outputs refuse it, also
+// for root, whom the system would let replace it.
+bool ReadOnlyForRoot(const std::string& path) {
+  struct stat st {};
+  return ::geteuid() == 0 && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+         (st.st_mode & 0222) == 0;
 }
 
 }  // namespace
@@ -92,10 +118,17 @@ int RunSingle(const std::vector<std::string>& args, std::ostream& out, std::ostr
     return StudyFailure(err, *error, kExitFileNotOpened);
   }
   if (const auto unread = UnreadInput(options)) err << "orvane-cli: " << *unread << '\n';
+  if (ReadOnlyForRoot(options.inputs.saveFileName)) {
+    return StudyFailure(err,
+                        std::string(report::kFileCanNotOpen) + " " + options.inputs.saveFileName +
+                            ": " + std::strerror(EACCES),
+                        kExitFileNotOpened);
+  }
   const auto claim = ClaimCaseFolder(options.inputs.saveFileName);
   if (claim && claim->HeldElsewhere())
     return StudyFailure(err, *claim->Refusal(), kExitFileNotOpened);
-  ConsoleNotifier notifier(err);
+  ConsoleNotifier notifier(err, options.inputs.saveFileName);
+  errno = 0;
   run::CaseRun run;
   try {
     run = run::RunCase({options.inputs, options.decimalSeparator, options.model},

@@ -3,8 +3,11 @@
 #include <charconv>
 
 #include "charts/ChartData.h"
+#include "cli/ExitStatusHelp.h"
+#include "cli/FieldWords.h"
 #include "cli/InputOptions.h"
 #include "cli/OutputPaths.h"
+#include "study/FixedInputs.h"
 #include "study/ParallelFor.h"
 
 namespace orvane::cli {
@@ -169,6 +172,11 @@ std::optional<std::string> ReadVariedInputs(SweepOptions& options) {
   if (const auto error = study::CheckSweep(options.request)) {
     return error->field + error->message;
   }
+  std::vector<std::size_t> fields;
+  for (const auto& input : varied) fields.push_back(input.field);
+  if (const auto error = study::CheckFixedInputs(options.request.base, fields)) {
+    return OptionWords(*error);
+  }
   return std::nullopt;
 }
 
@@ -184,9 +192,8 @@ std::string SweepHelp() {
          "x(Pmax) in the chosen unit with 17 significant digits, a status (ok, or the error of\n"
          "a case that failed, with its reason when the inputs show it) and warnings about\n"
          "results not to be trusted. A failed case does not stop the others.\n"
-         "\n"
-         "Exit status: 0 all cases ran; 6 some case failed; 3 an output could not be written;\n"
-         "64 bad usage.\n";
+         "\n" +
+         ExitStatusHelp();
 }
 
 }  // namespace orvane::cli

@@ -39,8 +39,9 @@ Ending EndingOf(const study::SearchResult& result, const study::TargetRequest& r
   return {kExitFloatingPoint, why, ""};
 }
 
-int Report(const study::SearchResult& result, const TargetOptions& options, std::ostream& out,
+int Report(const study::TargetOutcome& outcome, const TargetOptions& options, std::ostream& out,
            std::ostream& err) {
+  const study::SearchResult& result = outcome.result;
   const Ending ending = EndingOf(result, options.request);
   if (options.base.json) {
     // JSON never follows the locale, not even in its messages.
@@ -51,7 +52,10 @@ int Report(const study::SearchResult& result, const TargetOptions& options, std:
     out << TargetJson(result, options.request, wanted, ending.status,
                       EndingOf(result, plain).message);
   } else if (result.end == study::SearchEnd::kFound) {
-    out << study::FoundGapText(result, options.request);
+    out << study::FoundGapText(outcome, options.request);
+  }
+  if (result.end == study::SearchEnd::kFound && !outcome.warnings.empty()) {
+    err << "orvane-cli: warning: " << outcome.warnings << '\n';
   }
   if (result.end == study::SearchEnd::kFound) return kExitComplete;
   return Fail(err, ending.message + ending.advice, ending.status);
@@ -63,11 +67,13 @@ int SearchGap(const TargetOptions& options, std::ostream& out, std::ostream& err
   if (outcome.inputFault) {
     const std::string message =
         "no gap can run with these inputs: " + OptionWords(*outcome.inputFault);
-    if (options.base.json) out << TargetRefusedJson(message, kExitInputRefused);
-    return Fail(err, message, kExitInputRefused);
+    // A fault that a run would fail on exits as that run would.
+    const int status = outcome.faultFailsRun ? kExitFloatingPoint : kExitInputRefused;
+    if (options.base.json) out << TargetRefusedJson(message, status);
+    return Fail(err, message, status);
   }
   if (InterruptingSignal() != 0) return InterruptedStatus();
-  return Report(outcome.result, options, out, err);
+  return Report(outcome, options, out, err);
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 #include <cmath>
 
 #include "cli/ArgumentNumber.h"
+#include "cli/ExitStatusHelp.h"
 #include "cli/FieldWords.h"
 #include "cli/InputOptions.h"
 #include "report/NumberText.h"
 #include "solver/Inputs.h"
+#include "study/FixedInputs.h"
 
 namespace orvane::cli {
 
@@ -53,6 +55,14 @@ OptionTable<TargetOptions> TargetTable() {
        ReadLength(&TargetOptions::to, "--H0-to")},
       {"--tolerance", "R", "relative width at which the search stops (default 1e-9)",
        ApplyTolerance},
+      {"--converged", "",
+       "search by the model's Hp without the grid (what finer grids\n"
+       "converge to), and give the result file's Hp at that gap with\n"
+       "its error",
+       [](TargetOptions& o, const std::string&) -> Error {
+         o.converged = true;
+         return std::nullopt;
+       }},
   };
   for (auto& row : InputRowsOf<TargetOptions>(solver::kGapInput)) table.push_back(row);
   table.push_back(FormatRow<TargetOptions>());
@@ -86,7 +96,11 @@ std::optional<std::string> FinishTargetOptions(TargetOptions& options) {
   request.limits.from = options.from.value_or(request.limits.from);
   request.limits.to = options.to.value_or(request.limits.to);
   request.limits.relativeTolerance = options.tolerance.value_or(request.limits.relativeTolerance);
+  request.converged = options.converged;
   if (const auto error = study::CheckTarget(request)) return OptionWords(*error);
+  if (const auto error = study::CheckFixedInputs(request.base, {solver::kGapInput})) {
+    return OptionWords(*error);
+  }
   return std::nullopt;
 }
 
@@ -108,10 +122,8 @@ std::string TargetHelp() {
          "value but may exceed it by its own resolution, and an Hp that several gaps give\n"
          "alike yields the smallest of them. Inputs that no gap can run (a bead wider than a\n"
          "radius, a zero speed or viscosity) are refused before the first run.\n"
-         "\n"
-         "Exit status: 0 found; 6 the wanted Hp is not reached in the range (or already\n"
-         "exceeded at its smallest gap); 2 no gap can run with the other inputs; 4 a run\n"
-         "failed; 64 bad usage.\n";
+         "\n" +
+         ExitStatusHelp();
 }
 
 }  // namespace orvane::cli

@@ -16,6 +16,7 @@ struct TargetOptions {
   std::optional<double> from;  // gaps in the chosen unit
   std::optional<double> to;
   std::optional<double> tolerance;
+  bool converged = false;        // by the model's Hp, not the file's
   study::TargetRequest request;  // what the line asks for, once parsed
 };
 

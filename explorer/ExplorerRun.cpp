@@ -32,10 +32,6 @@ solver::CalculationState InputsOf(const solver::CalculationState& s) {
   return inputs;
 }
 
-double HpError(const study::GridConvergence& grids) {
-  return grids.FileErrors()[static_cast<std::size_t>(study::Quantity::kHp)];
-}
-
 void Failed(ConvergedCase& c, run::RunOutcome outcome, const char* message,
             const solver::CalculationState& inputs) {
   c.status = ConvergedCase::Status::kFailed;
@@ -129,8 +125,8 @@ CaseResult RunCase(const run::WindowInputs& inputs, char decimalSeparator,
     return result;
   }
   result.ok = true;
-  result.hpGridError = study::HpGridError(result.state);
-  result.warnings = study::RunWarnings(result.state, result.hpGridError);
+  result.deviation = study::FileDeviation(result.state);
+  result.warnings = study::RunWarnings(result.state);
   return result;
 }
 
@@ -140,7 +136,7 @@ ConvergedCase ConvergeCase(const CaseResult& plain, const std::function<bool()>&
   try {
     c.grids = study::ConvergeOnGrids(inputs, Canceller(cancelled));
     c.status = ConvergedCase::Status::kDone;
-    c.warnings = study::RunWarnings(plain.state, HpError(c.grids));
+    c.warnings = plain.warnings;
   } catch (const Cancelled&) {
     c.status = ConvergedCase::Status::kCancelled;
   } catch (const solver::FloatingPointError& error) {

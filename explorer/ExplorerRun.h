@@ -8,6 +8,7 @@
 #include "run/RunSequence.h"
 #include "solver/CalculationState.h"
 #include "study/GridConvergence.h"
+#include "study/ModelDeviation.h"
 
 // One live case of the explorer: the run's own input reading and solver stages, without the
 // result file (the explorer writes that only when asked, through the whole run sequence).
@@ -20,7 +21,7 @@ struct CaseResult {
   std::string cause;                 // in plain words, when the inputs show one
   std::optional<std::size_t> field;  // the input the cause points at, by its place in the table
   std::vector<std::string> warnings;
-  std::optional<double> hpGridError;  // relative, of Hp on the standard grid
+  std::optional<study::GridDeviation> deviation;  // of the file's values from the model's
   solver::CalculationState state;
 };
 
@@ -30,7 +31,7 @@ CaseResult RunCase(const run::WindowInputs& inputs, char decimalSeparator,
                    const std::function<bool()>& cancelled = {});
 
 // The grid-converged answers of a case that ran, as `orvane-cli converge` finds them, with the
-// warnings judged by their error instead of the estimate.
+// run's own warnings.
 struct ConvergedCase {
   enum class Status { kComputing, kDone, kFailed, kCancelled };
   Status status = Status::kComputing;

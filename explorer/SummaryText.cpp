@@ -61,10 +61,16 @@ std::string ForTheWindow(std::string warning, bool convergedShown) {
 void AddGridRows(Rows& rows, const CaseResult& r, const ConvergedCase* c, char sep) {
   const bool done = c != nullptr && c->status == Status::kDone;
   if (done) {
-    rows.push_back({"Grid-converged values", "(error of the value above)", true});
+    // As `orvane-cli converge` says it: values that still moved are shown, marked.
+    rows.push_back({"Grid-converged values",
+                    c->grids.settled ? "(error of the value above)"
+                                     : "not converged: the answer still moved on the finest "
+                                       "grid; the values below are not the model's",
+                    true});
     AddConverged(rows, *c, r.state.UnitMm, sep);
-  } else if (r.hpGridError) {
-    rows.push_back({"Grid error of Hp (estimate)", Percent(*r.hpGridError, sep)});
+  } else if (r.deviation) {
+    rows.push_back({"Grid error of Hp (estimate)", Percent(r.deviation->hp, sep)});
+    rows.push_back({"Grid error of Pmax (estimate)", Percent(r.deviation->pmax, sep)});
   }
   if (c != nullptr && c->status == Status::kComputing) {
     rows.push_back({"Grid-converged values", "being computed on finer grids...", true});

@@ -69,7 +69,8 @@ TargetAnswer DescribeTarget(const study::TargetOutcome& outcome,
   const study::SearchResult& result = outcome.result;
   switch (result.end) {
     case study::SearchEnd::kFound:
-      return {false, study::FoundGapText(result, request)};
+      return {false, study::FoundGapText(outcome, request) +
+                         (outcome.warnings.empty() ? "" : "Warning: " + outcome.warnings + "\n")};
     case study::SearchEnd::kThickerAtSmallestGap:
       return Failure(study::SearchFailureText(result, request) + "; lower the smallest gap");
     case study::SearchEnd::kThinnerAtLargestGap:

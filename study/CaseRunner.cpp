@@ -1,6 +1,7 @@
 #include "study/CaseRunner.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "report/ResultFile.h"
 #include "solver/CalculationState.h"
@@ -13,22 +14,25 @@ namespace {
 
 constexpr const char* kCaseOk = "ok";
 
-// The converged values and the warnings they call for; a study that fails says so among the
-// warnings and leaves the columns empty.
+// The converged values; a study that fails or does not converge says so among the warnings and
+// leaves the columns empty.
 void Converge(const solver::CalculationState& state, CaseSummary& summary) {
-  std::vector<std::string> warnings;
   try {
     const GridConvergence grids = ConvergeOnGrids(state);
+    if (!grids.settled) {
+      // Values that still moved are no answer of the model: the columns stay empty.
+      throw std::runtime_error("the answer still moved on the finest grid (" +
+                               std::to_string(grids.refinements.back()) + " times finer)");
+    }
     const auto errors = grids.FileErrors();
     ConvergedValues values;
     for (std::size_t q = 0; q < kQuantityCount; ++q) values[q] = {grids.converged[q], errors[q]};
     summary.converged = values;
-    warnings = RunWarnings(state, errors[static_cast<std::size_t>(Quantity::kHp)]);
   } catch (const std::runtime_error& error) {
-    warnings = RunWarnings(state);
+    auto warnings = RunWarnings(state);
     warnings.push_back(std::string("no converged values: ") + error.what());
+    summary.warnings = JoinWarnings(warnings);
   }
-  summary.warnings = JoinWarnings(warnings);
 }
 
 }  // namespace

@@ -72,6 +72,7 @@ class Extrapolation {
     rows_.push_back(row);
   }
   Ext Best(std::size_t q) const { return rows_.back().back()[q]; }
+  Ext Finest(std::size_t q) const { return rows_.back().front()[q]; }
   Ext Change(std::size_t q) const {
     return rows_.size() < 2 ? 0.0L : std::fabs(Best(q) - rows_[rows_.size() - 2].back()[q]);
   }
@@ -108,9 +109,11 @@ GridConvergence ConvergeOnGrids(const solver::CalculationState& inputs,
     table.Add(SolveFine(inputs, r, observer));
     result.refinements.push_back(r);
   }
+  result.settled = table.Settled();
   for (std::size_t q = 0; q < kQuantityCount; ++q) {
     result.converged[q] = static_cast<double>(table.Best(q));
-    result.uncertainty[q] = static_cast<double>(table.Change(q));
+    const Ext moved = result.settled ? 0.0L : std::fabs(table.Best(q) - table.Finest(q));
+    result.uncertainty[q] = static_cast<double>(std::max(table.Change(q), moved));
   }
   return result;
 }

@@ -12,7 +12,10 @@ namespace orvane::study {
 struct GridConvergence {
   QuantityValues file;         // the standard grid's answers, as the result file holds them
   QuantityValues converged;    // extrapolated to a vanishing grid step
-  QuantityValues uncertainty;  // of the converged values: the last extrapolation's change
+  QuantityValues uncertainty;  // of the converged values (see ConvergeOnGrids)
+  // The extrapolation settled before the finest grid; when false the values still moved on
+  // the finest grid solved and are no answer of the model.
+  bool settled = false;
   std::vector<std::int32_t> refinements;  // the grids solved, as divisors of the standard step
 
   // (file - converged) / converged for each quantity.
@@ -24,8 +27,9 @@ struct GridConvergence {
 // still while the extrapolation has not settled, and extrapolates by Richardson's method for an
 // error that is a power series in the step. Pmax and its position are taken from the parabola
 // through the largest grid pressure and its neighbours, so that they vary smoothly with the
-// step. Throws the solver's errors. The observer sees every integrated pass of the fine solves;
-// it may throw to end the study early.
+// step. The uncertainty is the last extrapolation's change, and when the extrapolation did
+// not settle at least its distance from the finest grid's own value. Throws the solver's errors.
+// The observer sees every integrated pass of the fine solves; it may throw to end the study early.
 GridConvergence ConvergeOnGrids(const solver::CalculationState& inputs,
                                 const solver::PassObserver& observer = {});
 

@@ -8,6 +8,7 @@
 #include "solver/GridConstants.h"
 #include "solver/Inputs.h"
 #include "solver/SolvePressure.h"
+#include "study/ModelDeviation.h"
 
 namespace orvane::study {
 
@@ -45,6 +46,10 @@ std::optional<std::string> InputFaultReason(const solver::CalculationState& s, b
   if (s.U == 0.0) return "the film speed U is zero";
   for (const auto& [radius, name] :
        {std::pair{s.R1, "roll radius R1"}, std::pair{s.R2, "coater rod radius R2"}}) {
+    if (radius < 0.0) {
+      return std::string("the ") + name + " (" + Length(radius, unitMm) +
+             ") is negative: the circle bends away and the gap closes inside the bead";
+    }
     if (BeadReaches(s, radius)) {
       return "the bead (L = " + Length(s.L, unitMm) + ") is not narrower than the " + name + " (" +
              Length(radius, unitMm) + "): that circle does not reach the meniscus";
@@ -55,17 +60,33 @@ std::optional<std::string> InputFaultReason(const solver::CalculationState& s, b
     return "the bead (L = " + Length(s.L, unitMm) + ") is narrower than one grid step (" +
            Length(0.001, unitMm) + "): no pressure builds up";
   }
+  if (n && *n == 1) {
+    return "the bead (L = " + Length(s.L, unitMm) + ") spans a single grid cell: the pressure " +
+           "iteration needs two (a bead of at least " + Length(0.0015, unitMm) + ")";
+  }
   if (s.H0 < 0.0) return "the minimum gap H0 is negative: the gap closes to zero inside the bead";
   return std::nullopt;
 }
 
-std::string ExplainedError(const run::RunResult& result, const solver::CalculationState& state) {
-  std::optional<std::string> reason;
+std::optional<std::string> RunFaultReason(const run::RunResult& result,
+                                          const solver::CalculationState& state) {
   if (result.outcome == run::RunOutcome::kFloatingPointError) {
-    reason = InputFaultReason(state, state.UnitMm);
-  } else if (result.outcome == run::RunOutcome::kSolverError && state.H0 < 0.0) {
-    reason = "the minimum gap H0 is negative: the rod cuts into the roll";
+    if (auto reason = InputFaultReason(state, state.UnitMm)) return reason;
+    // Found only by running: the iteration ended with no pressure above the nip's zero, and the
+    // profile is scaled by that maximum.
+    if (state.H0 > 0.0 && state.N > 0 && state.results.Pmax == 0.0) {
+      return "no pressure along the bead rises above zero (Pmax = 0): the gap (H0 = " +
+             Length(state.H0, state.UnitMm) + ") vanishes in the iteration's arithmetic";
+    }
+  } else if (result.outcome == run::RunOutcome::kSolverError) {
+    if (state.H0 < 0.0) return "the minimum gap H0 is negative: the rod cuts into the roll";
+    return InputFaultReason(state, state.UnitMm);
   }
+  return std::nullopt;
+}
+
+std::string ExplainedError(const run::RunResult& result, const solver::CalculationState& state) {
+  const auto reason = RunFaultReason(result, state);
   return reason ? result.message + ": " + *reason : result.message;
 }
 
@@ -89,8 +110,18 @@ std::optional<double> HpGridError(const solver::CalculationState& s) {
   return static_cast<double>((ends[0] / ends[1]) / (trapezoid[0] / trapezoid[1]) - 1.0L);
 }
 
-std::vector<std::string> RunWarnings(const solver::CalculationState& s,
-                                     std::optional<double> gridError) {
+std::optional<std::string> GridWarning(const GridDeviation& d) {
+  const std::string errors =
+      "Hp is off by about " + PercentText(d.hp) + " and Pmax by about " + PercentText(d.pmax);
+  if (d.nipSteps < kResolvedNipSteps) {
+    return "the nip is narrower than " + std::to_string(kResolvedNipSteps) +
+           " grid steps: the file's values are not the model's (" + errors + ")";
+  }
+  if (std::max(std::fabs(d.hp), std::fabs(d.pmax)) <= kGridErrorWarning) return std::nullopt;
+  return "the grid is too coarse for the nip: " + errors + " (see orvane-cli converge)";
+}
+
+std::vector<std::string> RunWarnings(const solver::CalculationState& s) {
   std::vector<std::string> warnings;
   const bool negativeGap =
       std::any_of(s.H.begin(), s.H.begin() + std::max(s.N + 1, 0), [](double h) { return h < 0; });
@@ -102,19 +133,19 @@ std::vector<std::string> RunWarnings(const solver::CalculationState& s,
     warnings.push_back("film speed and viscosity are both negative: not a physical machine");
   }
   if (s.Model.Active()) {
-    // The legacy estimate reads the legacy scheme's sums; the model with options brings its own.
-    if (!gridError) gridError = s.ModelOut.hpGridError;
+    // The comparison with the model without a grid knows only the legacy model; the model with
+    // options brings its own estimate, from a coarser grid.
+    const std::optional<double> gridError = s.ModelOut.hpGridError;
     if (!gridError) {
       warnings.push_back(
           "the grid error of Hp is not known: no coarser grid could be solved "
           "(see orvane-cli converge)");
+    } else if (std::fabs(*gridError) > kGridErrorWarning) {
+      warnings.push_back("the grid is too coarse for the nip: Hp is off by about " +
+                         PercentText(*gridError) + " (see orvane-cli converge)");
     }
-  } else if (!gridError) {
-    gridError = HpGridError(s);
-  }
-  if (gridError && std::fabs(*gridError) > kGridErrorWarning) {
-    warnings.push_back("the grid is too coarse for the nip: Hp is off by about " +
-                       PercentText(*gridError) + " (see orvane-cli converge)");
+  } else if (const auto deviation = FileDeviation(s)) {
+    if (auto warning = GridWarning(*deviation)) warnings.push_back(std::move(*warning));
   }
   return warnings;
 }

@@ -6,13 +6,18 @@
 
 #include "run/RunSequence.h"
 #include "solver/CalculationState.h"
+#include "study/ModelDeviation.h"
 
 namespace orvane::study {
 
-// In words, the reason the inputs of `state` (internal units) give for a floating-point fault:
-// a zero gap, speed or viscosity, a bead wider than a radius, a bead narrower than one grid
-// step. Empty when the inputs show none. Lengths are written in the chosen unit.
+// In words, the reason the inputs of `state` (internal units) give for a run that fails: a
+// zero gap, speed or viscosity, a negative radius, a bead wider than a radius, a bead of fewer
+// than two grid cells. Empty when the inputs show none. Lengths are written in the chosen unit.
 std::optional<std::string> InputFaultReason(const solver::CalculationState& state, bool unitMm);
+
+// Why a run failed, in words, when its inputs or its end show it; empty otherwise.
+std::optional<std::string> RunFaultReason(const run::RunResult& result,
+                                          const solver::CalculationState& state);
 
 // A run's error as a study reports it: its own message, and the reason when the inputs show
 // one.
@@ -20,14 +25,18 @@ std::string ExplainedError(const run::RunResult& result, const solver::Calculati
 
 // The relative error of Hp on the run's grid, to leading order: the difference between the
 // sums the iteration balances (one end of each grid cell) and the trapezoid sums over the same
-// grid. Empty when some gap is not positive. Needs the grid of a finished run.
+// grid. Empty when some gap is not positive. Needs the grid of a finished run. Blind once the
+// nip spans few steps (both sums then hold little but the nip's point), so warnings measure the
+// run against the model itself (FileDeviation).
 std::optional<double> HpGridError(const solver::CalculationState& state);
 
+// The warning a run's grid calls for, from how far its values lie from the model's: the nip
+// too narrow for the grid to see, or an error of Hp or Pmax above half a per cent.
+std::optional<std::string> GridWarning(const GridDeviation& deviation);
+
 // Why the answer of a finished run is not to be trusted: a negative gap, speed and viscosity
-// both negative, a grid too coarse for the nip. `gridError` is the relative error of Hp when
-// known better than the leading-order estimate.
-std::vector<std::string> RunWarnings(const solver::CalculationState& state,
-                                     std::optional<double> gridError = std::nullopt);
+// both negative, a grid too coarse for the nip. Every front-end and study warns by this.
+std::vector<std::string> RunWarnings(const solver::CalculationState& state);
 
 // The warnings of a summary field, joined by "; ".
 std::string JoinWarnings(const std::vector<std::string>& warnings);

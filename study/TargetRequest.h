@@ -14,6 +14,9 @@ struct TargetRequest {
   run::RunRequest base;   // the unit, the fixed inputs and the decimal symbol
   double wantedHp = 0.0;  // in cm
   SearchLimits limits;    // gaps in the chosen unit
+  // Search by the model's Hp without the grid (what finer grids converge to) instead of the
+  // result file's; the file's Hp at the gap found is then given with its error.
+  bool converged = false;
 };
 
 inline constexpr double kDefaultTolerance = 1e-9;

@@ -9,11 +9,14 @@
 #include "solver/Inputs.h"
 #include "solver/SolvePressure.h"
 #include "study/CaseRunner.h"
+#include "study/ModelDeviation.h"
 #include "study/RunDiagnosis.h"
 
 namespace orvane::study {
 
 namespace {
+
+using Ext = long double;
 
 // A gap as the user would type it, so that a single run with this text repeats the case.
 std::string GapText(double gap, const TargetRequest& request) {
@@ -66,26 +69,71 @@ std::optional<FieldError> FixedInputsFault(const TargetRequest& request) {
   run::ReadInputData(state, fields, request.base.decimalSeparator, silent);
   if (!state.InputOk) return FieldError{"", run::kInputNotProper, ""};
   if (auto refusal = solver::RefusalReason(state)) return FieldError{"", *refusal, ""};
+  return std::nullopt;
+}
+
+// Why every run of the range would fail with the fixed inputs, as a run that fails says it.
+std::optional<FieldError> FixedInputsFailRun(const TargetRequest& request) {
+  auto fields = request.base.inputs.fields;
+  fields[solver::kGapInput] = GapText(request.limits.from, request);
+  solver::CalculationState state;
+  state.UnitMm = request.base.UnitMm();
+  run::Notifier silent;
+  run::ReadInputData(state, fields, request.base.decimalSeparator, silent);
   if (auto fault = InputFaultReason(state, state.UnitMm)) return FieldError{"", *fault, ""};
   return std::nullopt;
 }
 
 }  // namespace
 
+namespace {
+
+// Hp of the model without the grid at the inputs' gap, or why it has none.
+Evaluation ModelHp(const run::WindowInputs& inputs, const TargetRequest& request) {
+  solver::CalculationState state;
+  state.UnitMm = request.base.UnitMm();
+  run::Notifier silent;
+  run::ReadInputData(state, inputs.fields, request.base.decimalSeparator, silent);
+  const auto model = state.InputOk ? ContinuousAnswers(state) : std::nullopt;
+  if (!model) return {std::nullopt, "the model has no answer for these inputs"};
+  return {static_cast<double>(model->hp), ""};
+}
+
+}  // namespace
+
 TargetOutcome FindTargetGap(const TargetRequest& request, const StudyControl& control) {
-  if (auto fault = FixedInputsFault(request)) return {std::move(fault), {}};
+  if (auto fault = FixedInputsFault(request)) return {std::move(fault), false, {}, {}, {}};
+  if (auto fault = FixedInputsFailRun(request)) return {std::move(fault), true, {}, {}, {}};
   run::WindowInputs inputs = request.base.inputs;
   int runs = 0;
+  const auto runAt = [&](double gap) {
+    inputs.fields[solver::kGapInput] = GapText(gap, request);
+    return RunStudyCase({inputs, request.base.decimalSeparator, request.base.model}, false,
+                        run::ResultFileUse::kSkip);
+  };
   const auto hpAt = [&](double gap) {
     if (control.Stopping()) return Evaluation{std::nullopt, "interrupted"};
-    inputs.fields[solver::kGapInput] = GapText(gap, request);
-    const CaseSummary summary =
-        RunStudyCase({inputs, request.base.decimalSeparator}, false, run::ResultFileUse::kSkip);
+    Evaluation evaluation;
+    if (request.converged) {
+      inputs.fields[solver::kGapInput] = GapText(gap, request);
+      evaluation = ModelHp(inputs, request);
+    } else {
+      const CaseSummary summary = runAt(gap);
+      evaluation = summary.ok ? Evaluation{summary.results.Hp, ""}
+                              : Evaluation{std::nullopt, summary.status};
+    }
     control.Done(static_cast<std::size_t>(++runs));
-    return summary.ok ? Evaluation{summary.results.Hp, ""}
-                      : Evaluation{std::nullopt, summary.status};
+    return evaluation;
   };
-  return {std::nullopt, SearchMinimumGap(hpAt, request.wantedHp, request.limits)};
+  TargetOutcome outcome;
+  outcome.result = SearchMinimumGap(hpAt, request.wantedHp, request.limits);
+  if (outcome.result.end != SearchEnd::kFound || control.Stopping()) return outcome;
+  // The case at the gap found, for its warnings (a grid too coarse for the nip) and, when the
+  // search went by the model, the file's own Hp there.
+  const CaseSummary found = runAt(outcome.result.gap);
+  outcome.warnings = found.warnings;
+  if (request.converged && found.ok) outcome.fileHp = found.results.Hp;
+  return outcome;
 }
 
 FoundGapFigures FoundGapNumbers(const SearchResult& result, const TargetRequest& request) {
@@ -94,10 +142,18 @@ FoundGapFigures FoundGapNumbers(const SearchResult& result, const TargetRequest&
           Rounded(InChosenLength(result.hp, request), digits, false, '.')};
 }
 
-std::string FoundGapText(const SearchResult& result, const TargetRequest& request) {
+std::string FoundGapText(const TargetOutcome& outcome, const TargetRequest& request) {
+  const SearchResult& result = outcome.result;
   const auto figures = FoundGapNumbers(result, request);
   std::string text = "H0 (" + figures.unit + ") = " + figures.gap + "\nHp (" + figures.unit +
-                     ") = " + figures.hp + "\nruns = " + std::to_string(result.runs) + "\n";
+                     ") = " + figures.hp + "\n";
+  if (outcome.fileHp) {
+    const double error = static_cast<double>((Ext{*outcome.fileHp} - result.hp) / result.hp);
+    text += "file Hp (" + figures.unit +
+            ") = " + Rounded(InChosenLength(*outcome.fileHp, request), 6, false, '.') + ", error " +
+            Rounded(error * 100.0, 3, false, '.') + " %\n";
+  }
+  text += "runs = " + std::to_string(result.runs) + "\n";
   std::replace(text.begin(), text.end(), '.', request.base.decimalSeparator);
   return text;
 }

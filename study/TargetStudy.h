@@ -14,7 +14,11 @@ namespace orvane::study {
 
 struct TargetOutcome {
   std::optional<FieldError> inputFault;  // why no gap can run with the fixed inputs: no run made
+  bool faultFailsRun = false;            // the fault is one a run would fail on (a zero speed, say)
   SearchResult result;
+  std::string warnings;  // of a run at the gap found, as a sweep gives them
+
+  std::optional<double> fileHp;  // of that run (cm), when the search was by the model's Hp
 };
 
 // Refuses inputs that no gap of the range can run, else searches; the runs write no result
@@ -32,8 +36,9 @@ struct FoundGapFigures {
 FoundGapFigures FoundGapNumbers(const SearchResult& result, const TargetRequest& request);
 
 // A gap found, as printed: "H0 (mm) = ...", "Hp (mm) = ..." and "runs = N" lines, to the
-// digits the tolerance justifies.
-std::string FoundGapText(const SearchResult& result, const TargetRequest& request);
+// digits the tolerance justifies; by the model's Hp, a line with the file's Hp and its error
+// before the runs.
+std::string FoundGapText(const TargetOutcome& outcome, const TargetRequest& request);
 
 // Why the search ended without a gap, in words, without advice on the range.
 std::string SearchFailureText(const SearchResult& result, const TargetRequest& request);

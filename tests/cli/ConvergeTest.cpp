@@ -97,6 +97,70 @@ TEST(ConvergeTest, PrintsEachQuantityWithTheFileValueAndItsError) {
   EXPECT_EQ(failed.err, "orvane-cli: Invalid floating point operation: the film speed U is zero\n");
 }
 
+// The last printed digit's place of a number as converge prints it ("%.*g").
+Real LastDigitUnit(const std::string& text) {
+  const std::size_t e = text.find_first_of("eE");
+  const std::string mantissa = text.substr(0, e);
+  const std::size_t point = mantissa.find('.');
+  const int decimals =
+      point == std::string::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);
+  const int exponent = e == std::string::npos ? 0 : std::stoi(text.substr(e + 1));
+  return std::pow(10.0L, exponent - decimals);
+}
+
+// Down to gaps where the grids no longer see the nip, converge either prints values that meet
+// the continuous model to their last digit, or says that it did not converge (status 6, the
+// mark on its last line and a line on standard error); at 1e-12 mm the finer grids' iteration
+// fails (status 4) with the solver's words.
+TEST(ConvergeTest, EitherMeetsTheModelToItsDigitsOrSaysItDidNotConverge) {
+  int notConverged = 0;
+  for (const char* gap : {"0.001", "1e-4", "1e-6", "1e-9"}) {
+    const Outcome o = RunConverge({"--decimal-separator", ".", "--H0", gap});
+    const auto lines = Lines(o.out);
+    ASSERT_EQ(lines.size(), 6u) << gap << ": " << o.err;
+    const bool settled = o.status == 0;
+    if (!settled) {
+      ++notConverged;
+      EXPECT_EQ(o.status, 6) << gap;
+      EXPECT_TRUE(lines[5].ends_with("; not converged")) << lines[5];
+      EXPECT_EQ(o.err.rfind("orvane-cli: not converged: the answer still moved on the finest", 0),
+                0u)
+          << o.err;
+      continue;
+    }
+    auto s = orvane::test::StartUpState();
+    s.H0 = std::stod(gap) / 10;
+    const auto peak = ContinuousPeak(s);
+    const Real exact[] = {ContinuousHp(s) / s.H0, peak.pmax, peak.x * 10};
+    const std::size_t line[] = {2, 3, 4};
+    for (std::size_t q = 0; q < 3; ++q) {
+      const std::string& l = lines[line[q]];
+      const std::size_t from = l.find(" = ") + 3;
+      const std::string value = l.substr(from, l.find("  (file") - from);
+      // A converged value is right to its last digit (give or take the quadrature's own
+      // accuracy, about 1e-12 here).
+      EXPECT_LE(std::fabs(std::stold(value) - exact[q]),
+                LastDigitUnit(value) + 1e-11L * std::fabs(exact[q]))
+          << gap << ": " << l;
+    }
+  }
+  EXPECT_GE(notConverged, 2);
+  // A sweep leaves such a case's converged columns empty and says why.
+  const Outcome sweep = RunSweep({"--decimal-separator", ".", "--vary", "H0=1e-9", "--converged"});
+  const auto fields = Fields(Lines(sweep.out).at(1));
+  ASSERT_EQ(fields.size(), 26u);
+  EXPECT_EQ(fields[16], "");
+  EXPECT_NE(fields[25].find("; no converged values: the answer still moved on the finest grid"),
+            std::string::npos)
+      << fields[25];
+  const Outcome tiny = RunConverge({"--decimal-separator", ".", "--H0", "1e-12"});
+  EXPECT_EQ(tiny.status, 4);
+  EXPECT_EQ(tiny.err.rfind("orvane-cli: The pressure iteration did not bring", 0), 0u) << tiny.err;
+  EXPECT_TRUE(tiny.err.ends_with(
+      ": the nip is narrower than 2 steps even of the finest grid (64 times finer)\n"))
+      << tiny.err;
+}
+
 TEST(ConvergeTest, ASweepAddsTheConvergedColumnsAndWarnsByThem) {
   const Outcome o = RunSweep({"--decimal-separator", ".", "--vary", "H0=0.1,0.001", "--converged"});
   ASSERT_EQ(o.status, 0) << o.err;

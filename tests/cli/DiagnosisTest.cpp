@@ -49,6 +49,13 @@ TEST(DiagnosisTest, AFailedCaseSaysWhichInputCausedIt) {
       {{"--vary", "L=0.004"},
        invalid + "the bead (L = 0.004 mm) is narrower than one grid step (0.01 mm): no pressure "
                  "builds up"},
+      {{"--vary", "L=0.0149"},
+       invalid + "the bead (L = 0.0149 mm) spans a single grid cell: the pressure iteration "
+                 "needs two (a bead of at least 0.015 mm)"},
+      {{"--vary", "R2=-50"},
+       "The pressure iteration did not find a sign change of the end pressure in 10000 passes: "
+       "the coater rod radius R2 (-50 mm) is negative: the circle bends away and the gap closes "
+       "inside the bead"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(OneCase(c.args).first, c.status) << c.args.back();
@@ -91,14 +98,33 @@ TEST(DiagnosisTest, AnAnswerNotToBeTrustedIsWarnedOfWithoutChangingTheRun) {
 }
 
 TEST(DiagnosisTest, TargetRefusesInputsThatNoGapCanRunBeforeItsFirstRun) {
+  // A single run with these inputs fails with status 4, and so does the search.
   const Outcome o = RunTarget({"--decimal-separator", ".", "--hp", "0.06", "--L", "55"});
-  EXPECT_EQ(o.status, 2);
+  EXPECT_EQ(o.status, 4);
   EXPECT_EQ(o.out, "");
   EXPECT_EQ(o.err,
             "orvane-cli: no gap can run with these inputs: the bead (L = 55 mm) is not narrower "
             "than the coater rod radius R2 (50 mm): that circle does not reach the meniscus\n");
+  // A typo in a fixed input is bad usage, found before the first run.
   const Outcome refused = RunTarget({"--decimal-separator", ".", "--hp", "0.06", "--U", "x"});
-  EXPECT_EQ(refused.err, "orvane-cli: no gap can run with these inputs: --U 'x' is not a number\n");
+  EXPECT_EQ(refused.status, 64);
+  EXPECT_EQ(refused.err, "orvane-cli: --U 'x' is not a number (see orvane-cli target --help)\n");
+}
+
+// Limits the inputs decide are found before the first run, in the words a run gives; a typo
+// in a fixed input of a study is bad usage before any case.
+TEST(DiagnosisTest, FailuresTheInputsDecideAreFoundBeforeAnyRun) {
+  const Outcome bead = RunTarget({"--decimal-separator", ".", "--hp", "0.06", "--L", "0.008"});
+  EXPECT_EQ(bead.status, 4);
+  EXPECT_EQ(bead.err,
+            "orvane-cli: no gap can run with these inputs: the bead (L = 0.008 mm) spans a "
+            "single grid cell: the pressure iteration needs two (a bead of at least 0.015 mm)\n");
+  const Outcome speed = RunTarget({"--decimal-separator", ".", "--hp", "0.06", "--U", "0"});
+  EXPECT_EQ(speed.status, 4);
+  const Outcome typo = RunSweep({"--decimal-separator", ".", "--vary", "U=1,2", "--H0", "abc"});
+  EXPECT_EQ(typo.status, 64);
+  EXPECT_EQ(typo.out, "");
+  EXPECT_EQ(typo.err, "orvane-cli: --H0 'abc' is not a number (see orvane-cli sweep --help)\n");
 }
 
 TEST(DiagnosisTest, TheSummaryIsMachineDataWhateverTheDecimalSymbol) {

@@ -76,10 +76,14 @@ TEST_F(OutputFileTest, UnwritablePathsAreRefusedWithTheSystemsReason) {
       EXPECT_NE(o.err.find(bad.reason), std::string::npos) << what << ": " << o.err;
       EXPECT_EQ(Names(), fixture_) << what;
     }
-    // The result file goes through the run, which answers as the window does.
+    // The result file goes through the run, which answers in the window's words, here followed
+    // by the file and the system's reason.
     const Outcome single = RunSingleCli({"--out", path});
     EXPECT_EQ(single.status, 3) << bad.what;
-    EXPECT_EQ(single.err, "orvane-cli: File can not open!\n") << bad.what;
+    EXPECT_EQ(single.err.rfind("orvane-cli: File can not open! " + path + ": ", 0), 0u)
+        << bad.what << ": " << single.err;
+    EXPECT_NE(single.err.find(bad.reason), std::string::npos) << bad.what << ": " << single.err;
+    EXPECT_EQ(std::count(single.err.begin(), single.err.end(), '\n'), 1) << single.err;
     EXPECT_EQ(Names(), fixture_) << bad.what;
   }
   // --files needs a folder it can make; the file "file" and a path through it are not that.

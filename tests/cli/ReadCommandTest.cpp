@@ -51,7 +51,8 @@ TEST(ReadCommandTest, RefusalsAndUsage) {
       {{dir.File("bad.txt")},
        2,
        "orvane-cli: " + dir.File("bad.txt") + ": line 3: expected \"  Bead Width L (cm)"},
-      {{dir.File("none.txt")}, 2, "orvane-cli: " + dir.File("none.txt") + ": cannot read"},
+      // A file that cannot be read at all is 3, as for a part that merge cannot read.
+      {{dir.File("none.txt")}, 3, "orvane-cli: " + dir.File("none.txt") + ": cannot read"},
       {{}, 64, "orvane-cli: read needs a result file"},
       {{"a", "b"}, 64, "orvane-cli: one result file at a time"},
       {{"a", "--plot", "x.jpg"}, 64, "orvane-cli: --plot needs a file name ending in .svg"},

@@ -63,7 +63,10 @@ TEST(SingleRunTest, ExitStatusNamesTheOutcome) {
        2,
        "orvane-cli: Bead width is out of range: it must lie between 0 and 100 cm (1000 mm).\n"},
       {{"--L", "-0"}, 2, ""},
-      {{"--out", dir.File("no/such/dir")}, 3, "orvane-cli: File can not open!\n"},
+      {{"--out", dir.File("no/such/dir")},
+       3,
+       "orvane-cli: File can not open! " + dir.File("no/such/dir") +
+           ": No such file or directory\n"},
       {{"--U", "0"}, 4, "orvane-cli: Invalid floating point operation: the film speed U is zero\n"},
       {{"--out", "/dev/full"}, 5, ""},
       {{"--unit", "inch"}, 64, ""},

@@ -187,6 +187,13 @@ class ExplorerModelTest : public QObject {
              std::string("could not be found: the solve on a finer grid failed (Floating point "
                          "overflow)"));
     QCOMPARE(Row(plain, "Converged Hp", '.', &c), std::string("(no Converged Hp)"));
+    // Values that still moved on the finest grid are shown marked, as converge marks them.
+    c.status = ConvergedCase::Status::kDone;
+    c.grids.settled = false;
+    QCOMPARE(Row(plain, "Grid-converged values", '.', &c).substr(0, 14),
+             std::string("not converged:"));
+    QCOMPARE(Row(plain, "Grid error of Pmax (estimate)", '.', nullptr), std::string("0.151 %"));
+    c.status = ConvergedCase::Status::kFailed;
 
     CaseResult failed;
     failed.error = "Invalid floating point operation";

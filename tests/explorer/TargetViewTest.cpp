@@ -109,6 +109,8 @@ class TargetViewTest : public QObject {
     // The reason itself is the command line's, word for word but the options' names.
     std::string reason = cli.err.substr(std::string("orvane-cli: ").size());
     reason = reason.substr(0, reason.find_first_of(";\n"));
+    // A typo in a fixed input is bad usage there, which points to the command's help.
+    reason = reason.substr(0, reason.find(" (see orvane-cli"));
     // Where the command line names an input's option, the view names the input.
     for (auto at = reason.find("--"); at != std::string::npos; at = reason.find("--")) {
       reason.erase(at, 2);
