@@ -74,7 +74,9 @@ std::optional<std::string> RunFaultReason(const run::RunResult& result,
     if (auto reason = InputFaultReason(state, state.UnitMm)) return reason;
     // Found only by running: the iteration ended with no pressure above the nip's zero, and the
     // profile is scaled by that maximum.
-    if (state.H0 > 0.0 && state.N > 0 && state.results.Pmax == 0.0) {
+    // Only a gap that is tiny beside the radii can vanish so; a huge one fails otherwise.
+    const bool tinyGap = state.H0 < 1e-12 * (std::fabs(state.R1) + std::fabs(state.R2));
+    if (state.H0 > 0.0 && tinyGap && state.N > 0 && state.results.Pmax == 0.0) {
       return "no pressure along the bead rises above zero (Pmax = 0): the gap (H0 = " +
              Length(state.H0, state.UnitMm) + ") vanishes in the iteration's arithmetic";
     }

@@ -57,9 +57,9 @@ TEST(StopTest, PipesDevicesAndHugeFilesAreRefusedBeforeTheyAreRead) {
     fs::resize_file(huge, std::uintmax_t{300} << 20);  // sparse: no disk used
   }
   const Case cases[] = {
-      {{"read", fifo}, 2, fifo + ": cannot read: not a regular file"},
-      {{"read", "/dev/zero"}, 2, "/dev/zero: cannot read: not a regular file"},
-      {{"read", huge}, 2, huge + ": far too large (314572800 bytes"},
+      {{"read", fifo}, 3, fifo + ": cannot read: not a regular file"},
+      {{"read", "/dev/zero"}, 3, "/dev/zero: cannot read: not a regular file"},
+      {{"read", huge}, 3, huge + ": far too large (314572800 bytes"},
       {{"merge", fifo, part}, 3, fifo + ": cannot read: not a regular file"},
       {{"merge", "/dev/zero", part}, 3, "/dev/zero: cannot read: not a regular file"},
       {{"merge", huge, part}, 3, huge + ": far too large (314572800 bytes"},
