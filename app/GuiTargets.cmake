@@ -18,16 +18,5 @@ target_link_libraries(orvane_gui PUBLIC orvane_run orvane_window_logic orvane_di
 add_executable(orvane-coater main.cpp CoaterApplication.cpp)
 target_link_libraries(orvane-coater PRIVATE orvane_gui)
 
-# The icon is drawn by the program itself, offscreen, so there is one picture of it.
-set(ORVANE_ICON ${CMAKE_CURRENT_BINARY_DIR}/orvane-coater.png)
-add_custom_command(
-  OUTPUT ${ORVANE_ICON}
-  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
-          $<TARGET_FILE:orvane-coater> --icon ${ORVANE_ICON}
-  DEPENDS orvane-coater
-  COMMENT "Drawing the program icon"
-)
-add_custom_target(orvane-coater-icon ALL DEPENDS ${ORVANE_ICON})
-
 install(TARGETS orvane-coater RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES orvane-coater.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
