@@ -72,6 +72,8 @@ foreach(line IN LISTS orvane_changelog_lines)
   endif()
 endforeach()
 list(GET orvane_releases 0 orvane_newest)
+# The date of this version, as the manual pages give it.
+string(REPLACE ";" "-" ORVANE_RELEASE_DATE "${orvane_date_${orvane_newest}}")
 if(NOT orvane_newest VERSION_EQUAL PROJECT_VERSION)
   message(FATAL_ERROR "CHANGELOG.md: the newest release is ${orvane_newest}, the project's version "
                       "${PROJECT_VERSION}")
@@ -105,3 +107,9 @@ string(STRIP "${ORVANE_APPSTREAM_RELEASES}" ORVANE_APPSTREAM_RELEASES)
 string(STRIP "${orvane_debian}" orvane_debian)
 set(ORVANE_DEBIAN_CHANGELOG ${PROJECT_BINARY_DIR}/changelog)
 file(CONFIGURE OUTPUT ${ORVANE_DEBIAN_CHANGELOG} CONTENT "${orvane_debian}\n" @ONLY)
+
+# The citation names the version too, for readers that never configure the project.
+file(STRINGS ${PROJECT_SOURCE_DIR}/CITATION.cff orvane_cited REGEX "^version:")
+if(NOT orvane_cited MATCHES "\"${PROJECT_VERSION}\"")
+  message(FATAL_ERROR "CITATION.cff: '${orvane_cited}', the project's version ${PROJECT_VERSION}")
+endif()

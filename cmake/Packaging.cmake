@@ -82,4 +82,8 @@ foreach(component IN LISTS CPACK_COMPONENTS_ALL)
           COMPONENT ${component})
 endforeach()
 
+# What lintian would flag and is right here, each with the reason in a comment.
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/lintian-overrides/${ORVANE_PACKAGE_NAME}
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides COMPONENT desktop)
+
 include(CPack)

@@ -29,8 +29,14 @@ expect() {  # SHELL EXPECTED WORDS...
   fi
 }
 
+# zsh completes only at a terminal: without zsh or a pseudo-terminal (a bare chroot has no
+# /dev/pts) its completion is not tried, and the test says so.
 shells=(bash)
-if command -v zsh >/dev/null; then shells+=(zsh); else echo "no zsh: its completion is not tried"; fi
+if zsh -fc 'zmodload zsh/zpty && zpty probe true && zpty -d probe' >/dev/null 2>&1; then
+  shells+=(zsh)
+else
+  echo "no zsh or no pseudo-terminal: the zsh completion is not tried"
+fi
 for shell in "${shells[@]}"; do
   expect "$shell" sweep orvane-cli sw
   expect "$shell" --overwrite orvane-cli sweep --ov
