@@ -41,6 +41,10 @@ std::optional<FieldError> CheckTarget(const TargetRequest& request) {
     return FieldError{"tolerance", " must be a number between 0 and 1, such as 1e-9", ""};
   }
   if (!(limits.from < limits.to)) return FieldError{"from", " must be smaller than ", "to"};
+  // The search by the model without a grid knows the legacy model's integrals only.
+  if (request.converged && request.base.model.Active()) {
+    return FieldError{"converged", " searches by the legacy model only: give no model option", ""};
+  }
   return std::nullopt;
 }
 

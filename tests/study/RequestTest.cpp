@@ -81,6 +81,14 @@ TEST(TargetRequestTest, EachFaultNamesItsField) {
       {"tolerance one", request(0.006, 0.001, 10, 1),
        "tolerance| must be a number between 0 and 1, such as 1e-9|"},
       {"upside down", request(0.006, 10, 0.001, 1e-9), "from| must be smaller than |to"},
+      {"converged with a power-law liquid",
+       [&] {
+         TargetRequest r = request(0.006, 0.001, 10, 1e-9);
+         r.converged = true;
+         r.base.model.flowIndex = 0.5;
+         return r;
+       }(),
+       "converged| searches by the legacy model only: give no model option|"},
   };
   for (const Case& c : cases) EXPECT_EQ(Words(CheckTarget(c.request)), c.words) << c.name;
 }
