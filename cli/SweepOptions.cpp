@@ -53,8 +53,8 @@ OptionTable<SweepOptions> SweepTable() {
                     "NAME is " + InputNames(", ", " or ") +
                         "; VALUES start:stop:step or\n"
                         "v1,v2,... in the chosen unit, typed as in the window with '.'\n"
-                        "as decimal symbol (';' also separates list values, and is the\n"
-                        "only separator with --decimal-separator ',')",
+                        "as decimal symbol (';' also separates list values, and a ','\n"
+                        "within a value between ';' is a decimal one)",
                     [](SweepOptions& o, const std::string& v) -> Error {
                       o.varyTexts.push_back(v);
                       return std::nullopt;

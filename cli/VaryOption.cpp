@@ -1,5 +1,9 @@
 #include "cli/VaryOption.h"
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include "cli/ArgumentNumber.h"
 #include "cli/InputOptions.h"
 #include "solver/Inputs.h"
@@ -20,22 +24,54 @@ std::vector<std::string> SplitAt(const std::string& text, const std::string& sep
   return parts;
 }
 
+std::string CommaAsPoint(std::string text) {
+  std::replace(text.begin(), text.end(), ',', '.');
+  return text;
+}
+
+// A part between semicolons of a list: one number when it reads as one with either decimal
+// symbol (a comma beside semicolons can only be a decimal one, as lists were typed under a comma
+// locale), else its values between commas.
+std::vector<std::optional<std::string>> SemicolonPart(const std::string& part, char separator) {
+  if (auto number = ListValueInRunForm(part, separator)) return {number};
+  if (auto number = ListValueInRunForm(CommaAsPoint(part), separator)) return {number};
+  std::vector<std::optional<std::string>> values;
+  for (const auto& value : SplitAt(part, ","))
+    values.push_back(ListValueInRunForm(value, separator));
+  return values;
+}
+
 // The values in the form the study reads with the chosen decimal symbol. So that a line means
 // the same in every locale, a comma or semicolon separates list values, which use a full stop;
-// only a comma asked for by --decimal-separator keeps the semicolon as the one list separator.
-// The three numbers of a range may use either symbol. A value that is no number is kept as
-// typed for the study to name.
+// a comma within a value between semicolons is a decimal symbol; a comma asked for by
+// --decimal-separator keeps the semicolon as the one list separator. The three numbers of a
+// range may use either symbol. A value that is no number is kept as typed for the study to
+// name.
 std::string InStudyForm(const std::string& values, char separator, bool commaIsDecimal) {
   const bool range = values.find(':') != std::string::npos;
-  const bool eitherSymbol = range || commaIsDecimal;
-  const auto parts = SplitAt(values, range ? ":" : commaIsDecimal ? ";" : ",;");
+  const bool semicolons = !range && values.find(';') != std::string::npos;
+  const auto parts = SplitAt(values, range ? ":" : (commaIsDecimal || semicolons) ? ";" : ",;");
+  std::vector<std::optional<std::string>> numbers;
+  std::vector<std::string> typed;
+  for (const auto& part : parts) {
+    if (range || commaIsDecimal) {
+      numbers.push_back(ArgumentInRunForm(part, separator));
+      typed.push_back(part);
+    } else if (semicolons) {
+      const auto read = SemicolonPart(part, separator);
+      numbers.insert(numbers.end(), read.begin(), read.end());
+      const auto pieces = read.size() > 1 ? SplitAt(part, ",") : std::vector<std::string>{part};
+      typed.insert(typed.end(), pieces.begin(), pieces.end());
+    } else {
+      numbers.push_back(ListValueInRunForm(part, separator));
+      typed.push_back(part);
+    }
+  }
   std::string form;
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    const auto number = eitherSymbol ? ArgumentInRunForm(parts[i], separator)
-                                     : ListValueInRunForm(parts[i], separator);
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
     // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on ";" + text.
     if (i > 0) form += range ? ':' : ';';
-    form += number.value_or(parts[i]);
+    form += numbers[i].value_or(typed[i]);
   }
   return form;
 }

@@ -24,6 +24,9 @@ TEST(VaryOptionTest, RangesAndListsBecomeTheTextsTheRunsRead) {
       {"L=1:2:0.3", '.', 0, {"1", "1.3", "1.6", "1.9"}},
       {"R2=5:5:1", '.', 3, {"5"}},
       {"R1=10, 2e1;.5", '.', 2, {"10", "2e1", ".5"}},
+      // Beside semicolons a comma can only be a decimal one, whatever the locale says.
+      {"R2=9,6;6,371;9.879", '.', 3, {"9.6", "6.371", "9.879"}},
+      {"R2=9,6; 6,371", ',', 3, {"9,6", "6,371"}},
       {"L=1,5;2,5", ',', 0, {"1,5", "2,5"}},
       {"L=1:2:0,5", ',', 0, {"1", "1,5", "2"}},
   };
