@@ -1,7 +1,6 @@
 #include "cli/SingleRun.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -23,6 +22,7 @@
 #include "cli/VersionText.h"
 #include "report/GridCsv.h"
 #include "report/ModelBlock.h"
+#include "report/ReplacedFile.h"
 #include "report/ResultFile.h"
 #include "run/DecimalSeparator.h"
 #include "run/Notifier.h"
@@ -87,8 +87,7 @@ std::optional<study::FolderClaim> ClaimCaseFolder(const std::string& fileName) {
 // for root, whom the system would let replace it.
 bool ReadOnlyForRoot(const std::string& path) {
   struct stat st {};
-  return ::geteuid() == 0 && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-         (st.st_mode & 0222) == 0;
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && report::WriteProtectedForRoot(st);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "cli/VaryOption.h"
 
 #include <algorithm>
-#include <optional>
 #include <vector>
 
 #include "cli/ArgumentNumber.h"
@@ -29,15 +28,20 @@ std::string CommaAsPoint(std::string text) {
   return text;
 }
 
+// The text the run reads for a list value, or the value as typed for the study to name when it
+// is no number.
+std::string ListValue(const std::string& text, char separator) {
+  return ListValueInRunForm(text, separator).value_or(text);
+}
+
 // A part between semicolons of a list: one number when it reads as one with either decimal
 // symbol (a comma beside semicolons can only be a decimal one, as lists were typed under a comma
 // locale), else its values between commas.
-std::vector<std::optional<std::string>> SemicolonPart(const std::string& part, char separator) {
-  if (auto number = ListValueInRunForm(part, separator)) return {number};
-  if (auto number = ListValueInRunForm(CommaAsPoint(part), separator)) return {number};
-  std::vector<std::optional<std::string>> values;
-  for (const auto& value : SplitAt(part, ","))
-    values.push_back(ListValueInRunForm(value, separator));
+std::vector<std::string> SemicolonPart(const std::string& part, char separator) {
+  if (auto number = ListValueInRunForm(part, separator)) return {*number};
+  if (auto number = ListValueInRunForm(CommaAsPoint(part), separator)) return {*number};
+  std::vector<std::string> values;
+  for (const auto& value : SplitAt(part, ",")) values.push_back(ListValue(value, separator));
   return values;
 }
 
@@ -51,27 +55,22 @@ std::string InStudyForm(const std::string& values, char separator, bool commaIsD
   const bool range = values.find(':') != std::string::npos;
   const bool semicolons = !range && values.find(';') != std::string::npos;
   const auto parts = SplitAt(values, range ? ":" : (commaIsDecimal || semicolons) ? ";" : ",;");
-  std::vector<std::optional<std::string>> numbers;
-  std::vector<std::string> typed;
+  std::vector<std::string> texts;
   for (const auto& part : parts) {
     if (range || commaIsDecimal) {
-      numbers.push_back(ArgumentInRunForm(part, separator));
-      typed.push_back(part);
+      texts.push_back(ArgumentInRunForm(part, separator).value_or(part));
     } else if (semicolons) {
       const auto read = SemicolonPart(part, separator);
-      numbers.insert(numbers.end(), read.begin(), read.end());
-      const auto pieces = read.size() > 1 ? SplitAt(part, ",") : std::vector<std::string>{part};
-      typed.insert(typed.end(), pieces.begin(), pieces.end());
+      texts.insert(texts.end(), read.begin(), read.end());
     } else {
-      numbers.push_back(ListValueInRunForm(part, separator));
-      typed.push_back(part);
+      texts.push_back(ListValue(part, separator));
     }
   }
   std::string form;
-  for (std::size_t i = 0; i < numbers.size(); ++i) {
+  for (std::size_t i = 0; i < texts.size(); ++i) {
     // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on ";" + text.
     if (i > 0) form += range ? ':' : ';';
-    form += numbers[i].value_or(typed[i]);
+    form += texts[i];
   }
   return form;
 }

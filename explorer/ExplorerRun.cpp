@@ -23,10 +23,9 @@ solver::PassObserver Canceller(const std::function<bool()>& cancelled) {
   };
 }
 
-// The six inputs of a case on a state of their own, as a study reads them.
-solver::CalculationState InputsOf(const solver::CalculationState& s) {
-  solver::CalculationState inputs;
-  for (const solver::InputRow& row : solver::kInputs) inputs.*row.field = s.*row.field;
+// The inputs of a case on a state of their own, as a study reads them.
+solver::CalculationState StudyInputsOf(const solver::CalculationState& s) {
+  solver::CalculationState inputs = solver::InputsOf(s);
   inputs.UnitMm = s.UnitMm;
   inputs.InputOk = true;
   return inputs;
@@ -132,7 +131,7 @@ CaseResult RunCase(const run::WindowInputs& inputs, char decimalSeparator,
 
 ConvergedCase ConvergeCase(const CaseResult& plain, const std::function<bool()>& cancelled) {
   ConvergedCase c;
-  const solver::CalculationState inputs = InputsOf(plain.state);
+  const solver::CalculationState inputs = StudyInputsOf(plain.state);
   try {
     c.grids = study::ConvergeOnGrids(inputs, Canceller(cancelled));
     c.status = ConvergedCase::Status::kDone;

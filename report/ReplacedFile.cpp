@@ -43,6 +43,10 @@ bool HoldTemporary(int descriptor) {
   return ::flock(descriptor, LOCK_EX | LOCK_NB) == 0;
 }
 
+bool WriteProtectedForRoot(const struct stat& st) {
+  return ::geteuid() == 0 && (st.st_mode & 0222) == 0;
+}
+
 mode_t NewFileMode() {
   const mode_t mask = ::umask(0);
   ::umask(mask);

@@ -14,6 +14,10 @@ namespace orvane::report {
 // it would create. Empty with `error` set when the links loop or cannot be read.
 std::string FollowLinks(const std::string& path, int& error);
 
+// A file without any write permission, which root may write but was meant to stay as it is:
+// replacing it is refused for root too.
+bool WriteProtectedForRoot(const struct stat& st);
+
 // The permissions a newly created file gets: 0666 less the umask.
 mode_t NewFileMode();
 

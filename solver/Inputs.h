@@ -147,4 +147,13 @@ constexpr FixedForm ConditionForm(const InputRow& input, Unit unit) {
 // The index of the input with this short name.
 std::optional<std::size_t> InputIndex(std::string_view name);
 
+// A state holding only the inputs and model options of `s`: what a solve on another grid starts
+// from.
+inline CalculationState InputsOf(const CalculationState& s) {
+  CalculationState fresh;
+  for (const InputRow& row : kInputs) fresh.*row.field = s.*row.field;
+  fresh.Model = s.Model;
+  return fresh;
+}
+
 }  // namespace orvane::solver

@@ -11,6 +11,7 @@
 #include "solver/DeriveProfiles.h"
 #include "solver/FloatingPoint.h"
 #include "solver/Grid.h"
+#include "solver/Inputs.h"
 #include "solver/PowerLawFlow.h"
 #include "solver/RungeKuttaGill.h"
 
@@ -218,13 +219,7 @@ std::optional<CoarseAnswer> CoarseFlow(const CalculationState& fine, const Bead&
                                    [&](std::int32_t f) { return fine.N / f >= kMinCoarseCells; });
   if (factor == kCoarseFactors.end() || fine.N % *factor != 0) return std::nullopt;
   const std::int32_t cells = fine.N / *factor;
-  CalculationState coarse;
-  coarse.L = fine.L;
-  coarse.H0 = fine.H0;
-  coarse.R1 = fine.R1;
-  coarse.R2 = fine.R2;
-  coarse.U = fine.U;
-  coarse.Mu = fine.Mu;
+  CalculationState coarse = InputsOf(fine);
   BuildCells(coarse, cells);
   try {
     return CoarseAnswer{Shooting(coarse, bead, liquid).Run(guess, kWideSpread), *factor};

@@ -14,11 +14,10 @@ namespace orvane::study {
 
 namespace {
 
-// Why the user may not replace the file, or 0. Root may write anything, but a file without
-// any write permission was meant to stay as it is.
+// Why the user may not replace the file, or 0.
 int WriteRefusal(const std::string& path, const struct stat& st) {
   if (::access(path.c_str(), W_OK) != 0) return errno;
-  return ::geteuid() == 0 && (st.st_mode & 0222) == 0 ? EACCES : 0;
+  return report::WriteProtectedForRoot(st) ? EACCES : 0;
 }
 
 }  // namespace
