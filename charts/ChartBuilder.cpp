@@ -68,7 +68,17 @@ QString LabelFormat(double low, double high, int ticks) {
   return QString("%.%1f").arg(decimals);
 }
 
-void FitValueAxis(QValueAxis& axis, Bounds b) {
+// The look's ticks for the axis, where it has any.
+void ApplyTickFormat(QAbstractAxis& axis, const ChartLook& look, const AxisTicks& ticks) {
+  if (!look.tickFormat) return;
+  const QString format =
+      QString::fromStdString(look.tickFormat(axis.titleText().toStdString(), ticks));
+  if (format.isEmpty()) return;
+  if (auto* value = qobject_cast<QValueAxis*>(&axis)) value->setLabelFormat(format);
+  if (auto* log = qobject_cast<QLogValueAxis*>(&axis)) log->setLabelFormat(format);
+}
+
+void FitValueAxis(QValueAxis& axis, Bounds b, const ChartLook& look) {
   if (b.Empty()) b = {0.0, 1.0};
   const double largest = std::max(std::fabs(b.low), std::fabs(b.high));
   if (std::fabs(b.low) < kRemainder * largest) b.low = 0.0;
@@ -81,15 +91,17 @@ void FitValueAxis(QValueAxis& axis, Bounds b) {
   axis.setRange(b.low, b.high);
   axis.applyNiceNumbers();
   axis.setLabelFormat(LabelFormat(axis.min(), axis.max(), axis.tickCount()));
+  ApplyTickFormat(axis, look, {axis.min(), axis.max(), axis.tickCount(), false});
 }
 
-void FitLogAxis(QLogValueAxis& axis, Bounds b) {
+void FitLogAxis(QLogValueAxis& axis, Bounds b, const ChartLook& look) {
   if (b.Empty() || b.low <= 0) b = {1.0, 10.0};
   // Just outside the decades, so that the ticks at their ends are drawn and labelled.
   axis.setRange(std::pow(10.0, std::floor(std::log10(b.low))) * 0.999,
                 std::pow(10.0, std::ceil(std::log10(b.high))) * 1.001);
   axis.setLabelFormat("%g");
   axis.setMinorTickCount(8);
+  ApplyTickFormat(axis, look, {axis.min(), axis.max(), 0, true});
 }
 
 QAbstractAxis* AddAxis(QChart& chart, const std::string& title, Qt::Alignment where, bool log) {
@@ -177,6 +189,11 @@ QLocale LocaleFor(char sep) {
 }  // namespace
 
 QChart* BuildChart(const Panel& panel, char decimalSeparator) {
+  return BuildChart(panel, ChartLook{decimalSeparator, {}});
+}
+
+QChart* BuildChart(const Panel& panel, const ChartLook& look) {
+  const char decimalSeparator = look.decimalSeparator;
   auto* chart = new QChart;
   if (decimalSeparator != '.') {
     chart->setLocale(LocaleFor(decimalSeparator));
@@ -204,11 +221,11 @@ QChart* BuildChart(const Panel& panel, char decimalSeparator) {
       first = false;
     }
   }
-  FitValueAxis(*static_cast<QValueAxis*>(xAxis), xs);
+  FitValueAxis(*static_cast<QValueAxis*>(xAxis), xs, look);
   if (panel.logY) {
-    FitLogAxis(*static_cast<QLogValueAxis*>(yAxis), ys);
+    FitLogAxis(*static_cast<QLogValueAxis*>(yAxis), ys, look);
   } else {
-    FitValueAxis(*static_cast<QValueAxis*>(yAxis), ys);
+    FitValueAxis(*static_cast<QValueAxis*>(yAxis), ys, look);
   }
   chart->legend()->setVisible(!entries.isEmpty());
   chart->legend()->setAlignment(Qt::AlignBottom);
@@ -217,17 +234,23 @@ QChart* BuildChart(const Panel& panel, char decimalSeparator) {
   return chart;
 }
 
-QRectF LayOutFigure(QGraphicsScene& scene, const Figure& figure) {
+QSizeF FigurePanelSize() {
+  return {kPanelWidth, kPanelHeight};
+}
+
+QRectF LayOutFigure(QGraphicsScene& scene, const Figure& figure, QSizeF panelSize) {
+  if (panelSize.isEmpty()) panelSize = FigurePanelSize();
+  const double width = panelSize.width();
+  const double height = panelSize.height();
   const int columns = std::max(1, figure.columns);
   const int rows = (static_cast<int>(figure.panels.size()) + columns - 1) / columns;
-  const QRectF area(0, 0, columns * kPanelWidth, std::max(1, rows) * kPanelHeight);
+  const QRectF area(0, 0, columns * width, std::max(1, rows) * height);
   scene.setSceneRect(area);
   for (std::size_t p = 0; p < figure.panels.size(); ++p) {
     QChart* chart = BuildChart(figure.panels[p]);
     scene.addItem(chart);
     const int at = static_cast<int>(p);
-    chart->setGeometry((at % columns) * kPanelWidth, (at / columns) * kPanelHeight, kPanelWidth,
-                       kPanelHeight);
+    chart->setGeometry((at % columns) * width, (at / columns) * height, width, height);
   }
   return area;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QRectF>
+#include <QSizeF>
 #include <string>
 
 #include "charts/ChartData.h"
+#include "charts/ChartLook.h"
 
 class QChart;
 class QGraphicsScene;
@@ -16,12 +18,17 @@ namespace orvane::charts {
 // the chart (a chart view or a scene takes it). A window passes its decimal symbol, which then
 // shows in ticks and legends; files keep the full stop every reader of them expects.
 QChart* BuildChart(const Panel& panel, char decimalSeparator = '.');
+// The same in a window's look: its decimal symbol and its ticks.
+QChart* BuildChart(const Panel& panel, const ChartLook& look);
 
 // `text` with each full stop between two digits written as `decimalSeparator`.
 std::string WithDecimalSymbol(std::string text, char decimalSeparator);
 
-// The figure's charts added to `scene` in a grid of panels of the size a figure file has;
-// returns the area they cover.
-QRectF LayOutFigure(QGraphicsScene& scene, const Figure& figure);
+// The figure's charts added to `scene` in a grid of panels of the size a figure file has, or
+// of `panelSize` when given; returns the area they cover.
+QRectF LayOutFigure(QGraphicsScene& scene, const Figure& figure, QSizeF panelSize = {});
+
+// The size of a figure file's panel, in pixels.
+QSizeF FigurePanelSize();
 
 }  // namespace orvane::charts

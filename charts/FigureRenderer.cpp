@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QSvgGenerator>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -42,13 +43,16 @@ void Draw(QGraphicsScene& scene, QPaintDevice& device, const QRectF& area) {
   scene.render(&painter, area, area);
 }
 
-}  // namespace
+int Rows(const Figure& figure) {
+  const int columns = std::max(1, figure.columns);
+  return std::max(1, (static_cast<int>(figure.panels.size()) + columns - 1) / columns);
+}
 
-Drawing DrawFigure(const Figure& figure, ImageFormat format) {
+Drawing DrawInPanels(const Figure& figure, ImageFormat format, QSizeF panelSize) {
   const auto application = EnsureApplication();
   QGraphicsScene scene;
   scene.setBackgroundBrush(Qt::white);
-  const QRectF area = LayOutFigure(scene, figure);
+  const QRectF area = LayOutFigure(scene, figure, panelSize);
   // Lets the charts lay out their axes and legends before they are drawn.
   QCoreApplication::processEvents();
   // Drawn into memory: neither QSvgGenerator nor QImage::save tell why a file write failed.
@@ -68,6 +72,25 @@ Drawing DrawFigure(const Figure& figure, ImageFormat format) {
     if (!image.save(&buffer, "PNG")) return {{}, "cannot draw the plot as PNG"};
   }
   return {buffer.data().toStdString(), std::nullopt};
+}
+
+}  // namespace
+
+Drawing DrawFigure(const Figure& figure, ImageFormat format) {
+  return DrawInPanels(figure, format, FigurePanelSize());
+}
+
+PixelSize NaturalSize(const Figure& figure) {
+  const QSizeF panel = FigurePanelSize();
+  return {static_cast<int>(panel.width()) * std::max(1, figure.columns),
+          static_cast<int>(panel.height()) * Rows(figure)};
+}
+
+Drawing DrawFigure(const Figure& figure, ImageFormat format, PixelSize size) {
+  if (size.width <= 0 || size.height <= 0) return {{}, "a picture needs a width and a height"};
+  const QSizeF panel(static_cast<double>(size.width) / std::max(1, figure.columns),
+                     static_cast<double>(size.height) / Rows(figure));
+  return DrawInPanels(figure, format, panel);
 }
 
 }  // namespace orvane::charts

@@ -12,6 +12,18 @@ namespace orvane::charts {
 // offscreen.
 Drawing DrawFigure(const Figure& figure, ImageFormat format);
 
+struct PixelSize {
+  int width = 0;
+  int height = 0;
+};
+
+// The size DrawFigure gives the figure's PNG.
+PixelSize NaturalSize(const Figure& figure);
+
+// As DrawFigure, a PNG of `size`: the panels share it in their grid, their texts kept at the
+// size they have in the figure's own drawing.
+Drawing DrawFigure(const Figure& figure, ImageFormat format, PixelSize size);
+
 // The figure drawn into the file `path`; empty on success, otherwise the one-line reason.
 inline std::optional<std::string> RenderFigure(const Figure& figure, const std::string& path,
                                                ImageFormat format) {

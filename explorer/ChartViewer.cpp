@@ -9,6 +9,9 @@
 #include <QPen>
 #include <QWheelEvent>
 #include <cmath>
+#include <string>
+
+#include "explorer/NumberStyles.h"
 
 namespace orvane::explorer {
 
@@ -49,10 +52,9 @@ void ChartViewer::ResetZoom() {
   chart()->zoomReset();
 }
 
-QString ChartViewer::Number(double value) const {
-  QString text = QString::number(value, 'g', 5);
-  if (separator_ != '.') text.replace('.', QChar(separator_));
-  return text;
+QString ChartViewer::Number(double value, const QString& axisTitle) const {
+  const std::string title = axisTitle.toStdString();
+  return QString::fromStdString(ShownNumber(value, UnitInTitle(title), separator_));
 }
 
 void ChartViewer::ShowReadOut(const QPointF& viewPosition) {
@@ -62,8 +64,10 @@ void ChartViewer::ShowReadOut(const QPointF& viewPosition) {
   const QRectF plot = c->plotArea();
   if (!plot.contains(inChart) || c->series().isEmpty()) return HideReadOut();
   const QPointF value = c->mapToValue(inChart, c->series().front());
-  readOut_ = AxisTitle(c, Qt::Horizontal, "x") + " = " + Number(value.x()) + "   " +
-             AxisTitle(c, Qt::Vertical, "y") + " = " + Number(value.y());
+  const QString across = AxisTitle(c, Qt::Horizontal, "x");
+  const QString up = AxisTitle(c, Qt::Vertical, "y");
+  readOut_ =
+      across + " = " + Number(value.x(), across) + "   " + up + " = " + Number(value.y(), up);
   const QPointF topLeft = c->mapToScene(plot.topLeft());
   const QPointF bottomRight = c->mapToScene(plot.bottomRight());
   across_->setLine(topLeft.x(), scenePoint.y(), bottomRight.x(), scenePoint.y());

@@ -10,7 +10,8 @@ namespace orvane::explorer {
 
 // A chart view for reading values off: a crosshair with the values under the mouse, a dragged
 // rectangle zooms in, the wheel zooms, arrow keys and the middle button pan, a double click
-// (or ResetZoom) shows the whole chart again. The read-out follows the window's decimal symbol.
+// (or ResetZoom) shows the whole chart again. The read-out writes each quantity as the window
+// does everywhere.
 class ChartViewer : public QChartView {
   Q_OBJECT
 
@@ -34,7 +35,8 @@ class ChartViewer : public QChartView {
  private:
   void ShowReadOut(const QPointF& viewPosition);
   void HideReadOut();
-  QString Number(double value) const;
+  // In the window's style of the quantity of the axis so titled.
+  QString Number(double value, const QString& axisTitle) const;
 
   char separator_;
   QString readOut_;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "explorer/NumberStyles.h"
+
 namespace orvane::explorer {
 
 namespace {
@@ -28,6 +30,15 @@ double SliderValue(const SliderRow& row, int position) {
     return row.lowCm * std::pow(row.highCm / row.lowCm, f);
   }
   return row.lowCm + f * (row.highCm - row.lowCm);
+}
+
+std::string InputSymbol(std::size_t field) {
+  const std::string title = kSliderRows[field].title;
+  return title.substr(title.rfind(' ') + 1);
+}
+
+std::string InputUnit(std::size_t field, solver::Unit unit) {
+  return ShownUnits(solver::UnitName(solver::kInputs[field], unit));
 }
 
 double TypedToInternal(std::size_t field, solver::Unit unit, long double typed) {

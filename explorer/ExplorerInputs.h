@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 
 #include "solver/Inputs.h"
 
@@ -40,6 +41,13 @@ inline constexpr std::array<SliderRow, kInputCount> kSliderRows = {{
 }};
 
 inline constexpr int kSliderSteps = 1000;
+
+// The input's symbol as its title ends with it ("H0", "U", "\u03bc"): the short name the
+// window uses wherever a title is too long (sweep choices, legends, headings).
+std::string InputSymbol(std::size_t field);
+
+// The input's unit as the window writes it: "mm/s", "Pa\u00b7s".
+std::string InputUnit(std::size_t field, solver::Unit unit);
 
 // Slider position for a value in internal units, clamped to the reach; and back.
 int SliderPosition(const SliderRow& row, double valueCm);

@@ -1,5 +1,7 @@
 #include "explorer/ExplorerModel.h"
 
+#include <utility>
+
 #include "report/NumberForms.h"
 #include "run/UnitSwitch.h"
 
@@ -19,16 +21,49 @@ ExplorerModel::ExplorerModel(char decimalSeparator, LiveCaseRunner::Compute comp
   Submit();
 }
 
-void ExplorerModel::SetField(std::size_t field, const std::string& text) {
+void ExplorerModel::SetField(std::size_t field, const std::string& text, int drag) {
   if (field >= inputs_.fields.size()) return;
+  const run::WindowInputs before = inputs_;
   inputs_.fields[field] = text;
+  Remember(before, drag);
   Submit();
 }
 
 void ExplorerModel::SetInputs(const run::WindowInputs& inputs) {
-  inputs_ = inputs;
+  Remember(std::exchange(inputs_, inputs));
   emit inputsChanged();
   Submit();
+}
+
+bool ExplorerModel::Undo() {
+  const auto back = history_.Undo(inputs_);
+  Restore(back);
+  return back.has_value();
+}
+
+bool ExplorerModel::Redo() {
+  const auto forth = history_.Redo(inputs_);
+  Restore(forth);
+  return forth.has_value();
+}
+
+void ExplorerModel::Restore(const std::optional<run::WindowInputs>& inputs) {
+  if (!inputs) return;
+  inputs_ = *inputs;
+  emit inputsChanged();
+  emit historyChanged();
+  Submit();
+}
+
+void ExplorerModel::ForgetHistory() {
+  history_.Clear();
+  emit historyChanged();
+}
+
+void ExplorerModel::Remember(const run::WindowInputs& before, int drag) {
+  if (SameInputs(before, inputs_)) return;
+  history_.Record(before, drag);
+  emit historyChanged();
 }
 
 std::optional<std::string> ExplorerModel::SetUnitMm(bool mm) {
@@ -37,8 +72,10 @@ std::optional<std::string> ExplorerModel::SetUnitMm(bool mm) {
   std::copy_n(inputs_.fields.begin(), texts.size(), texts.begin());
   const run::UnitSwitchResult switched = run::SwitchUnit(solver::UnitOf(mm), texts, separator_);
   if (switched.error) return switched.error;
+  const run::WindowInputs before = inputs_;
   std::copy(switched.texts.begin(), switched.texts.end(), inputs_.fields.begin());
   inputs_.unit = solver::UnitOf(mm);
+  Remember(before);
   emit inputsChanged();
   Submit();
   return std::nullopt;
@@ -54,7 +91,7 @@ void ExplorerModel::ShowFile(const report::ResultFileData& data, const std::stri
   for (std::size_t i = 0; i < inputs.fields.size(); ++i) {
     inputs.fields[i] = report::FormatGeneral(data.conditions[i], 15, 0, separator_);
   }
-  inputs_ = inputs;
+  Remember(std::exchange(inputs_, inputs));
   // Any case still running belongs to the inputs before the file.
   runner_->Submit({inputs_, separator_});
   latest_ = shown;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "explorer/ExplorerRun.h"
+#include "explorer/InputHistory.h"
 #include "explorer/LiveCaseRunner.h"
 #include "explorer/PinnedCases.h"
 #include "report/ResultReader.h"
@@ -29,8 +30,9 @@ class ExplorerModel : public QObject {
   const run::WindowInputs& Inputs() const { return inputs_; }
   bool UnitMm() const { return inputs_.unit == solver::Unit::kMm; }
 
-  // Each starts a new case, superseding any still running.
-  void SetField(std::size_t field, const std::string& text);
+  // Each starts a new case, superseding any still running, and is a step to undo. Steps of one
+  // slider drag (the same nonzero `drag`) are one step.
+  void SetField(std::size_t field, const std::string& text, int drag = 0);
   void SetInputs(const run::WindowInputs& inputs);
   // Converts the five length and speed texts as the calculator's unit switch does; a text
   // that is not a number stops the switch, as there.
@@ -38,6 +40,15 @@ class ExplorerModel : public QObject {
 
   // Shows a file read back: its inputs and its grid, until the next change.
   void ShowFile(const report::ResultFileData& data, const std::string& name);
+
+  // The inputs before the last change (or after the last undone one), run again; false when
+  // there is no such step.
+  bool Undo();
+  bool Redo();
+  bool CanUndo() const { return history_.CanUndo(); }
+  bool CanRedo() const { return history_.CanRedo(); }
+  // The inputs set so far become where undoing stops, as at start-up.
+  void ForgetHistory();
 
   // The newest finished case, ok or failed; null before the first.
   const CaseResult* Latest() const { return latest_.get(); }
@@ -63,9 +74,13 @@ class ExplorerModel : public QObject {
   void resultChanged();
   void convergedChanged();
   void pinsChanged();
+  void historyChanged();
 
  private:
   void Submit();
+  // Keeps `before` to undo to, when the inputs now differ from it.
+  void Remember(const run::WindowInputs& before, int drag = 0);
+  void Restore(const std::optional<run::WindowInputs>& inputs);
   void Finished(std::uint64_t request, const std::shared_ptr<const CaseResult>& result);
   void ConvergedFound(std::uint64_t request, const std::shared_ptr<const ConvergedCase>& result);
 
@@ -81,6 +96,7 @@ class ExplorerModel : public QObject {
   std::map<std::uint64_t, run::WindowInputs> asked_;
   std::optional<run::WindowInputs> shownInputs_;
   std::vector<PinnedCase> pinned_;
+  InputHistory history_;
 };
 
 }  // namespace orvane::explorer

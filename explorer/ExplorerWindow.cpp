@@ -48,11 +48,13 @@
 #include "explorer/ChartViewer.h"
 #include "explorer/InputMarks.h"
 #include "explorer/PinnedCases.h"
+#include "explorer/PngSize.h"
 #include "explorer/StudySettings.h"
 #include "explorer/SummaryText.h"
 #include "explorer/SweepView.h"
 #include "explorer/TargetView.h"
 #include "explorer/TypedNumber.h"
+#include "explorer/WindowCharts.h"
 #include "report/GridCsv.h"
 #include "report/NumberForms.h"
 #include "run/Notifier.h"
@@ -220,6 +222,7 @@ QWidget* ExplorerWindow::BuildInputs() {
     connect(fields_[i], &QLineEdit::returnPressed, this, &ExplorerWindow::CommitTyping);
     connect(sliders_[i], &QSlider::valueChanged, this,
             [this, i](int position) { SliderMoved(i, position); });
+    connect(sliders_[i], &QSlider::sliderPressed, this, [this] { ++drag_; });
   }
   auto* units = new QHBoxLayout;
   unitMm_ = new QRadioButton("mm", inputs);
@@ -311,7 +314,11 @@ void ExplorerWindow::BuildMenus() {
   });
   add(file, "Export C&hart...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), [this] {
     const QString path = AskPath(true, "Export Chart", "chart.png", "PNG (*.png);;SVG (*.svg)");
-    if (!path.isEmpty()) Report(ExportChartTo(path.toStdString()), "Exported " + path);
+    if (path.isEmpty()) return;
+    const SweepOutcome* sweep = viewTabs_->currentWidget() == sweep_ ? sweep_->Outcome() : nullptr;
+    const charts::PixelSize own = sweep ? charts::NaturalSize(sweep->Figure()) : OneChartSize();
+    if (NamesPng(path) && !AskPngSize(this, own)) return;
+    Report(ExportChartTo(path.toStdString()), "Exported " + path);
   });
   add(file, "Export &Report (PDF)...", QKeySequence(Qt::CTRL | Qt::Key_R), [this] {
     const QString path = AskPath(true, "Export Report", "case-report.pdf", "PDF (*.pdf)");
@@ -320,6 +327,13 @@ void ExplorerWindow::BuildMenus() {
   add(file, "&Print Report...", QKeySequence::Print, [this] { PrintReport(); });
   file->addSeparator();
   add(file, "&Quit", QKeySequence::Quit, [this] { close(); });
+  QMenu* edit = menuBar()->addMenu("&Edit");
+  add(edit, "&Undo", QKeySequence::Undo, [this] {
+    StepInputs(true);
+  })->setToolTip("Back to the inputs before the last change that ran");
+  add(edit, "&Redo", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { StepInputs(false); })
+      ->setShortcuts(
+          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
   QMenu* chart = menuBar()->addMenu("&Chart");
   add(chart, "&Pin Case", QKeySequence(Qt::CTRL | Qt::Key_K), [this] {
     model_.PinShown();
@@ -408,7 +422,7 @@ void ExplorerWindow::SliderMoved(std::size_t field, int position) {
   const std::string text = report::FormatGeneral(shown, 3, 0, model_.DecimalSeparator());
   fields_[field]->setText(Q(text));
   typing_[field] = false;
-  model_.SetField(field, text);
+  model_.SetField(field, text, sliders_[field]->isSliderDown() ? drag_ : 0);
 }
 
 void ExplorerWindow::ShowInputs() {
@@ -421,7 +435,7 @@ void ExplorerWindow::ShowInputs() {
     if (fields_[i]->text() != Q(text)) fields_[i]->setText(Q(text));
     // One name per input everywhere in the window, the unit once, beside the field.
     captions_[i]->setText(QString::fromUtf8(kSliderRows[i].title));
-    units_[i]->setText(Q(solver::UnitName(solver::kInputs[i], unit)));
+    units_[i]->setText(Q(InputUnit(i, unit)));
     if (const auto value = run::ParseNumber(text, model_.DecimalSeparator())) {
       const QSignalBlocker block(sliders_[i]);
       sliders_[i]->setValue(SliderPosition(kSliderRows[i], TypedToInternal(i, unit, *value)));
@@ -466,6 +480,7 @@ charts::Panel ExplorerWindow::PanelAt(int tab) const {
     return std::vector<std::int32_t>{static_cast<std::int32_t>(place * state.N + 0.5)};
   };
   charts::Panel panel = chart.build(*s, at(*s));
+  RestyleRunPanel(panel, chart.name, *s, at(*s).front(), model_.DecimalSeparator());
   const bool logY =
       logPressure_ != nullptr && logPressure_->isChecked() && std::string(chart.name) == "pressure";
   if (logY) panel.logY = true;
@@ -493,8 +508,8 @@ void ExplorerWindow::UpdateCharts() {
   if (model_.Shown() == nullptr) return;
   for (std::size_t t = 0; t < views_.size(); ++t) {
     QChart* old = views_[t]->chart();
-    views_[t]->setChart(
-        charts::BuildChart(PanelAt(static_cast<int>(t)), model_.DecimalSeparator()));
+    views_[t]->setChart(charts::BuildChart(PanelAt(static_cast<int>(t)),
+                                           WindowChartLook(model_.DecimalSeparator())));
     delete old;
   }
 }
@@ -624,9 +639,18 @@ std::optional<std::string> ExplorerWindow::ExportChartTo(const std::string& path
   charts::Figure figure;
   figure.columns = 1;
   figure.panels.push_back(CurrentPanel());
-  const charts::Drawing drawing = charts::DrawFigure(figure, *format);
+  const charts::Drawing drawing = DrawExported(figure, *format);
   if (drawing.error) return drawing.error;
   return study::WriteWhole(path, drawing.bytes);
+}
+
+void ExplorerWindow::StepInputs(bool back) {
+  // Typing not run yet is the newest change: Undo drops it before stepping back.
+  const bool typing = std::find(typing_.begin(), typing_.end(), true) != typing_.end();
+  if (back && typing) return ShowInputs();
+  if (!(back ? model_.Undo() : model_.Redo())) {
+    statusBar()->showMessage(back ? "Nothing to undo" : "Nothing to redo", kStatusMs);
+  }
 }
 
 void ExplorerWindow::Report(const std::optional<std::string>& error, const QString& done) {
@@ -671,7 +695,7 @@ bool ExplorerWindow::eventFilter(QObject* watched, QEvent* event) {
   auto* key = static_cast<QKeyEvent*>(event);
   const QKeySequence pressed(key->modifiers() | key->key());
   for (const QAction* action : findChildren<QAction*>()) {
-    if (!action->shortcut().isEmpty() && action->shortcut() == pressed) {
+    if (action->shortcuts().contains(pressed)) {
       event->ignore();
       return true;
     }
@@ -736,6 +760,8 @@ void ExplorerWindow::RestoreSettings() {
     inputs.fields[i] = text;
   }
   model_.SetInputs(inputs);
+  // The inputs of the last session are where this one starts, not a change to undo.
+  model_.ForgetHistory();
 }
 
 void ExplorerWindow::SaveSettings() const {

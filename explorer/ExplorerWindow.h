@@ -69,6 +69,8 @@ class ExplorerWindow : public QMainWindow {
   // Marks the fields with a problem and says whose case the charts draw.
   void ShowMarks();
   void SliderMoved(std::size_t field, int position);
+  // Undo (`back`) or redo of the last change of the inputs, which then run.
+  void StepInputs(bool back);
   void ShowInputs();
   void ShowResult();
   void ShowSummary();
@@ -104,6 +106,8 @@ class ExplorerWindow : public QMainWindow {
   // A run starts once typing pauses; these fields have text not run yet.
   QTimer* typingPause_ = nullptr;
   std::array<bool, kInputCount> typing_{};
+  // Counts slider drags, so that the steps of one are one change to undo.
+  int drag_ = 0;
   QLabel* staleNote_ = nullptr;
   QMenu* recent_ = nullptr;
   QAction* logPressure_ = nullptr;

@@ -35,8 +35,7 @@ std::string DifferingInputs(const run::WindowInputs& shown,
   for (std::size_t i = 0; i < kInputCount; ++i) {
     if (shown.unit == unit && SameValue(shown.fields[i], typed[i], sep)) continue;
     if (!words.empty()) words += ", ";
-    words += std::string(solver::kInputs[i].name == "mu" ? "\u03bc" : solver::kInputs[i].name);
-    words += " = " + shown.fields[i] + " " + solver::UnitName(solver::kInputs[i], shown.unit);
+    words += InputSymbol(i) + " = " + shown.fields[i] + " " + InputUnit(i, shown.unit);
   }
   return words;
 }

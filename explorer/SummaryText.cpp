@@ -1,10 +1,8 @@
 #include "explorer/SummaryText.h"
 
-#include <cmath>
 #include <utility>
 
-#include "charts/DisplayUnits.h"
-#include "report/NumberForms.h"
+#include "explorer/NumberStyles.h"
 #include "study/Quantities.h"
 
 namespace orvane::explorer {
@@ -14,33 +12,30 @@ namespace {
 using Rows = std::vector<SummaryRow>;
 using Status = ConvergedCase::Status;
 
-std::string Number(double value, char sep) {
-  return report::FormatGeneral(value, 6, 0, sep);
+std::string Number(double value, const std::string& unit, char sep) {
+  return ShownNumber(value, unit, sep);
 }
 
 std::string Percent(double relative, char sep) {
-  std::string text = report::FormatFixed(relative * 100, 3, 3, sep);
-  text += " %";
-  return text;
+  return Number(relative * 100, "%", sep) + " %";
 }
 
-// " mm\xC2\xB2/s", " Pa", or nothing for a ratio.
+// "mm\xC2\xB2/s", "Pa", or "-" for a ratio.
 std::string UnitText(const study::QuantityInfo& q, bool unitMm) {
-  if (q.dimensionless) return "";
-  if (q.lengthPower == 0) return " Pa";
-  std::string text = " ";
-  text += charts::LengthUnitFor(unitMm).name;
-  if (q.lengthPower == 2) text += "\xC2\xB2";
-  if (q.perSecond) text += "/s";
-  return text;
+  return ShownUnits(study::QuantityUnit(q, unitMm));
+}
+
+// The value and its unit, none for a ratio.
+std::string WithUnit(double value, const std::string& unit, char sep) {
+  return Number(value, unit, sep) + (unit == "-" ? "" : " " + unit);
 }
 
 void AddConverged(Rows& rows, const ConvergedCase& c, bool unitMm, char sep) {
   const auto errors = c.grids.FileErrors();
   for (const study::QuantityInfo& q : study::kQuantities) {
     const auto at = static_cast<std::size_t>(q.quantity);
-    std::string value = Number(study::InChosenUnit(q, c.grids.converged[at], unitMm), sep);
-    value += UnitText(q, unitMm);
+    std::string value =
+        WithUnit(study::InChosenUnit(q, c.grids.converged[at], unitMm), UnitText(q, unitMm), sep);
     value += " (";
     value += Percent(errors[at], sep);
     value += ")";
@@ -94,14 +89,18 @@ Rows SummaryRows(const CaseResult& r, char sep, const ConvergedCase* converged) 
     return rows;
   }
   const solver::CalculationState& s = r.state;
-  const charts::LengthUnit u = charts::LengthUnitFor(s.UnitMm);
-  const double l = u.perCm;
+  const study::QuantityValues values = study::ValuesOf(s.results);
+  const auto shown = [&](study::Quantity quantity) {
+    const study::QuantityInfo& q = study::kQuantities[static_cast<std::size_t>(quantity)];
+    return WithUnit(study::InChosenUnit(q, values[static_cast<std::size_t>(quantity)], s.UnitMm),
+                    UnitText(q, s.UnitMm), sep);
+  };
   Rows rows = {
-      {"Flow rate Q", Number(s.results.Q * l * l, sep) + " " + u.name + "\xC2\xB2/s"},
-      {"Coating thickness Hp", Number(s.results.Hp * l, sep) + " " + u.name},
-      {"Thickness ratio Hp/H0", Number(s.results.HpRatio, sep)},
-      {"Maximum pressure Pmax", Number(s.results.Pmax, sep) + " Pa"},
-      {"Position of Pmax", "x = " + Number(s.results.XPmax * l, sep) + " " + u.name},
+      {"Flow rate Q", shown(study::Quantity::kQ)},
+      {"Coating thickness Hp", shown(study::Quantity::kHp)},
+      {"Thickness ratio Hp/H0", shown(study::Quantity::kHpRatio)},
+      {"Maximum pressure Pmax", shown(study::Quantity::kPmax)},
+      {"Position of Pmax", "x = " + shown(study::Quantity::kXPmax)},
       {"Grid points", std::to_string(s.N + 1)},
   };
   AddGridRows(rows, r, converged, sep);

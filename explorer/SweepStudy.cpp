@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "charts/SweepPlots.h"
+#include "explorer/ExplorerInputs.h"
 #include "explorer/FieldCaptions.h"
+#include "explorer/WindowCharts.h"
 #include "solver/Inputs.h"
 #include "study/ParallelFor.h"
 #include "study/SweepCases.h"
@@ -44,16 +46,32 @@ std::string SweepOutcome::Csv() const {
   return study::SweepSummary(study::SweepCases(request), summaries, request);
 }
 
-charts::Figure SweepOutcome::Figure() const {
-  if (!Partial()) return charts::SweepFigure(request.varied, summaries, request.base.UnitMm());
+namespace {
+
+charts::Figure FigureOf(const SweepOutcome& o, const std::vector<study::VariedInput>& varied) {
+  if (!o.Partial()) return charts::SweepFigure(varied, o.summaries, o.request.base.UnitMm());
   // The cases never run are left out as failed ones are, and the note says why.
-  std::vector<study::CaseSummary> all = summaries;
-  all.resize(total);
-  charts::Figure figure = charts::SweepFigure(request.varied, all, request.base.UnitMm());
-  std::string note = "Partial: " + std::to_string(summaries.size()) + " of " +
-                     std::to_string(total) + " cases ran before Cancel";
-  if (const std::size_t failed = Failed()) note += "; " + std::to_string(failed) + " failed";
+  std::vector<study::CaseSummary> all = o.summaries;
+  all.resize(o.total);
+  charts::Figure figure = charts::SweepFigure(varied, all, o.request.base.UnitMm());
+  std::string note = "Partial: " + std::to_string(o.summaries.size()) + " of " +
+                     std::to_string(o.total) + " cases ran before Cancel";
+  if (const std::size_t failed = o.Failed()) note += "; " + std::to_string(failed) + " failed";
   for (charts::Panel& panel : figure.panels) panel.note = note;
+  return figure;
+}
+
+}  // namespace
+
+charts::Figure SweepOutcome::Figure() const {
+  return FigureOf(*this, request.varied);
+}
+
+charts::Figure SweepOutcome::ShownFigure() const {
+  std::vector<study::VariedInput> varied = request.varied;
+  for (study::VariedInput& input : varied) input.name = InputSymbol(input.field);
+  charts::Figure figure = FigureOf(*this, varied);
+  ShowUnitsIn(figure);
   return figure;
 }
 

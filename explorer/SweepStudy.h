@@ -46,6 +46,8 @@ struct SweepOutcome {
   std::string Csv() const;
   // The summary values against the first varied input, one curve per value of the second.
   charts::Figure Figure() const;
+  // The same as the window shows it: inputs by their symbols, units with superscripts.
+  charts::Figure ShownFigure() const;
 };
 
 // Runs the sweep; when `control` stops it, the cases finished before the first one that was

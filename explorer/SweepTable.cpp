@@ -3,17 +3,14 @@
 #include <QBrush>
 #include <QColor>
 
-#include "report/NumberForms.h"
+#include "explorer/ExplorerInputs.h"
+#include "explorer/NumberStyles.h"
 #include "solver/Inputs.h"
 #include "study/Quantities.h"
 
 namespace orvane::explorer {
 
 namespace {
-
-// Enough digits to tell neighbouring cases apart; the CSV export keeps them all.
-constexpr int kShownDigits = 6;
-constexpr int kErrorDigits = 3;
 
 QString Q(const std::string& text) {
   return QString::fromStdString(text);
@@ -29,34 +26,36 @@ Cells Result(std::function<QString(const SweepOutcome&, const study::CaseSummary
   };
 }
 
-QString Number(const SweepOutcome& o, double value, int digits) {
-  return Q(report::FormatGeneral(value, digits, 0, o.request.base.decimalSeparator));
+// In the window's style of the quantity the unit measures; the CSV export keeps every digit.
+QString Number(const SweepOutcome& o, double value, const std::string& unit) {
+  return Q(ShownNumber(value, unit, o.request.base.decimalSeparator));
 }
 
 void AddQuantities(std::vector<SweepTable::Column>& columns, bool unitMm, bool converged) {
   for (std::size_t at = 0; at < study::kQuantityCount; ++at) {
     const study::QuantityInfo& q = study::kQuantities[at];
     const QString name = q.name;
-    const QString unit = Q(study::QuantityUnit(q, unitMm));
+    const std::string shownUnit = ShownUnits(study::QuantityUnit(q, unitMm));
+    const QString unit = Q(shownUnit);
     const auto inUnit = [q](const SweepOutcome& o, double value) {
       return study::InChosenUnit(q, value, o.request.base.UnitMm());
     };
     if (!converged) {
       columns.push_back({name + " (" + unit + ")", false,
                          Result([=](const SweepOutcome& o, const study::CaseSummary& s) {
-                           return Number(o, inUnit(o, s.Values()[at]), kShownDigits);
+                           return Number(o, inUnit(o, s.Values()[at]), shownUnit);
                          })});
       continue;
     }
     columns.push_back({name + " converged (" + unit + ")", false,
                        Result([=](const SweepOutcome& o, const study::CaseSummary& s) {
                          if (!s.converged) return QString();
-                         return Number(o, inUnit(o, (*s.converged)[at].value), kShownDigits);
+                         return Number(o, inUnit(o, (*s.converged)[at].value), shownUnit);
                        })});
     columns.push_back({name + " error (%)", false,
                        Result([=](const SweepOutcome& o, const study::CaseSummary& s) {
                          if (!s.converged) return QString();
-                         return Number(o, (*s.converged)[at].error * 100.0, kErrorDigits);
+                         return Number(o, (*s.converged)[at].error * 100.0, "%");
                        })});
   }
 }
@@ -68,11 +67,11 @@ std::vector<SweepTable::Column> ColumnsOf(const SweepOutcome& outcome) {
                        return QString::number(row + 1);
                      }});
   for (const study::VariedInput& varied : outcome.request.varied) {
-    const auto& input = solver::kInputs[varied.field];
-    columns.push_back({Q(varied.name + " (" + solver::UnitName(input, solver::UnitOf(mm)) + ")"),
-                       false, [field = varied.field](const SweepOutcome& o, std::size_t row) {
-                         return Q(o.Inputs(row).fields[field]);
-                       }});
+    columns.push_back(
+        {Q(InputSymbol(varied.field) + " (" + InputUnit(varied.field, solver::UnitOf(mm)) + ")"),
+         false, [field = varied.field](const SweepOutcome& o, std::size_t row) {
+           return Q(o.Inputs(row).fields[field]);
+         }});
   }
   columns.push_back({"N", false, Result([](const SweepOutcome&, const study::CaseSummary& s) {
                        return QString::number(s.N);

@@ -20,9 +20,12 @@
 #include "charts/ChartBuilder.h"
 #include "charts/ChartData.h"
 #include "charts/FigureRenderer.h"
+#include "explorer/ExplorerInputs.h"
 #include "explorer/ExplorerModel.h"
 #include "explorer/NewestWinsRunner.h"
+#include "explorer/PngSize.h"
 #include "explorer/SweepTable.h"
+#include "explorer/WindowCharts.h"
 #include "solver/Inputs.h"
 #include "study/AtomicFile.h"
 #include "study/SweepCases.h"
@@ -44,9 +47,13 @@ QComboBox* InputChoice(QWidget* parent, const char* objectName, bool withNone) {
   auto* choice = new QComboBox(parent);
   choice->setObjectName(objectName);
   if (withNone) choice->addItem("(none)", QString());
-  for (const solver::InputRow& input : solver::kInputs) {
-    const QString name = QString::fromUtf8(input.name.data(), static_cast<int>(input.name.size()));
-    choice->addItem(name, name);
+  // Shown by the symbol the input's field has; the option's name underneath.
+  for (std::size_t i = 0; i < solver::kInputs.size(); ++i) {
+    const std::string_view name = solver::kInputs[i].name;
+    choice->addItem(Q(InputSymbol(i)),
+                    QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    choice->setItemData(choice->count() - 1, QString::fromUtf8(kSliderRows[i].title),
+                        Qt::ToolTipRole);
   }
   return choice;
 }
@@ -79,7 +86,7 @@ QWidget* SweepView::BuildForm() {
   form->setObjectName("SweepForm");
   auto* grid = new QGridLayout(form);
   firstName_ = InputChoice(form, "SweepFirstInput", false);
-  firstName_->setCurrentText(kFirstName);
+  firstName_->setCurrentIndex(firstName_->findData(kFirstName));
   firstValues_ = new QLineEdit(form);
   firstValues_->setObjectName("SweepFirstValues");
   std::string values = kFirstValues;
@@ -301,9 +308,10 @@ void SweepView::ShowOutcome() {
     delete page;
   }
   if (!outcome_) return;
-  const charts::Figure figure = outcome_->Figure();
+  const charts::Figure figure = outcome_->ShownFigure();
   for (std::size_t i = 0; i < figure.panels.size(); ++i) {
-    auto* view = new QChartView(charts::BuildChart(figure.panels[i], model_.DecimalSeparator()));
+    auto* view = new QChartView(
+        charts::BuildChart(figure.panels[i], WindowChartLook(model_.DecimalSeparator())));
     view->setObjectName(QString("SweepChart%1").arg(i + 1));
     view->setRenderHint(QPainter::Antialiasing);
     view->setMinimumSize(360, 240);
@@ -315,8 +323,7 @@ void SweepView::ShowUnits() {
   const std::array<const QComboBox*, 2> choices = {firstName_, secondName_};
   for (std::size_t i = 0; i < units_.size(); ++i) {
     const auto field = solver::InputIndex(choices[i]->currentData().toString().toStdString());
-    units_[i]->setText(field ? Q(solver::UnitName(solver::kInputs[*field], model_.Inputs().unit))
-                             : QString());
+    units_[i]->setText(field ? Q(InputUnit(*field, model_.Inputs().unit)) : QString());
   }
 }
 
@@ -338,7 +345,7 @@ std::optional<std::string> SweepView::ExportChartTo(const std::string& path) con
   if (!outcome_) return std::string("no finished sweep to export");
   const auto format = charts::ImageFormatFor(path);
   if (!format) return std::string("a chart is written as .png or .svg");
-  const charts::Drawing drawing = charts::DrawFigure(outcome_->Figure(), *format);
+  const charts::Drawing drawing = DrawExported(outcome_->Figure(), *format);
   if (drawing.error) return drawing.error;
   return study::WriteWhole(path, drawing.bytes);
 }
@@ -349,9 +356,13 @@ void SweepView::ExportCsv() {
 }
 
 void SweepView::ExportChart() {
-  Export(QFileDialog::getSaveFileName(this, "Export Sweep Chart", "sweep.png",
-                                      "PNG (*.png);;SVG (*.svg)"),
-         &SweepView::ExportChartTo);
+  const QString path = QFileDialog::getSaveFileName(this, "Export Sweep Chart", "sweep.png",
+                                                    "PNG (*.png);;SVG (*.svg)");
+  if (!path.isEmpty() && outcome_ && NamesPng(path) &&
+      !AskPngSize(this, charts::NaturalSize(outcome_->Figure()))) {
+    return;
+  }
+  Export(path, &SweepView::ExportChartTo);
 }
 
 void SweepView::Export(const QString& path, Exporter exporter) {

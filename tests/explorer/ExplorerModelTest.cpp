@@ -121,7 +121,7 @@ class ExplorerModelTest : public QObject {
 
   // The case is shown first, its grid-converged answers follow from the same worker, and they
   // are the command line's for the same inputs. Start-up figures: the converged Hp/H0 is
-  // 0.666306 (the continuous model's quadrature agrees), the file's 0.665761 is 0.082 % low.
+  // 0.666306 (the continuous model's quadrature agrees), the file's 0.665761 is 0.0818 % low.
   void ConvergedValuesFollowTheCase() {
     ExplorerModel model('.');
     std::vector<std::string> order;
@@ -131,7 +131,7 @@ class ExplorerModelTest : public QObject {
     QCOMPARE(order, (std::vector<std::string>{"case", "converged"}));
     const ConvergedCase* c = model.Converged();
     QVERIFY(c != nullptr && c->status == ConvergedCase::Status::kDone);
-    QCOMPARE(Row(*model.Latest(), "Converged Hp/H0", '.', c), std::string("0.666306 (-0.082 %)"));
+    QCOMPARE(Row(*model.Latest(), "Converged Hp/H0", '.', c), std::string("0.666306 (-0.0818 %)"));
     QCOMPARE(Row(*model.Latest(), "Converged Pmax", '.', c), std::string("33441.4 Pa (0.151 %)"));
     QCOMPARE(Row(*model.Latest(), "Grid error of Hp (estimate)", '.', c),
              std::string("(no Grid error of Hp (estimate))"));
@@ -180,7 +180,7 @@ class ExplorerModelTest : public QObject {
     ConvergedCase c;
     QCOMPARE(Row(plain, "Grid-converged values", '.', &c),
              std::string("being computed on finer grids..."));
-    QCOMPARE(Row(plain, "Grid error of Hp (estimate)", '.', &c), std::string("-0.082 %"));
+    QCOMPARE(Row(plain, "Grid error of Hp (estimate)", '.', &c), std::string("-0.0818 %"));
     c.status = ConvergedCase::Status::kFailed;
     c.failure = "Floating point overflow";
     QCOMPARE(Row(plain, "Grid-converged values", '.', &c),

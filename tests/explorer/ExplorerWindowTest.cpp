@@ -163,7 +163,7 @@ class ExplorerWindowTest : public QObject {
     QCoreApplication::processEvents();
     const QLabel& summary = *window.findChild<QLabel*>("Summary");
     QVERIFY(summary.text().contains("Converged Hp/H0"));
-    QVERIFY(summary.text().contains("0.666306 (-0.082 %)"));
+    QVERIFY(summary.text().contains("0.666306 (-0.0818 %)"));
     QCOMPARE(WrappedCells(summary).join(" | "), QString());
   }
 
@@ -385,7 +385,8 @@ class ExplorerWindowTest : public QObject {
         if (marker->label().contains(QRegularExpression("\\d[.,]\\d"))) numbers << marker->label();
       }
     }
-    QVERIFY(numbers.contains("Pmax = 3,35E+04 Pa at x = 38,51 mm"));
+    // The summary's six digits, the trailing zero dropped: 33492.0 Pa.
+    QVERIFY2(numbers.contains("Pmax = 33492 Pa at x = 38,51 mm"), qPrintable(numbers.join(" | ")));
     QVERIFY(numbers.filter(QRegularExpression("^-?\\d+,\\d+$")).size() >= 3);  // ticks
     QCOMPARE(numbers.filter(QRegularExpression("\\d\\.\\d")).join(" | "), QString());
 

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -103,11 +104,21 @@ bool SameShown(const QString& shown, const QString& exact, char separator) {
   bool isNumber = false;
   const double value = QString(shown).replace(separator, '.').toDouble(&isNumber);
   if (!isNumber) return shown == exact;
-  QString digits = shown.section('e', 0, 0).remove('-').remove(separator);
+  QString digits = shown.section(QRegularExpression("[eE]"), 0, 0).remove('-').remove(separator);
   while (digits.startsWith('0')) digits.remove(0, 1);
   const double expected = exact.toDouble();
   const double halfLastDigit = 0.51 * std::pow(10.0, 1.0 - static_cast<double>(digits.size()));
   return std::fabs(value - expected) <= halfLastDigit * std::fabs(expected);
+}
+
+// The CSV's headings in the window's words: the viscosity by its symbol, units with
+// superscripts.
+QStringList WindowHeadings(QStringList headings) {
+  for (QString& heading : headings) {
+    if (heading.startsWith("mu ")) heading.replace(0, 2, QString("\u03bc"));
+    heading.replace("m2/s", "m\u00b2/s").replace("Pa.s", "Pa\u00b7s");
+  }
+  return headings;
 }
 
 QString Cell(const QAbstractItemModel& table, int row, int column) {
@@ -162,7 +173,7 @@ class SweepViewTest : public QObject {
     QVERIFY(table->columnCount() >= 11);
     for (int column = 0; column < table->columnCount(); ++column) {
       const QString heading = table->headerData(column, Qt::Horizontal).toString();
-      const qsizetype at = csv[0].indexOf(heading);
+      const qsizetype at = WindowHeadings(csv[0]).indexOf(heading);
       QVERIFY2(at >= 0, qPrintable(heading));
       for (int row = 0; row < table->rowCount(); ++row) {
         const QString shown = Cell(*table, row, column);

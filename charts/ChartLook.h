@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace orvane::charts {
+
+// The ticks of an axis: from `low` to `high`, `ticks` of them evenly apart, or on a
+// logarithmic axis one at each decade.
+struct AxisTicks {
+  double low = 0;
+  double high = 0;
+  int ticks = 0;
+  bool logarithmic = false;
+};
+
+// What a window changes in the charts it draws: its decimal symbol, and how an axis writes its
+// ticks. Files and the command line keep the builder's own look.
+struct ChartLook {
+  char decimalSeparator = '.';
+  // A printf label format for the ticks of the axis titled `title`; none keeps the builder's.
+  std::function<std::string(const std::string& title, const AxisTicks& ticks)> tickFormat;
+};
+
+}  // namespace orvane::charts

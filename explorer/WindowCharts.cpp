@@ -1,0 +1,59 @@
+#include "explorer/WindowCharts.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "charts/DisplayUnits.h"
+#include "explorer/NumberStyles.h"
+#include "study/Quantities.h"
+
+namespace orvane::explorer {
+
+namespace {
+
+std::string Measure(double value, const std::string& unit, char sep) {
+  return ShownNumber(value, unit, sep) + " " + unit;
+}
+
+}  // namespace
+
+charts::ChartLook WindowChartLook(char decimalSeparator) {
+  return {decimalSeparator, [](const std::string& title, const charts::AxisTicks& ticks) {
+            return TickFormat(StyleOf(UnitInTitle(title)), ticks);
+          }};
+}
+
+// The words around the numbers are the chart code's own (charts/RunCharts.cpp); only the
+// numbers take the window's style, from the full values rather than the rounded legend.
+void RestyleRunPanel(charts::Panel& panel, const std::string& chart,
+                     const solver::CalculationState& s, std::int32_t profile, char sep) {
+  if (s.N < 0) return;
+  const charts::LengthUnit u = charts::LengthUnitFor(s.UnitMm);
+  const auto at = [](std::int32_t i) { return static_cast<std::size_t>(i); };
+  // As the summary has it.
+  const study::QuantityInfo& position =
+      study::kQuantities[static_cast<std::size_t>(study::Quantity::kXPmax)];
+  for (charts::Curve& curve : panel.curves) {
+    if (curve.style == charts::CurveStyle::kPoints && curve.pointLabel == "Pmax") {
+      curve.name = "Pmax = " + Measure(s.results.Pmax, "Pa", sep) + " at x = " +
+                   Measure(study::InChosenUnit(position, s.results.XPmax, s.UnitMm), u.name, sep);
+    } else if (curve.style == charts::CurveStyle::kPoints && curve.pointLabel == "H0") {
+      curve.name = "nip: H0 = " + Measure(s.H[at(s.N)] * u.perCm, u.name, sep);
+    }
+  }
+  if (chart == "velocity-across" && panel.curves.size() == 1) {
+    const std::int32_t i = std::clamp(profile, 0, s.N);
+    panel.curves.front().name = "x = " + Measure(s.X[at(i)] * u.perCm, u.name, sep);
+  }
+}
+
+void ShowUnitsIn(charts::Figure& figure) {
+  for (charts::Panel& panel : figure.panels) {
+    for (std::string* text : {&panel.title, &panel.xLabel, &panel.yLabel, &panel.note}) {
+      *text = ShownUnits(*text);
+    }
+    for (charts::Curve& curve : panel.curves) curve.name = ShownUnits(curve.name);
+  }
+}
+
+}  // namespace orvane::explorer
