@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace orvane::explorer {
 
@@ -59,10 +59,13 @@ std::string WithoutTrailingZeros(std::string text) {
   return mantissa + rest;
 }
 
-std::string Printed(const char* format, int decimals, double value) {
+// Independent of the C locale, which a Qt program sets from the environment: "1.5E+07".
+std::string Printed(std::chars_format format, int decimals, double value) {
   std::array<char, 64> text{};
-  std::snprintf(text.data(), text.size(), format, decimals, value);
-  return text.data();
+  const auto end = std::to_chars(text.data(), text.data() + text.size(), value, format, decimals);
+  std::string printed(text.data(), end.ptr);
+  std::replace(printed.begin(), printed.end(), 'e', 'E');
+  return printed;
 }
 
 }  // namespace
@@ -83,9 +86,9 @@ std::string ShownNumber(double value, const NumberStyle& style, char sep) {
   std::string text;
   if (Fixed(style, magnitude)) {
     const int leading = magnitude == 0.0 ? 0 : static_cast<int>(std::floor(std::log10(magnitude)));
-    text = Printed("%.*f", std::max(0, style.digits - 1 - leading), value);
+    text = Printed(std::chars_format::fixed, std::max(0, style.digits - 1 - leading), value);
   } else {
-    text = Printed("%.*E", style.digits - 1, value);
+    text = Printed(std::chars_format::scientific, style.digits - 1, value);
   }
   text = WithoutTrailingZeros(text);
   if (text == "-0") text = "0";

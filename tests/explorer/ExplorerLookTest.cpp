@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QValueAxis>
 #include <QtTest>
+#include <clocale>
 #include <cmath>
 
 #include "explorer/ChartViewer.h"
@@ -86,12 +87,15 @@ class ExplorerLookTest : public QObject {
     QTest::newRow("viscosity") << 50.0 << "Pa.s" << QChar('.') << "50";
   }
   void ShownNumbers() {
+    // A Qt program takes the C locale from the environment; the style must not.
+    const char* german = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
     QFETCH(double, value);
     QFETCH(QString, unit);
     QFETCH(QChar, separator);
     QFETCH(QString, shown);
-    QCOMPARE(QString::fromStdString(ShownNumber(value, unit.toStdString(), separator.toLatin1())),
-             shown);
+    const std::string text = ShownNumber(value, unit.toStdString(), separator.toLatin1());
+    if (german != nullptr) std::setlocale(LC_NUMERIC, "C");
+    QCOMPARE(QString::fromStdString(text), shown);
   }
 
   // Ticks take the style's notation by the axis's largest value and the decimals of their step.
