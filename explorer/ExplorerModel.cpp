@@ -13,6 +13,7 @@ ExplorerModel::ExplorerModel(char decimalSeparator, LiveCaseRunner::Compute comp
     : QObject(parent),
       separator_(decimalSeparator),
       inputs_(run::StartUpInputs(decimalSeparator)),
+      modelTexts_(StartUpModelTexts(inputs_.unit, decimalSeparator)),
       runner_(compute ? new LiveCaseRunner(std::move(compute), this) : new LiveCaseRunner(this)) {
   connect(runner_, &LiveCaseRunner::finished, this, &ExplorerModel::Finished);
   connect(runner_, &LiveCaseRunner::converged, this, &ExplorerModel::ConvergedFound);
@@ -39,9 +40,20 @@ std::optional<std::string> ExplorerModel::SetUnitMm(bool mm) {
   if (switched.error) return switched.error;
   std::copy(switched.texts.begin(), switched.texts.end(), inputs_.fields.begin());
   inputs_.unit = solver::UnitOf(mm);
+  for (std::size_t i = 0; i < kModelFieldCount; ++i) {
+    modelTexts_.fields[i] = SwitchedModelText(i, modelTexts_.fields[i], inputs_.unit, separator_);
+  }
   emit inputsChanged();
   Submit();
   return std::nullopt;
+}
+
+void ExplorerModel::SetModel(const ModelTexts& texts) {
+  modelTexts_ = texts;
+  const ModelCheck check = CheckModelTexts(texts, inputs_.unit, separator_);
+  if (!check.Runnable() || check.options == options_) return;
+  options_ = check.options;
+  Submit();
 }
 
 void ExplorerModel::ShowFile(const report::ResultFileData& data, const std::string& name) {
@@ -55,8 +67,11 @@ void ExplorerModel::ShowFile(const report::ResultFileData& data, const std::stri
     inputs.fields[i] = report::FormatGeneral(data.conditions[i], 15, 0, separator_);
   }
   inputs_ = inputs;
+  // A legacy file turns the options off; an extended one brings its own.
+  options_ = shown->state.Model;
+  modelTexts_ = ModelTextsOf(options_, modelTexts_, inputs_.unit, separator_);
   // Any case still running belongs to the inputs before the file.
-  runner_->Submit({inputs_, separator_});
+  runner_->Submit({inputs_, separator_, options_});
   latest_ = shown;
   if (shown->ok) {
     lastGood_ = shown;
@@ -86,7 +101,7 @@ const solver::CalculationState* ExplorerModel::Shown() const {
 
 void ExplorerModel::Submit() {
   shownFile_.clear();
-  asked_[runner_->Submit({inputs_, separator_})] = inputs_;
+  asked_[runner_->Submit({inputs_, separator_, options_})] = inputs_;
 }
 
 void ExplorerModel::Finished(std::uint64_t request,

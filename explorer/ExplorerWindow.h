@@ -22,6 +22,7 @@ class QTimer;
 namespace orvane::explorer {
 
 struct CaseReport;
+class ModelGroup;
 class SweepView;
 class TargetView;
 
@@ -69,6 +70,8 @@ class ExplorerWindow : public QMainWindow {
   // Marks the fields with a problem and says whose case the charts draw.
   void ShowMarks();
   void SliderMoved(std::size_t field, int position);
+  // Runs the "Model" group as it stands, when it can be run.
+  void CommitModel();
   void ShowInputs();
   void ShowResult();
   void ShowSummary();
@@ -98,6 +101,7 @@ class ExplorerWindow : public QMainWindow {
   std::array<QSlider*, kInputCount> sliders_{};
   std::array<QLabel*, kInputCount> captions_{};
   std::array<QLabel*, kInputCount> units_{};
+  ModelGroup* modelGroup_ = nullptr;
   QRadioButton* unitMm_ = nullptr;
   QRadioButton* unitCm_ = nullptr;
   QLabel* summary_ = nullptr;
