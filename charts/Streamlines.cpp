@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "charts/DisplayUnits.h"
+#include "solver/BeadRelations.h"
 
 namespace orvane::charts {
 
@@ -153,6 +154,10 @@ StreamColumn ColumnAt(const CalculationState& s, std::int32_t i) {
   c.k = h * h * s.DPdx[at] / (2 * s.Mu);
   c.u = s.U;
   c.powerLaw = PowerLawGapAt(s, i);
+  if (s.Model.HasCover()) {
+    // The roll's cover gives under the pressure; the rod stays where it is.
+    c.yFilm -= h - solver::GapHeight(s.L, s.H0, s.R1, s.R2, s.X[at]);
+  }
   return c;
 }
 

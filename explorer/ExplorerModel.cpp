@@ -28,6 +28,11 @@ void ExplorerModel::SetField(std::size_t field, const std::string& text) {
 
 void ExplorerModel::SetInputs(const run::WindowInputs& inputs) {
   inputs_ = inputs;
+  // The cover's thickness is typed in the unit, which may have changed under its text.
+  if (const ModelCheck check = CheckModelTexts(modelTexts_, inputs_.unit, separator_);
+      check.Runnable()) {
+    options_ = check.options;
+  }
   emit inputsChanged();
   Submit();
 }

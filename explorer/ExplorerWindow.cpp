@@ -746,20 +746,18 @@ void ExplorerWindow::RestoreSettings() {
     resize(kFirstSize.boundedTo(screen * 0.92).expandedTo(minimumSizeHint()));
   }
   RestoreStudyFields(settings, *sweep_, *target_, model_.DecimalSeparator());
-  const QStringList fields = settings.value("inputs/fields").toStringList();
-  if (fields.size() == static_cast<int>(kInputCount)) {
-    run::WindowInputs inputs = model_.Inputs();
-    inputs.unit = solver::UnitOf(settings.value("inputs/unitMm", true).toBool());
-    // Stored with '.', shown with the decimal symbol of the day.
-    for (std::size_t i = 0; i < kInputCount; ++i) {
-      std::string text = fields[static_cast<int>(i)].toStdString();
-      std::replace(text.begin(), text.end(), '.', model_.DecimalSeparator());
-      inputs.fields[i] = text;
-    }
-    model_.SetInputs(inputs);
-  }
-  // In the unit just restored, which the cover's thickness was typed in.
   model_.SetModel(RestoredModelTexts(settings, model_.Model(), model_.DecimalSeparator()));
+  const QStringList fields = settings.value("inputs/fields").toStringList();
+  if (fields.size() != static_cast<int>(kInputCount)) return;
+  run::WindowInputs inputs = model_.Inputs();
+  inputs.unit = solver::UnitOf(settings.value("inputs/unitMm", true).toBool());
+  // Stored with '.', shown with the decimal symbol of the day.
+  for (std::size_t i = 0; i < kInputCount; ++i) {
+    std::string text = fields[static_cast<int>(i)].toStdString();
+    std::replace(text.begin(), text.end(), '.', model_.DecimalSeparator());
+    inputs.fields[i] = text;
+  }
+  model_.SetInputs(inputs);
 }
 
 void ExplorerWindow::SaveSettings() const {

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "charts/RunCharts.h"
+#include "charts/Streamlines.h"
 #include "explorer/ExplorerModel.h"
 #include "explorer/ExplorerWindow.h"
 #include "explorer/ModelInputs.h"
@@ -177,6 +178,11 @@ class ModelGroupTest : public QObject {
       const double p = pressure.curves[0].y[k];
       QVERIFY(std::fabs(gap.curves[0].y[k] - (rigid + p * tOverE)) <= 1e-12 * rigid);
       if (std::fabs(p * tOverE) > 1e-3 * rigid) ++deflected;
+      // The streamlines' walls: the rod where the rigid geometry puts it, the film pushed in.
+      const charts::StreamColumn column = charts::ColumnAt(s, static_cast<std::int32_t>(k));
+      const double dc = 40.0 - column.x * 10.0;
+      const double rod = 0.1 + 50.0 - std::sqrt(50.0 * 50.0 - dc * dc);
+      QVERIFY(std::fabs((column.yFilm + column.h) * 10.0 - rod) <= 1e-12 * 100.0);
     }
     QVERIFY(deflected > 3);
   }
