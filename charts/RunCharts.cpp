@@ -5,8 +5,10 @@
 #include <string>
 
 #include "charts/DisplayUnits.h"
+#include "charts/PowerLawGap.h"
 #include "charts/Streamlines.h"
 #include "report/NumberForms.h"
+#include "solver/BeadRelations.h"
 
 namespace orvane::charts {
 
@@ -20,6 +22,9 @@ constexpr std::array<double, 6> kProfilePlaces = {0.0, 0.5, 0.8, 0.9, 0.95, 1.0}
 constexpr std::array<int, 4> kAlongHeights = {2, 5, 7, 9};
 // More points than this along the bead add nothing to a drawing but its size.
 constexpr std::int32_t kMaxDrawnPoints = 1000;
+// Heights of a power-law profile across the gap: its flat core and steep walls need more than
+// the run's eleven.
+constexpr int kPowerLawHeights = 41;
 
 std::size_t At(std::int32_t i) {
   return static_cast<std::size_t>(i);
@@ -77,8 +82,17 @@ Panel PressurePanel(const CalculationState& s) {
 Panel GapPanel(const CalculationState& s) {
   const LengthUnit u = LengthUnitFor(s.UnitMm);
   Panel panel{"Gap along the bead (log scale)", XLabel(u), "H (" + u.name + ")", {}, true, ""};
+  const bool cover = s.Model.HasCover();
+  const std::string name =
+      cover ? "H under the bead's pressure (" + u.name + ")" : "H (" + u.name + ")";
   panel.curves.push_back(
-      AlongBead(s, u, "H (" + u.name + ")", u.perCm, [&](std::int32_t i) { return s.H[At(i)]; }));
+      AlongBead(s, u, name, u.perCm, [&](std::int32_t i) { return s.H[At(i)]; }));
+  if (cover) {
+    // The rigid roll's gap beside it shows what the cover gives under the pressure.
+    panel.curves.push_back(AlongBead(
+        s, u, "H of a rigid roll (" + u.name + ")", u.perCm,
+        [&](std::int32_t i) { return solver::GapHeight(s.L, s.H0, s.R1, s.R2, s.X[At(i)]); }));
+  }
   if (s.N >= 0) {
     Curve nip;
     nip.name = "nip: H0 = " + ShortNumber(s.H[At(s.N)] * u.perCm) + " " + u.name;
@@ -104,9 +118,17 @@ Panel VelocityAcrossGapPanel(const CalculationState& s, const std::vector<std::i
     const std::int32_t i = std::clamp(index, 0, s.N);
     Curve curve;
     curve.name = "x = " + ShortNumber(s.X[At(i)] * u.perCm) + " " + u.name;
-    for (int j = 0; j < solver::kProfilePoints; ++j) {
-      curve.x.push_back(s.V[At(i)][static_cast<std::size_t>(j)] * u.perCm);
-      curve.y.push_back(j / 10.0);
+    if (const auto powerLaw = PowerLawGapAt(s, i)) {
+      for (int j = 0; j < kPowerLawHeights; ++j) {
+        const double eta = static_cast<double>(j) / (kPowerLawHeights - 1);
+        curve.x.push_back(powerLaw->Velocity(eta) * u.perCm);
+        curve.y.push_back(eta);
+      }
+    } else {
+      for (int j = 0; j < solver::kProfilePoints; ++j) {
+        curve.x.push_back(s.V[At(i)][static_cast<std::size_t>(j)] * u.perCm);
+        curve.y.push_back(j / 10.0);
+      }
     }
     panel.curves.push_back(std::move(curve));
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "charts/DisplayUnits.h"
+#include "solver/BeadRelations.h"
 
 namespace orvane::charts {
 
@@ -133,10 +134,12 @@ void AddThroughLines(Drawing& d, const std::vector<StreamColumn>& columns, doubl
 }  // namespace
 
 double StreamColumn::Psi(double eta) const {
+  if (powerLaw) return h * powerLaw->FluxBelow(eta);
   return h * (u * (eta - eta * eta / 2) - k * (eta * eta / 2 - eta * eta * eta / 3));
 }
 
 double StreamColumn::TurningEta() const {
+  if (powerLaw) return powerLaw->TurningEta();
   return k > u ? u / k : 1.0;
 }
 
@@ -150,6 +153,11 @@ StreamColumn ColumnAt(const CalculationState& s, std::int32_t i) {
   c.h = h;
   c.k = h * h * s.DPdx[at] / (2 * s.Mu);
   c.u = s.U;
+  c.powerLaw = PowerLawGapAt(s, i);
+  if (s.Model.HasCover()) {
+    // The roll's cover gives under the pressure; the rod stays where it is.
+    c.yFilm -= h - solver::GapHeight(s.L, s.H0, s.R1, s.R2, s.X[at]);
+  }
   return c;
 }
 

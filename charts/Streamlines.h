@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "charts/ChartData.h"
+#include "charts/PowerLawGap.h"
 #include "solver/CalculationState.h"
 
 // The flow in the bead as streamlines over its real shape. The stream function at a grid
@@ -11,6 +13,7 @@
 // with eta the height above the film over H; it is 0 on the film and the flow rate Q on the
 // rod. Where the pressure drives liquid back along the rod, psi rises above Q inside the gap:
 // the liquid between the dividing streamline (psi = Q, off the rod) and the rod turns round.
+// A power-law liquid's profile has its own closed form (charts/PowerLawGap).
 namespace orvane::charts {
 
 struct StreamColumn {
@@ -19,6 +22,7 @@ struct StreamColumn {
   double h = 0.0;      // gap, cm
   double k = 0.0;      // pressure-driven part of the profile, cm/s
   double u = 0.0;      // film speed, cm/s
+  std::optional<PowerLawGap> powerLaw;  // the profile instead of k's parabola, for n != 1
   double Psi(double eta) const;
   // Height fraction where the velocity changes sign (1 where it never does).
   double TurningEta() const;

@@ -15,6 +15,7 @@ ExplorerModel::ExplorerModel(char decimalSeparator, LiveCaseRunner::Compute comp
     : QObject(parent),
       separator_(decimalSeparator),
       inputs_(run::StartUpInputs(decimalSeparator)),
+      modelTexts_(StartUpModelTexts(inputs_.unit, decimalSeparator)),
       runner_(compute ? new LiveCaseRunner(std::move(compute), this) : new LiveCaseRunner(this)) {
   connect(runner_, &LiveCaseRunner::finished, this, &ExplorerModel::Finished);
   connect(runner_, &LiveCaseRunner::converged, this, &ExplorerModel::ConvergedFound);
@@ -31,6 +32,11 @@ void ExplorerModel::SetField(std::size_t field, const std::string& text, int dra
 
 void ExplorerModel::SetInputs(const run::WindowInputs& inputs) {
   Remember(std::exchange(inputs_, inputs));
+  // The cover's thickness is typed in the unit, which may have changed under its text.
+  if (const ModelCheck check = CheckModelTexts(modelTexts_, inputs_.unit, separator_);
+      check.Runnable()) {
+    options_ = check.options;
+  }
   emit inputsChanged();
   Submit();
 }
@@ -49,7 +55,14 @@ bool ExplorerModel::Redo() {
 
 void ExplorerModel::Restore(const std::optional<run::WindowInputs>& inputs) {
   if (!inputs) return;
+  const solver::Unit unitBefore = inputs_.unit;
   inputs_ = *inputs;
+  // An undone unit switch takes the cover's thickness text back with it.
+  if (inputs_.unit != unitBefore) {
+    for (std::size_t i = 0; i < kModelFieldCount; ++i) {
+      modelTexts_.fields[i] = SwitchedModelText(i, modelTexts_.fields[i], inputs_.unit, separator_);
+    }
+  }
   emit inputsChanged();
   emit historyChanged();
   Submit();
@@ -76,9 +89,20 @@ std::optional<std::string> ExplorerModel::SetUnitMm(bool mm) {
   std::copy(switched.texts.begin(), switched.texts.end(), inputs_.fields.begin());
   inputs_.unit = solver::UnitOf(mm);
   Remember(before);
+  for (std::size_t i = 0; i < kModelFieldCount; ++i) {
+    modelTexts_.fields[i] = SwitchedModelText(i, modelTexts_.fields[i], inputs_.unit, separator_);
+  }
   emit inputsChanged();
   Submit();
   return std::nullopt;
+}
+
+void ExplorerModel::SetModel(const ModelTexts& texts) {
+  modelTexts_ = texts;
+  const ModelCheck check = CheckModelTexts(texts, inputs_.unit, separator_);
+  if (!check.Runnable() || check.options == options_) return;
+  options_ = check.options;
+  Submit();
 }
 
 void ExplorerModel::ShowFile(const report::ResultFileData& data, const std::string& name) {
@@ -92,8 +116,11 @@ void ExplorerModel::ShowFile(const report::ResultFileData& data, const std::stri
     inputs.fields[i] = report::FormatGeneral(data.conditions[i], 15, 0, separator_);
   }
   Remember(std::exchange(inputs_, inputs));
+  // A legacy file turns the options off; an extended one brings its own.
+  options_ = shown->state.Model;
+  modelTexts_ = ModelTextsOf(options_, modelTexts_, inputs_.unit, separator_);
   // Any case still running belongs to the inputs before the file.
-  runner_->Submit({inputs_, separator_});
+  runner_->Submit({inputs_, separator_, options_});
   latest_ = shown;
   if (shown->ok) {
     lastGood_ = shown;
@@ -123,7 +150,7 @@ const solver::CalculationState* ExplorerModel::Shown() const {
 
 void ExplorerModel::Submit() {
   shownFile_.clear();
-  asked_[runner_->Submit({inputs_, separator_})] = inputs_;
+  asked_[runner_->Submit({inputs_, separator_, options_})] = inputs_;
 }
 
 void ExplorerModel::Finished(std::uint64_t request,

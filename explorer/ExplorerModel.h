@@ -11,6 +11,7 @@
 #include "explorer/ExplorerRun.h"
 #include "explorer/InputHistory.h"
 #include "explorer/LiveCaseRunner.h"
+#include "explorer/ModelInputs.h"
 #include "explorer/PinnedCases.h"
 #include "report/ResultReader.h"
 #include "run/RunSequence.h"
@@ -38,7 +39,14 @@ class ExplorerModel : public QObject {
   // that is not a number stops the switch, as there.
   std::optional<std::string> SetUnitMm(bool mm);
 
-  // Shows a file read back: its inputs and its grid, until the next change.
+  // The "Model" group as typed, and the options the cases run with: those of the newest
+  // texts that could be run (a text with a problem keeps the options before it).
+  const ModelTexts& Model() const { return modelTexts_; }
+  const solver::ModelOptions& Options() const { return options_; }
+  // Starts a new case when the options change.
+  void SetModel(const ModelTexts& texts);
+
+  // Shows a file read back: its inputs, model options and grid, until the next change.
   void ShowFile(const report::ResultFileData& data, const std::string& name);
 
   // The inputs before the last change (or after the last undone one), run again; false when
@@ -86,6 +94,8 @@ class ExplorerModel : public QObject {
 
   char separator_;
   run::WindowInputs inputs_;
+  ModelTexts modelTexts_;
+  solver::ModelOptions options_;
   LiveCaseRunner* runner_;
   std::shared_ptr<const CaseResult> latest_;
   std::shared_ptr<const CaseResult> lastGood_;

@@ -109,10 +109,10 @@ void Explain(CaseResult& result, const run::RunResult& run, const run::WindowInp
 }  // namespace
 
 CaseResult RunCase(const run::WindowInputs& inputs, char decimalSeparator,
-                   const std::function<bool()>& cancelled) {
+                   const std::function<bool()>& cancelled, const solver::ModelOptions& model) {
   CaseResult result;
   try {
-    run::CaseRun run = run::RunCase({inputs, decimalSeparator},
+    run::CaseRun run = run::RunCase({inputs, decimalSeparator, model},
                                     {run::ResultFileUse::kSkip, Canceller(cancelled), nullptr});
     result.state = std::move(run.state);
     if (run.result.outcome != run::RunOutcome::kComplete) {
@@ -124,7 +124,7 @@ CaseResult RunCase(const run::WindowInputs& inputs, char decimalSeparator,
     return result;
   }
   result.ok = true;
-  result.deviation = study::FileDeviation(result.state);
+  if (!model.Active()) result.deviation = study::FileDeviation(result.state);
   result.warnings = study::RunWarnings(result.state);
   return result;
 }

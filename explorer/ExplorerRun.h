@@ -21,14 +21,18 @@ struct CaseResult {
   std::string cause;                 // in plain words, when the inputs show one
   std::optional<std::size_t> field;  // the input the cause points at, by its place in the table
   std::vector<std::string> warnings;
-  std::optional<study::GridDeviation> deviation;  // of the file's values from the model's
+  // Of the file's values from the legacy model's; a run with model options has its own estimate
+  // (state.ModelOut.hpGridError) instead.
+  std::optional<study::GridDeviation> deviation;
   solver::CalculationState state;
 };
 
 // Runs the inputs as the calculator would read them. `cancelled` is asked after every pass of
 // the iteration; once it says true the case ends with `cancelled` set.
+// `model` adds the options beyond the legacy model; none runs the legacy model.
 CaseResult RunCase(const run::WindowInputs& inputs, char decimalSeparator,
-                   const std::function<bool()>& cancelled = {});
+                   const std::function<bool()>& cancelled = {},
+                   const solver::ModelOptions& model = {});
 
 // The grid-converged answers of a case that ran, as `orvane-cli converge` finds them, with the
 // run's own warnings.

@@ -46,7 +46,10 @@
 #include "charts/Streamlines.h"
 #include "explorer/CaseReport.h"
 #include "explorer/ChartViewer.h"
+#include "explorer/FieldMark.h"
 #include "explorer/InputMarks.h"
+#include "explorer/ModelGroup.h"
+#include "explorer/ModelSettings.h"
 #include "explorer/PinnedCases.h"
 #include "explorer/PngSize.h"
 #include "explorer/StudySettings.h"
@@ -242,6 +245,10 @@ QWidget* ExplorerWindow::BuildInputs() {
   connect(unitMm_, &QRadioButton::clicked, this, [switchUnit] { switchUnit(true); });
   connect(unitCm_, &QRadioButton::clicked, this, [switchUnit] { switchUnit(false); });
   column->addWidget(inputs);
+  modelGroup_ = new ModelGroup(kTypingPauseMs, panel);
+  connect(modelGroup_, &ModelGroup::committed, this, &ExplorerWindow::CommitModel);
+  connect(modelGroup_, &ModelGroup::edited, this, &ExplorerWindow::ShowMarks);
+  column->addWidget(modelGroup_);
   auto* results = new QGroupBox("Results", panel);
   auto* resultsLayout = new QVBoxLayout(results);
   summary_ = new QLabel(results);
@@ -393,6 +400,11 @@ void ExplorerWindow::CommitTyping() {
   }
 }
 
+void ExplorerWindow::CommitModel() {
+  model_.SetModel(modelGroup_->Texts());
+  ShowMarks();
+}
+
 void ExplorerWindow::ShowMarks() {
   std::array<std::string, kInputCount> typed;
   for (std::size_t i = 0; i < kInputCount; ++i) typed[i] = fields_[i]->text().toStdString();
@@ -400,16 +412,17 @@ void ExplorerWindow::ShowMarks() {
                                       model_.Latest(), model_.ShownInputs());
   for (std::size_t i = 0; i < kInputCount; ++i) {
     const QString problem = marks.problems[i] ? Q(*marks.problems[i]) : QString();
-    if (fields_[i]->property("problem").toString() == problem) continue;
-    fields_[i]->setProperty("problem", problem);
-    fields_[i]->setToolTip(problem.isEmpty() ? QString::fromUtf8(kSliderRows[i].tip) : problem);
-    fields_[i]->setStyleSheet(
-        problem.isEmpty() ? QString()
-                          : "QLineEdit { background: #ffe4e4; border: 2px solid #c00000; }");
-    captions_[i]->setStyleSheet(problem.isEmpty() ? QString() : "QLabel { color: #b00000; }");
+    MarkField(*fields_[i], *captions_[i], problem, QString::fromUtf8(kSliderRows[i].tip));
   }
-  staleNote_->setText(Q(marks.banner));
-  staleNote_->setVisible(!marks.banner.empty());
+  const ModelCheck model =
+      CheckModelTexts(modelGroup_->Texts(), model_.Inputs().unit, model_.DecimalSeparator());
+  modelGroup_->Mark(model.problems);
+  std::string banner = marks.banner;
+  if (const std::string problem = FirstModelProblem(model); banner.empty() && !problem.empty()) {
+    banner = "The charts show the case before the model options shown. " + problem + ".";
+  }
+  staleNote_->setText(Q(banner));
+  staleNote_->setVisible(!banner.empty());
   if (marks.chartNote == chartNote_) return;
   chartNote_ = marks.chartNote;
   ShowSummary();
@@ -442,6 +455,7 @@ void ExplorerWindow::ShowInputs() {
     }
   }
   (model_.UnitMm() ? unitMm_ : unitCm_)->setChecked(true);
+  modelGroup_->Show(model_.Model(), unit);
   ShowMarks();
 }
 
@@ -527,7 +541,7 @@ std::optional<std::string> ExplorerWindow::OpenFile(const std::string& path) {
 std::optional<std::string> ExplorerWindow::SaveResultFileTo(const std::string& path) {
   run::WindowInputs inputs = model_.Inputs();
   inputs.saveFileName = path;
-  const run::CaseRun run = run::RunCase({inputs, model_.DecimalSeparator()});
+  const run::CaseRun run = run::RunCase({inputs, model_.DecimalSeparator(), model_.Options()});
   if (run.result.outcome != run::RunOutcome::kComplete) {
     return study::ExplainedError(run.result, run.state);
   }
@@ -603,6 +617,13 @@ std::optional<CaseReport> ExplorerWindow::ReportContent() const {
     report.inputs.emplace_back(
         kSliderRows[i].title,
         inputs.fields[i] + " " + solver::UnitName(solver::kInputs[i], inputs.unit));
+  }
+  const solver::ModelOptions& options = shown->state.Model;
+  const ModelTexts texts = ModelTextsOf(options, {}, inputs.unit, model_.DecimalSeparator());
+  for (std::size_t i = 0; i < kModelFieldCount; ++i) {
+    if (!(options.*solver::kModelInputs[i].field)) continue;
+    report.inputs.emplace_back(kModelFields[i].title,
+                               texts.fields[i] + " " + ModelFieldUnit(i, inputs.unit));
   }
   const ConvergedCase* converged = model_.Latest() == shown ? model_.Converged() : nullptr;
   report.summary = SummaryRows(*shown, model_.DecimalSeparator(), converged);
@@ -749,6 +770,7 @@ void ExplorerWindow::RestoreSettings() {
     resize(kFirstSize.boundedTo(screen * 0.92).expandedTo(minimumSizeHint()));
   }
   RestoreStudyFields(settings, *sweep_, *target_, model_.DecimalSeparator());
+  model_.SetModel(RestoredModelTexts(settings, model_.Model(), model_.DecimalSeparator()));
   const QStringList fields = settings.value("inputs/fields").toStringList();
   if (fields.size() != static_cast<int>(kInputCount)) return;
   run::WindowInputs inputs = model_.Inputs();
@@ -775,6 +797,7 @@ void ExplorerWindow::SaveSettings() const {
   }
   settings.setValue("inputs/fields", fields);
   settings.setValue("inputs/unitMm", model_.UnitMm());
+  SaveModelTexts(settings, model_.Model(), model_.DecimalSeparator());
   SaveStudyFields(settings, *sweep_, *target_, model_.DecimalSeparator());
 }
 

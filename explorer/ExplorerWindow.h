@@ -22,6 +22,7 @@ class QTimer;
 namespace orvane::explorer {
 
 struct CaseReport;
+class ModelGroup;
 class SweepView;
 class TargetView;
 
@@ -71,6 +72,8 @@ class ExplorerWindow : public QMainWindow {
   void SliderMoved(std::size_t field, int position);
   // Undo (`back`) or redo of the last change of the inputs, which then run.
   void StepInputs(bool back);
+  // Runs the "Model" group as it stands, when it can be run.
+  void CommitModel();
   void ShowInputs();
   void ShowResult();
   void ShowSummary();
@@ -100,6 +103,7 @@ class ExplorerWindow : public QMainWindow {
   std::array<QSlider*, kInputCount> sliders_{};
   std::array<QLabel*, kInputCount> captions_{};
   std::array<QLabel*, kInputCount> units_{};
+  ModelGroup* modelGroup_ = nullptr;
   QRadioButton* unitMm_ = nullptr;
   QRadioButton* unitCm_ = nullptr;
   QLabel* summary_ = nullptr;

@@ -5,8 +5,6 @@
 
 namespace orvane::explorer {
 
-namespace {
-
 std::optional<std::string> TypingProblem(const std::string& text, char sep) {
   const TypedCheck check = CheckTyped(text, sep);
   switch (check.state) {
@@ -19,6 +17,8 @@ std::optional<std::string> TypingProblem(const std::string& text, char sep) {
   }
   return check.hint.empty() ? "not a number" : "not a number: " + check.hint;
 }
+
+namespace {
 
 bool SameValue(const std::string& a, const std::string& b, char sep) {
   const auto x = run::ParseNumber(a, sep);

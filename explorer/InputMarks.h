@@ -19,6 +19,9 @@ struct InputMarks {
   std::string banner;     // the same with the first problem, above the charts; empty when current
 };
 
+// A field's text in words when it is not a number to run: unfinished, or no number at all.
+std::optional<std::string> TypingProblem(const std::string& text, char sep);
+
 // `typed` are the fields' texts as they stand, `latest` the newest finished case, `shown` the
 // inputs of the case the charts draw.
 InputMarks MarkInputs(const std::array<std::string, kInputCount>& typed, solver::Unit unit,

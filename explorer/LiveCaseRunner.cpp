@@ -25,7 +25,7 @@ NewestWinsRunner::Deliver Tell(LiveCaseRunner* runner, Signal signal, std::uint6
 LiveCaseRunner::LiveCaseRunner(QObject* parent)
     : LiveCaseRunner(
           [](const CaseRequest& r, const std::function<bool()>& cancelled) {
-            return RunCase(r.inputs, r.decimalSeparator, cancelled);
+            return RunCase(r.inputs, r.decimalSeparator, cancelled, r.model);
           },
           [](const CaseResult& plain, const std::function<bool()>& cancelled) {
             return ConvergeCase(plain, cancelled);

@@ -4,15 +4,16 @@
 #include <functional>
 #include <memory>
 
-#include "run/RunSequence.h"
 #include "explorer/ExplorerRun.h"
 #include "explorer/NewestWinsRunner.h"
+#include "run/RunSequence.h"
 
 namespace orvane::explorer {
 
 struct CaseRequest {
   run::WindowInputs inputs;
   char decimalSeparator = '.';
+  solver::ModelOptions model = {};  // off: the legacy model
 };
 
 // The live case on the newest-wins worker: a newer request stops the case before it at its

@@ -66,6 +66,8 @@ void AddGridRows(Rows& rows, const CaseResult& r, const ConvergedCase* c, char s
   } else if (r.deviation) {
     rows.push_back({"Grid error of Hp (estimate)", Percent(r.deviation->hp, sep)});
     rows.push_back({"Grid error of Pmax (estimate)", Percent(r.deviation->pmax, sep)});
+  } else if (const auto& error = r.state.ModelOut.hpGridError; r.state.Model.Active() && error) {
+    rows.push_back({"Grid error of Hp (estimate)", Percent(*error, sep)});
   }
   if (c != nullptr && c->status == Status::kComputing) {
     rows.push_back({"Grid-converged values", "being computed on finer grids...", true});
@@ -77,6 +79,22 @@ void AddGridRows(Rows& rows, const CaseResult& r, const ConvergedCase* c, char s
   }
   for (const auto& warning : done ? c->warnings : r.warnings) {
     rows.push_back({"Warning", ForTheWindow(warning, done), true});
+  }
+}
+
+// What a run with model options adds; a file read back holds the options but not these.
+void AddModelRows(Rows& rows, const solver::CalculationState& s, char sep) {
+  const solver::ModelResults& m = s.ModelOut;
+  if (!s.Model.Active() || !(m.meniscusGap > 0.0)) return;
+  const charts::LengthUnit u = charts::LengthUnitFor(s.UnitMm);
+  rows.push_back({"Meniscus pressure p_men", Number(m.meniscusPressure, sep) + " Pa"});
+  rows.push_back({"Meniscus gap H(0)", Number(m.meniscusGap * u.perCm, sep) + " " + u.name});
+  if (s.Model.surfaceTension) {
+    rows.push_back({"Capillary number Ca", Number(m.capillaryNumber, sep)});
+  }
+  if (s.Model.HasCover()) {
+    rows.push_back(
+        {"Largest cover deflection", Number(m.maxDeflection * u.perCm, sep) + " " + u.name});
   }
 }
 
@@ -103,6 +121,7 @@ Rows SummaryRows(const CaseResult& r, char sep, const ConvergedCase* converged) 
       {"Position of Pmax", "x = " + shown(study::Quantity::kXPmax)},
       {"Grid points", std::to_string(s.N + 1)},
   };
+  AddModelRows(rows, s, sep);
   AddGridRows(rows, r, converged, sep);
   return rows;
 }

@@ -7,6 +7,7 @@
 #include "charts/Streamlines.h"
 #include "charts/SweepCharts.h"
 #include "solver/DeriveProfiles.h"
+#include "solver/ModelSolve.h"
 #include "solver/SolvePressure.h"
 #include "tests/support/StartUpState.h"
 
@@ -182,6 +183,73 @@ TEST(SweepChartsTest, AFigureOfFailedCasesOnlySaysSo) {
     EXPECT_EQ(panel.note, "every case failed: nothing to draw (see the status column)");
     ASSERT_EQ(panel.curves.size(), 1u);
     EXPECT_TRUE(panel.curves[0].x.empty());
+  }
+}
+
+}  // namespace
+}  // namespace orvane::charts
+
+namespace orvane::charts {
+namespace {
+
+solver::CalculationState SolvedPowerLaw(double n) {
+  solver::CalculationState s = test::StartUpState();
+  s.UnitMm = true;
+  s.Model.flowIndex = n;
+  solver::SolveModel(s);
+  return s;
+}
+
+// Simpson's rule with `intervals` (even) steps.
+template <typename F>
+double Simpson(const F& f, double a, double b, int intervals) {
+  const double h = (b - a) / intervals;
+  double sum = f(a) + f(b);
+  for (int k = 1; k < intervals; ++k) sum += f(a + k * h) * (k % 2 == 1 ? 4 : 2);
+  return sum * h / 3;
+}
+
+// A power-law liquid's profile is drawn from its own law: the stream function is its velocity
+// integrated across the gap (by quadrature here) and closes on Q at the rod; the velocity turns
+// where the stream function peaks; the drawn profile carries Q too.
+TEST(PowerLawChartsTest, ProfilesAndStreamFunctionCarryTheFlowRate) {
+  for (const double n : {0.3, 0.6, 1.5}) {
+    const solver::CalculationState s = SolvedPowerLaw(n);
+    const double q = s.results.Q;
+    bool turned = false;
+    for (const std::int32_t i : {0, 1000, 3000, 3851, 3950, 4000}) {
+      const StreamColumn c = ColumnAt(s, i);
+      ASSERT_TRUE(c.powerLaw.has_value());
+      const auto u = [&](double eta) { return c.powerLaw->Velocity(eta); };
+      for (const double eta : {0.25, 0.6, 1.0}) {
+        EXPECT_NEAR(c.Psi(eta), c.h * Simpson(u, 0.0, eta, 4000), 1e-8 * c.h * c.u)
+            << n << " " << i;
+      }
+      EXPECT_NEAR(c.Psi(1.0), q, 1e-9 * q) << n << " " << i;
+      const double turn = c.TurningEta();
+      if (turn < 1.0) {
+        turned = true;
+        EXPECT_GT(u(turn - 1e-3), 0.0);
+        EXPECT_LT(u(turn + 1e-3), 0.0);
+        EXPECT_GT(c.Psi(turn), q);
+      }
+    }
+    EXPECT_TRUE(turned) << n;  // the start-up bead recirculates at the meniscus
+
+    const Panel across = VelocityAcrossGapPanel(s, {0, 3851});
+    for (std::size_t k = 0; k < across.curves.size(); ++k) {
+      const Curve& drawn = across.curves[k];
+      ASSERT_EQ(drawn.x.size(), 41u);
+      EXPECT_EQ(drawn.x.front(), 4.0);  // the film speed in mm/s
+      // Simpson over the drawn points, mm/s times the gap in mm: Q in mm^2/s.
+      double flux = drawn.x.front() + drawn.x.back();
+      for (std::size_t j = 1; j + 1 < drawn.x.size(); ++j) flux += drawn.x[j] * (j % 2 ? 4 : 2);
+      const double gapMm = s.H[k == 0 ? 0 : 3851] * 10.0;
+      flux *= 1.0 / 40 / 3 * gapMm;
+      // Forty steps across a profile whose curvature jumps at its extremum: to a thousandth of
+      // the drag flow's scale.
+      EXPECT_NEAR(flux, q * 100.0, 1e-3 * gapMm * 4.0) << n << " " << k;
+    }
   }
 }
 

@@ -1,0 +1,116 @@
+#include "explorer/ModelInputs.h"
+
+#include <cctype>
+#include <cmath>
+
+#include "explorer/InputMarks.h"
+#include "report/NumberForms.h"
+#include "run/NumberInput.h"
+
+namespace orvane::explorer {
+
+namespace {
+
+long double ToInternal(std::size_t field, solver::Unit unit) {
+  return solver::kModelInputs[field].followsUnit
+             ? solver::ToInternal(unit, solver::Dimension::kLength)
+             : 1.0L;
+}
+
+std::string Text(std::size_t field, double internal, solver::Unit unit, char sep) {
+  const long double back = solver::kModelInputs[field].followsUnit
+                               ? solver::FromInternal(unit, solver::Dimension::kLength)
+                               : 1.0L;
+  return report::FormatGeneral(internal * back, 15, 0, sep);
+}
+
+// Why the option alone cannot be run, in the model's own words; its partner in the cover
+// stands in with a value that passes.
+std::optional<std::string> RangeProblem(std::size_t field, double value) {
+  solver::ModelOptions alone;
+  alone.*solver::kModelInputs[field].field = value;
+  if (kModelFields[field].choice == kModelFields[2].choice) {
+    if (!alone.coverModulus) alone.coverModulus = 1.0;
+    if (!alone.coverThickness) alone.coverThickness = 1.0;
+  }
+  std::optional<std::string> error = solver::ModelOptionsError(alone, 1.0, 1.0);
+  // Said after the field's name, as the other fields' problems are.
+  if (error && !error->empty()) {
+    error->front() = static_cast<char>(std::tolower(static_cast<unsigned char>(error->front())));
+    if (error->back() == '.') error->pop_back();
+  }
+  return error;
+}
+
+}  // namespace
+
+ModelTexts StartUpModelTexts(solver::Unit unit, char sep) {
+  ModelTexts texts;
+  texts.chosen.fill(true);
+  for (std::size_t i = 0; i < kModelFieldCount; ++i) {
+    texts.fields[i] = Text(i, kModelFields[i].startUp, unit, sep);
+  }
+  return texts;
+}
+
+ModelTexts ModelTextsOf(const solver::ModelOptions& options, const ModelTexts& before,
+                        solver::Unit unit, char sep) {
+  ModelTexts texts = before;
+  texts.on = options.Active();
+  texts.chosen.fill(false);
+  for (std::size_t i = 0; i < kModelFieldCount; ++i) {
+    const std::optional<double>& value = options.*solver::kModelInputs[i].field;
+    if (!value) continue;
+    texts.fields[i] = Text(i, *value, unit, sep);
+    texts.chosen[kModelFields[i].choice] = true;
+  }
+  return texts;
+}
+
+std::string ModelFieldUnit(std::size_t field, solver::Unit unit) {
+  const char* own = kModelFields[field].unit;
+  return *own != '\0' ? own : std::string(solver::LengthUnitName(unit));
+}
+
+std::string SwitchedModelText(std::size_t field, const std::string& text, solver::Unit to,
+                              char sep) {
+  if (!solver::kModelInputs[field].followsUnit) return text;
+  const auto value = run::ParseNumber(text, sep);
+  if (!value) return text;
+  const long double factor = to == solver::Unit::kMm ? solver::kMmPerCm : solver::kCmPerMm;
+  return report::FormatGeneral(*value * factor, 15, 0, sep);
+}
+
+bool ModelCheck::Runnable() const {
+  for (const auto& problem : problems) {
+    if (problem) return false;
+  }
+  return true;
+}
+
+std::string FirstModelProblem(const ModelCheck& check) {
+  for (std::size_t i = 0; i < kModelFieldCount; ++i) {
+    if (check.problems[i]) return std::string(kModelFields[i].title) + ": " + *check.problems[i];
+  }
+  return {};
+}
+
+ModelCheck CheckModelTexts(const ModelTexts& texts, solver::Unit unit, char sep) {
+  ModelCheck check;
+  if (!texts.on) return check;
+  for (std::size_t i = 0; i < kModelFieldCount; ++i) {
+    if (!texts.chosen[kModelFields[i].choice]) continue;
+    if ((check.problems[i] = TypingProblem(texts.fields[i], sep))) continue;
+    const auto typed = run::ParseNumber(texts.fields[i], sep);
+    const double value = static_cast<double>(*typed * ToInternal(i, unit));
+    if (!std::isfinite(value)) {
+      check.problems[i] = "the number is too large";
+      continue;
+    }
+    if ((check.problems[i] = RangeProblem(i, value))) continue;
+    check.options.*solver::kModelInputs[i].field = value;
+  }
+  return check;
+}
+
+}  // namespace orvane::explorer
