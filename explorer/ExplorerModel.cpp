@@ -58,14 +58,16 @@ void ExplorerModel::Restore(const std::optional<run::WindowInputs>& inputs) {
   const solver::Unit unitBefore = inputs_.unit;
   inputs_ = *inputs;
   // An undone unit switch takes the cover's thickness text back with it.
-  if (inputs_.unit != unitBefore) {
-    for (std::size_t i = 0; i < kModelFieldCount; ++i) {
-      modelTexts_.fields[i] = SwitchedModelText(i, modelTexts_.fields[i], inputs_.unit, separator_);
-    }
-  }
+  if (inputs_.unit != unitBefore) SwitchModelTexts();
   emit inputsChanged();
   emit historyChanged();
   Submit();
+}
+
+void ExplorerModel::SwitchModelTexts() {
+  for (std::size_t i = 0; i < kModelFieldCount; ++i) {
+    modelTexts_.fields[i] = SwitchedModelText(i, modelTexts_.fields[i], inputs_.unit, separator_);
+  }
 }
 
 void ExplorerModel::ForgetHistory() {
@@ -89,9 +91,7 @@ std::optional<std::string> ExplorerModel::SetUnitMm(bool mm) {
   std::copy(switched.texts.begin(), switched.texts.end(), inputs_.fields.begin());
   inputs_.unit = solver::UnitOf(mm);
   Remember(before);
-  for (std::size_t i = 0; i < kModelFieldCount; ++i) {
-    modelTexts_.fields[i] = SwitchedModelText(i, modelTexts_.fields[i], inputs_.unit, separator_);
-  }
+  SwitchModelTexts();
   emit inputsChanged();
   Submit();
   return std::nullopt;

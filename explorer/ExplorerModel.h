@@ -89,6 +89,8 @@ class ExplorerModel : public QObject {
   // Keeps `before` to undo to, when the inputs now differ from it.
   void Remember(const run::WindowInputs& before, int drag = 0);
   void Restore(const std::optional<run::WindowInputs>& inputs);
+  // Retypes the cover thickness in the unit now shown.
+  void SwitchModelTexts();
   void Finished(std::uint64_t request, const std::shared_ptr<const CaseResult>& result);
   void ConvergedFound(std::uint64_t request, const std::shared_ptr<const ConvergedCase>& result);
 
