@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "charts/DisplayUnits.h"
 #include "explorer/NumberStyles.h"
 #include "study/Quantities.h"
 
@@ -87,14 +88,13 @@ void AddModelRows(Rows& rows, const solver::CalculationState& s, char sep) {
   const solver::ModelResults& m = s.ModelOut;
   if (!s.Model.Active() || !(m.meniscusGap > 0.0)) return;
   const charts::LengthUnit u = charts::LengthUnitFor(s.UnitMm);
-  rows.push_back({"Meniscus pressure p_men", Number(m.meniscusPressure, sep) + " Pa"});
-  rows.push_back({"Meniscus gap H(0)", Number(m.meniscusGap * u.perCm, sep) + " " + u.name});
+  rows.push_back({"Meniscus pressure p_men", WithUnit(m.meniscusPressure, "Pa", sep)});
+  rows.push_back({"Meniscus gap H(0)", WithUnit(m.meniscusGap * u.perCm, u.name, sep)});
   if (s.Model.surfaceTension) {
-    rows.push_back({"Capillary number Ca", Number(m.capillaryNumber, sep)});
+    rows.push_back({"Capillary number Ca", WithUnit(m.capillaryNumber, "-", sep)});
   }
   if (s.Model.HasCover()) {
-    rows.push_back(
-        {"Largest cover deflection", Number(m.maxDeflection * u.perCm, sep) + " " + u.name});
+    rows.push_back({"Largest cover deflection", WithUnit(m.maxDeflection * u.perCm, u.name, sep)});
   }
 }
 
