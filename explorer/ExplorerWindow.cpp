@@ -256,7 +256,7 @@ QWidget* ExplorerWindow::BuildInputs() {
   summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   summary_->setTextFormat(Qt::RichText);
   summary_->setWordWrap(true);
-  summary_->setMinimumWidth(300);
+  summary_->setMinimumWidth(330);
   // The panel takes the column's height, so that a long summary wraps instead of being cut.
   summary_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   summary_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
