@@ -233,18 +233,25 @@ void PutNumber(LineBuffer& line, const Exponent& form, double value, Scale scale
   line.Put(text);
 }
 
-std::string_view SpacingText(Spacing spacing, double value) {
+int SpacingWidth(Spacing spacing, double value) {
   switch (spacing) {
     case kNone:
-      return "";
+      return 0;
     case kOne:
-      return " ";
+      return 1;
     case kTwo:
-      return "  ";
+      return 2;
     case kSignGap:
-      return value >= 0.0 ? "  " : " ";
+      return value >= 0.0 ? 2 : 1;
   }
-  return "";
+  return 0;
+}
+
+void PutSpacing(LineBuffer& line, Spacing spacing, double value) {
+  char* const at = line.Room(2);
+  at[0] = ' ';
+  at[1] = ' ';
+  line.Advance(at + SpacingWidth(spacing, value));
 }
 
 const UnitColumn& InUnit(const Column& column, bool unitMm) {
@@ -269,7 +276,7 @@ void AppendTableLine(std::string& out, const CalculationState& state, std::int32
   for (const Column& column : kColumns) {
     const double value = column.value(state, point);
     const UnitColumn& unit = InUnit(column, state.UnitMm);
-    line.Put(SpacingText(column.before, value));
+    PutSpacing(line, column.before, value);
     std::visit(
         [&](const auto& form) { PutNumber(line, form, value, unit.scale, decimalSeparator); },
         unit.form);
