@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "report/DecimalDigits.h"
 #include "report/PowersOfTen.h"
 
 // Pieces of the number forms' texts. The pieces every number takes are defined here, so that
@@ -15,6 +16,13 @@ namespace orvane::report {
 
 // Exponent-digit requests above this count as no request at all.
 inline constexpr int kMaxExponentDigits = 4;
+
+// A precision request outside 2 to kMaxDigits digits counts as the nearest of them.
+inline constexpr int kMinPrecision = 2;
+
+inline int ClampPrecision(int precision) {
+  return std::clamp(precision, kMinPrecision, kMaxDigits);
+}
 
 // "00" to "99": two digits per division halve the chain of dependent divisions.
 inline constexpr std::array<char, 200> kDigitPairs = [] {

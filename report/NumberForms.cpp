@@ -5,21 +5,17 @@
 #include <cstddef>
 #include <cstdlib>
 #include <optional>
+#include <type_traits>
 
 #include "report/DecimalDigits.h"
 #include "report/DigitTexts.h"
 #include "report/FormTexts.h"
 #include "report/IntegerDigits.h"
 #include "report/PowersOfTen.h"
+#include "report/QuickFixed.h"
 
 namespace orvane::report {
 namespace {
-
-constexpr int kMinPrecision = 2;
-
-int ClampPrecision(int precision) {
-  return std::clamp(precision, kMinPrecision, kMaxDigits);
-}
 
 bool AppendNonFinite(std::string& out, long double value) {
   if (std::isnan(value)) {
@@ -84,6 +80,9 @@ bool ExponentFromInteger(ShortText& text, const BinaryValue& value, int precisio
 template <typename Value>
 void AppendFixedOf(std::string& out, Value value, int precision, int decimals, char separator) {
   const int p = ClampPrecision(precision);
+  if constexpr (std::is_same_v<Value, double>) {
+    if (AppendQuickFixed(out, value, p, decimals, 0, separator)) return;
+  }
   if (ShortText text; FixedFromInteger(text, ReadBinary(value), p, decimals, separator)) {
     out += text.View();
     return;
@@ -147,6 +146,9 @@ void AppendFixedRight(std::string& out, double value, std::uint8_t width, std::u
   const auto padding = [width](std::size_t length) {
     return length >= 3 && length < width ? width - length : 0;
   };
+  if (AppendQuickFixed(out, value, ClampPrecision(width), decimals, width, decimalSeparator)) {
+    return;
+  }
   ShortText text;
   if (FixedFromInteger(text, ReadBinary(value), ClampPrecision(width), decimals,
                        decimalSeparator)) {

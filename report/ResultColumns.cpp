@@ -1,9 +1,11 @@
 #include "report/ResultColumns.h"
 
+#include <cstring>
 #include <string_view>
 #include <variant>
 
 #include "report/NumberForms.h"
+#include "report/QuickFixed.h"
 #include "solver/FloatingPoint.h"
 #include "solver/Inputs.h"
 
@@ -152,33 +154,104 @@ void WithScaled(double value, Scale scale, Append append) {
   }
 }
 
-// One function per form kind: the only calls of the number forms.
-void AppendNumber(std::string& out, const Right& form, double value, Scale scale, char sep) {
-  AppendFixedRight(out, ScaledDouble(value, scale), form.width, form.decimals, sep);
-}
-void AppendNumber(std::string& out, const Fixed& form, double value, Scale scale, char sep) {
-  WithScaled(value, scale,
-             [&](auto v) { AppendFixed(out, v, form.precision, form.decimals, sep); });
-}
-void AppendNumber(std::string& out, const Exponent& form, double value, Scale scale, char sep) {
-  WithScaled(value, scale,
-             [&](auto v) { AppendExponent(out, v, form.precision, form.exponentDigits, sep); });
+// A table line is gathered in a buffer of its own and reaches the file's text in one append:
+// an append per number and per spacing cost as much as writing the numbers.
+class LineBuffer {
+ public:
+  explicit LineBuffer(std::string& out) : out_(out) {}
+  LineBuffer(const LineBuffer&) = delete;
+  LineBuffer& operator=(const LineBuffer&) = delete;
+  ~LineBuffer() { Flush(); }
+
+  // Where `size` characters can be written, then Advance to their end.
+  char* Room(std::size_t size) {
+    if (kRoom - used_ < size) Flush();
+    return data_ + used_;
+  }
+  void Advance(const char* end) { used_ = static_cast<std::size_t>(end - data_); }
+
+  void Put(std::string_view text) {
+    if (text.size() > kRoom) {
+      Flush();
+      out_ += text;
+      return;
+    }
+    char* const at = Room(text.size());
+    std::memcpy(at, text.data(), text.size());
+    Advance(at + text.size());
+  }
+
+ private:
+  static constexpr std::size_t kRoom = 256;
+
+  void Flush() {
+    out_.append(data_, used_);
+    used_ = 0;
+  }
+
+  std::string& out_;
+  char data_[kRoom];
+  std::size_t used_ = 0;
+};
+
+// The quick fixed route where it takes the value, else `append` into a text of its own (short
+// enough not to allocate).
+template <typename Append>
+void PutFixed(LineBuffer& line, double value, int precision, int decimals, int width, char sep,
+              Append append) {
+  char* const at = line.Room(kQuickFixedRoom);
+  if (const char* const end = WriteQuickFixed(at, value, precision, decimals, width, sep)) {
+    line.Advance(end);
+    return;
+  }
+  std::string text;
+  append(text);
+  line.Put(text);
 }
 
-void AppendSpacing(std::string& out, Spacing spacing, double value) {
+// One function per form kind: the only calls of the number forms.
+void PutNumber(LineBuffer& line, const Right& form, double value, Scale scale, char sep) {
+  const double v = ScaledDouble(value, scale);
+  PutFixed(line, v, form.width, form.decimals, form.width, sep,
+           [&](std::string& text) { AppendFixedRight(text, v, form.width, form.decimals, sep); });
+}
+void PutNumber(LineBuffer& line, const Fixed& form, double value, Scale scale, char sep) {
+  if (scale == kAsStored) {
+    PutFixed(line, value, form.precision, form.decimals, 0, sep, [&](std::string& text) {
+      AppendFixed(text, value, form.precision, form.decimals, sep);
+    });
+    return;
+  }
+  std::string text;
+  AppendFixed(text, Scaled(value, scale), form.precision, form.decimals, sep);
+  line.Put(text);
+}
+void PutNumber(LineBuffer& line, const Exponent& form, double value, Scale scale, char sep) {
+  std::string text;
+  WithScaled(value, scale,
+             [&](auto v) { AppendExponent(text, v, form.precision, form.exponentDigits, sep); });
+  line.Put(text);
+}
+
+int SpacingWidth(Spacing spacing, double value) {
   switch (spacing) {
     case kNone:
-      return;
+      return 0;
     case kOne:
-      out += ' ';
-      return;
+      return 1;
     case kTwo:
-      out += "  ";
-      return;
+      return 2;
     case kSignGap:
-      out += value >= 0.0 ? "  " : " ";
-      return;
+      return value >= 0.0 ? 2 : 1;
   }
+  return 0;
+}
+
+void PutSpacing(LineBuffer& line, Spacing spacing, double value) {
+  char* const at = line.Room(2);
+  at[0] = ' ';
+  at[1] = ' ';
+  line.Advance(at + SpacingWidth(spacing, value));
 }
 
 const UnitColumn& InUnit(const Column& column, bool unitMm) {
@@ -199,15 +272,16 @@ std::array<std::string, 2> ColumnHeadings(bool unitMm) {
 void AppendTableLine(std::string& out, const CalculationState& state, std::int32_t i,
                      char decimalSeparator) {
   const auto point = static_cast<std::size_t>(i);
+  LineBuffer line(out);
   for (const Column& column : kColumns) {
     const double value = column.value(state, point);
     const UnitColumn& unit = InUnit(column, state.UnitMm);
-    AppendSpacing(out, column.before, value);
+    PutSpacing(line, column.before, value);
     std::visit(
-        [&](const auto& form) { AppendNumber(out, form, value, unit.scale, decimalSeparator); },
+        [&](const auto& form) { PutNumber(line, form, value, unit.scale, decimalSeparator); },
         unit.form);
   }
-  out += kLineEnd;
+  line.Put(kLineEnd);
 }
 
 }  // namespace orvane::report

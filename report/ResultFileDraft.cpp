@@ -27,6 +27,15 @@ StageResult ResultFileDraft::Append(std::string_view text) {
   return Stage(OpenMode::kAppendExisting, text);
 }
 
+StageResult ResultFileDraft::Append(std::string&& text) {
+  const StageResult result = Stage(OpenMode::kAppendExisting, {});
+  if (result == StageResult::kWritten && !lost_) {
+    text.insert(0, content_);
+    content_.swap(text);
+  }
+  return result;
+}
+
 StageResult ResultFileDraft::Stage(OpenMode mode, std::string_view text) {
   if (!TextFile::CanOpen(fileName_, mode)) {
     lost_ = true;

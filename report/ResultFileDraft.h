@@ -24,6 +24,9 @@ class ResultFileDraft {
   StageResult Begin(std::string_view text);
   // A later stage: the file must open as when it is appended to.
   StageResult Append(std::string_view text);
+  // The same for a text that is most of the file (the table): what was gathered goes in front
+  // of it in its own buffer, instead of the table being copied into memory not yet touched.
+  StageResult Append(std::string&& text);
 
   // Puts what the stages gathered in place of the file: a temporary file beside it renamed
   // over it, or written in place when the file is a device or a pipe or no temporary file can
