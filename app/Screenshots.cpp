@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QRadioButton>
 #include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 #include "app/CoaterMain.h"
 #include "dialogs/CalcFinished.h"
@@ -14,6 +17,18 @@ namespace orvane::gui {
 
 namespace {
 
+// As the explorer answers arguments it cannot use.
+constexpr int kUsageStatus = 64;
+
+// Messages on standard error name the program, as every other of its tools does.
+void Complain(const std::string& text) {
+  std::fprintf(stderr, "orvane-coater: %s\n", text.c_str());
+}
+
+void CannotWrite(const QString& file, const QString& reason) {
+  Complain("cannot write " + file.toStdString() + ": " + reason.toStdString());
+}
+
 // Nothing modal may open while pictures are taken; any box is reported instead.
 class ReportingDialogs : public run::Notifier {
  public:
@@ -21,25 +36,33 @@ class ReportingDialogs : public run::Notifier {
   void ShowError(const std::string& text) override { Report(text); }
 
  private:
-  static void Report(const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); }
+  static void Report(const std::string& text) { Complain(text); }
 };
 
 bool Save(QWidget& widget, const QString& file) {
   widget.show();
   QApplication::processEvents();
-  const bool saved = SavePng(widget.grab().toImage(), file);
-  if (!saved) std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+  QString reason;
+  const bool saved = SavePng(widget.grab().toImage(), file, &reason);
+  if (!saved) CannotWrite(file, reason);
   return saved;
 }
 
 }  // namespace
 
 int WriteScreenshots(const QString& folder) {
-  const QDir dir(folder);
-  if (!dir.mkpath(QStringLiteral("."))) {
-    std::fprintf(stderr, "cannot create %s\n", qPrintable(folder));
+  if (folder.isEmpty()) {
+    // An empty name (an unset shell variable) would draw into the current folder.
+    Complain("option --screenshot needs a folder name, not an empty text");
+    return kUsageStatus;
+  }
+  std::error_code error;
+  std::filesystem::create_directories(folder.toStdString(), error);
+  if (error) {
+    Complain("cannot create " + folder.toStdString() + ": " + error.message());
     return 1;
   }
+  const QDir dir(folder);
   ReportingDialogs dialogs;
   TForm1 form(dialogs);
   TFinishForm finish;
@@ -52,8 +75,13 @@ int WriteScreenshots(const QString& folder) {
 }
 
 int WriteIcon(const QString& file) {
-  if (SavePng(ProgramIconPixmap().toImage(), file)) return 0;
-  std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+  if (file.isEmpty()) {
+    Complain("option --icon needs a file name, not an empty text");
+    return kUsageStatus;
+  }
+  QString reason;
+  if (SavePng(ProgramIconPixmap().toImage(), file, &reason)) return 0;
+  CannotWrite(file, reason);
   return 1;
 }
 

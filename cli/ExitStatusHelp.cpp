@@ -29,8 +29,9 @@ constexpr std::array<ExitRow, 10> kExitRows = {{
      "a study is incomplete: a sweep case failed, the wanted Hp lies outside the\n"
      "        searched range, converge did not converge"},
     {"64",
-     "bad usage: an unknown option or value, an input of a sweep or target that is not\n"
-     "        a number, an output that names an input or another output"},
+     "bad usage: an unknown option or value, an empty output name, an input of a sweep\n"
+     "        or target that is not a number, an output that names an input or another\n"
+     "        output"},
     {"70", "an error the runner did not foresee"},
     {"129 130 143", "stopped by a hang-up (SIGHUP), Ctrl-C or SIGTERM"},
     {"141", "standard output closed by its reader (SIGPIPE, as under `| head`)"},

@@ -53,11 +53,6 @@ run::InputTexts DefaultTexts(bool unitMm) {
   return texts;
 }
 
-// An input's default text in the given unit, with a full stop.
-std::string DefaultInputText(std::size_t field, bool unitMm) {
-  return DefaultTexts(unitMm)[field];
-}
-
 std::string InputHelp(std::size_t field) {
   std::string help = kInputMeaning[field];
   const solver::InputRow& input = solver::kInputs[field];
@@ -71,6 +66,10 @@ std::string InputHelp(std::size_t field) {
 }
 
 }  // namespace
+
+std::string DefaultInputText(std::size_t field, bool unitMm) {
+  return DefaultTexts(unitMm)[field];
+}
 
 OptionTable<SingleRunOptions> InputRows(std::optional<std::size_t> searched) {
   OptionTable<SingleRunOptions> rows;

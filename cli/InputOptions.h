@@ -59,6 +59,10 @@ std::string InputNames(const std::string& between, const std::string& last);
 
 void FillUntypedInputs(SingleRunOptions& options);
 
+// An input's default text in the given unit, with a full stop: what a command runs with when
+// the input is not typed.
+std::string DefaultInputText(std::size_t field, bool unitMm);
+
 // What is wrong with the first typed input that is no number, naming its option; the run
 // still refuses it in its own words.
 std::optional<std::string> UnreadInput(const SingleRunOptions& options);

@@ -8,8 +8,11 @@
 #include "cli/OptionTable.h"
 #include "cli/OutputPaths.h"
 #include "cli/StudyCommand.h"
+#include "cli/VariedColumnCheck.h"
 #include "report/RegularFile.h"
+#include "solver/Inputs.h"
 #include "study/StudyOutput.h"
+#include "study/SummaryCsv.h"
 #include "study/SummaryLines.h"
 #include "study/SweepPart.h"
 
@@ -125,15 +128,19 @@ std::string CaseNumber(const std::string& row) {
 // Every line of the part holds in each column what a sweep writes there, and its inputs can be
 // the sweep's; otherwise the line at fault.
 std::optional<std::string> CheckLines(const Part& part, const study::SummaryLayout& layout,
-                                      study::SweepInputColumns& inputs) {
+                                      study::SweepInputColumns& inputs, JoinedInputs& joined) {
   std::size_t line = 2;  // after the header
   for (std::size_t j = 0; j < part.rows.size(); ++j) {
     const std::string& row = part.rows[j];
-    const std::string where = part.file + ": line " + std::to_string(line) + " (case " +
-                              std::to_string(part.info.index + j * part.info.count) + "): ";
+    const std::size_t number = part.info.index + j * part.info.count;
+    const std::string where =
+        part.file + ": line " + std::to_string(line) + " (case " + std::to_string(number) + "): ";
     const auto fields = study::SummaryLineFields(row, layout);
     if (const auto* fault = std::get_if<std::string>(&fields)) return where + *fault;
-    inputs.Add(std::get<std::vector<std::string>>(fields), where);
+    const auto& values = std::get<std::vector<std::string>>(fields);
+    inputs.Add(values, where);
+    joined.inputs[number - 1].assign(values.begin() + 1, values.begin() + 1 + solver::kInputCount);
+    joined.where[number - 1] = where;
     line += static_cast<std::size_t>(std::count(row.begin(), row.end(), '\n'));
   }
   return std::nullopt;
@@ -200,12 +207,20 @@ std::variant<std::vector<Part>, Refusal> Gather(const std::vector<std::string>& 
                    kExitInputRefused};
   }
   study::SweepInputColumns inputs(*layout);
+  const Part& first = byIndex.begin()->second;
+  JoinedInputs joined{std::vector<std::vector<std::string>>(first.info.total),
+                      std::vector<std::string>(first.info.total), first.header,
+                      first.info.fingerprint,
+                      first.header == study::SummaryHeader({true, '.', layout->converged})};
   std::vector<Part> parts;
   for (auto& [k, part] : byIndex) {
-    if (auto fault = CheckLines(part, *layout, inputs)) return Refusal{*fault, kExitInputRefused};
+    if (auto fault = CheckLines(part, *layout, inputs, joined)) {
+      return Refusal{*fault, kExitInputRefused};
+    }
     parts.push_back(std::move(part));
   }
   if (auto fault = inputs.Finish()) return Refusal{*fault, kExitInputRefused};
+  if (auto fault = ChangedVariedValue(joined)) return Refusal{*fault, kExitInputRefused};
   return parts;
 }
 

@@ -45,6 +45,13 @@ const OptionRow<Options>* FindRow(const OptionTable<Options>& table, const std::
 
 std::string HelpLines(const std::string& left, const std::string& help);
 
+// The value names of options that name a file or folder: an empty name there is a slip (an
+// unset shell variable), never "no output", which is the option left out.
+inline const char* PathKind(const std::string& valueName) {
+  if (valueName == "DIR") return "folder";
+  return valueName.starts_with("FILE") || valueName == "OUT" ? "file" : nullptr;
+}
+
 }  // namespace detail
 
 // Reads `args` into `options` by the table. An option may be written "--name value" or
@@ -91,6 +98,9 @@ std::variant<Options, UsageError> ParseOptions(const OptionTable<Options>& table
     } else if (!option.value) {
       if (i + 1 >= args.size()) return UsageError{"option " + row->name + " needs a value"};
       option.value = args[++i];
+    }
+    if (const char* kind = detail::PathKind(row->valueName); kind && option.value->empty()) {
+      return UsageError{"option " + row->name + " needs a " + kind + " name, not an empty text"};
     }
     if (row->name == "--help") {
       row->apply(options, "");

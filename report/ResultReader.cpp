@@ -11,6 +11,7 @@
 #include "report/ResultColumns.h"
 #include "report/ResultGrid.h"
 #include "report/ResultLabels.h"
+#include "report/ResultSummaryCheck.h"
 
 namespace orvane::report {
 
@@ -264,6 +265,7 @@ std::variant<ResultFileData, ReadError> ReadResultFile(const std::string& path) 
   auto parsed = ParseResultFile(std::get<std::string>(bytes));
   if (const auto* data = std::get_if<ResultFileData>(&parsed)) {
     if (auto fault = GridFault(*data)) return *fault;
+    if (auto fault = SummaryFault(*data)) return *fault;
   }
   return parsed;
 }

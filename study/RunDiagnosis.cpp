@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "report/NumberForms.h"
 #include "report/NumberText.h"
+#include "solver/BeadRelations.h"
 #include "solver/GridConstants.h"
 #include "solver/Inputs.h"
 #include "solver/SolvePressure.h"
@@ -31,6 +33,15 @@ std::string Length(double cm, bool unitMm) {
 bool BeadReaches(const solver::CalculationState& s, double radius) {
   const auto n = solver::GridLastIndex(s.L);
   return n && static_cast<Ext>(*n) * solver::kGridStep >= std::fabs(Ext{radius});
+}
+
+// The radius beside which a gap vanishes: added to it in the run's own arithmetic, the gap
+// leaves nothing at the nip, where the run then divides by the gap.
+std::optional<std::pair<const char*, const char*>> RadiusSwallowingGap(
+    const solver::CalculationState& s) {
+  if (s.H0 == 0.0 || solver::GapHeight(s.L, s.H0, s.R1, s.R2, s.L) != 0.0) return std::nullopt;
+  if ((Ext{s.H0} + s.R1) - s.R1 == 0.0L) return std::pair{"roll radius R1", "R1"};
+  return std::pair{"coater rod radius R2", "R2"};
 }
 
 std::string PercentText(double relative) {
@@ -63,6 +74,11 @@ std::optional<std::string> InputFaultReason(const solver::CalculationState& s, b
   if (n && *n == 1) {
     return "the bead (L = " + Length(s.L, unitMm) + ") spans a single grid cell: the pressure " +
            "iteration needs two (a bead of at least " + Length(0.0015, unitMm) + ")";
+  }
+  if (const auto radius = RadiusSwallowingGap(s)) {
+    return "the minimum gap H0 (" + Length(s.H0, unitMm) + ") vanishes beside the " +
+           radius->first + ": H0 + " + radius->second + " rounds to " + radius->second +
+           " in the run's arithmetic and leaves no gap at the nip";
   }
   if (s.H0 < 0.0) return "the minimum gap H0 is negative: the gap closes to zero inside the bead";
   return std::nullopt;

@@ -12,7 +12,8 @@ namespace orvane::study {
 
 // In words, the reason the inputs of `state` (internal units) give for a run that fails: a
 // zero gap, speed or viscosity, a negative radius, a bead wider than a radius, a bead of fewer
-// than two grid cells. Empty when the inputs show none. Lengths are written in the chosen unit.
+// than two grid cells, a gap that vanishes beside a radius. Empty when the inputs show none.
+// Lengths are written in the chosen unit.
 std::optional<std::string> InputFaultReason(const solver::CalculationState& state, bool unitMm);
 
 // Why a run failed, in words, when its inputs or its end show it; empty otherwise.

@@ -73,9 +73,11 @@ std::optional<FieldError> FixedInputsFault(const TargetRequest& request) {
 }
 
 // Why every run of the range would fail with the fixed inputs, as a run that fails says it.
+// Judged at the largest gap: a gap that vanishes there vanishes throughout the range, while one
+// that vanishes only at the small end leaves the search gaps to run.
 std::optional<FieldError> FixedInputsFailRun(const TargetRequest& request) {
   auto fields = request.base.inputs.fields;
-  fields[solver::kGapInput] = GapText(request.limits.from, request);
+  fields[solver::kGapInput] = GapText(request.limits.to, request);
   solver::CalculationState state;
   state.UnitMm = request.base.UnitMm();
   run::Notifier silent;

@@ -93,6 +93,41 @@ TEST(DamageTest, APartWithAnyColumnDamagedIsRefusedWithItsLine) {
   }
 }
 
+// In a sweep of one input the lines alone cannot tell a changed value from the sweep's own;
+// the parts' fingerprint can, for a range whose values the other lines give again.
+TEST(DamageTest, AChangedValueOfTheOneVariedInputIsRefusedWithItsLine) {
+  const TempDir dir;
+  std::vector<std::string> parts;
+  for (const std::string k : {"1", "2"}) {
+    parts.push_back(dir.File("p" + k + ".csv"));
+    ASSERT_EQ(RunSweep({"--decimal-separator", ".", "--vary", "L=20:40:5", "--threads", "1",
+                        "--shard", k + "/2", "--csv", parts.back()})
+                  .status,
+              0);
+  }
+  const std::string clean = ReadBytes(parts[0]);
+  // Part 1 holds cases 1, 3 and 5 (L = 20, 30, 40); each is changed in turn.
+  const std::pair<std::size_t, std::string> lines[] = {{2, "20"}, {3, "30"}, {4, "40"}};
+  for (const auto& [number, value] : lines) {
+    SCOPED_TRACE(number);
+    std::vector<std::string> edited = SplitLf(clean);
+    std::string& line = edited[number - 1];
+    line.replace(line.find("," + value + ","), value.size() + 2, ",31,");
+    WriteBytes(parts[0], JoinLf(edited));
+    const Outcome o = RunMerge(parts);
+    EXPECT_EQ(o.status, 2) << o.err;
+    const std::string where = parts[0] + ": line " + std::to_string(number) + " (case " +
+                              std::to_string(2 * number - 3) + "): ";
+    EXPECT_NE(
+        o.err.find(where + "column \"L (mm)\" holds \"31\": the sweep's value of this case is " +
+                   value),
+        std::string::npos)
+        << o.err;
+  }
+  WriteBytes(parts[0], clean);
+  EXPECT_EQ(RunMerge(parts).status, 0);
+}
+
 // A result file of a 4 mm bead (401 grid points on lines 13 to 413, the summary on 415 to
 // 418) edited by hand.
 TEST(DamageTest, AnEditedResultFileIsRefusedWithItsFirstBadLine) {
@@ -129,6 +164,19 @@ TEST(DamageTest, AnEditedResultFileIsRefusedWithItsFirstBadLine) {
        "line 4: expected a finite number, not 1E+999"},
       {"a huge summary value", [&](auto& l) { l[at(416)] = lastValue(l[at(416)], "1E+999"); },
        "line 416: expected a finite number, not 1E+999"},
+      // The summary against its own lines (Q 0.251, Hp 0.0628, Hp/H0 0.628, U 4.0, H0 0.100;
+      // the table's largest pressure 2.34E+04 on the lines of x = 2.63 to 2.76): Q / U lies in
+      // 0.062625 .. 0.062875, so Q = 0.261 leaves Hp, which Hp/H0 still vouches for, alone.
+      {"a changed flow rate", [&](auto& l) { l[at(415)] = lastValue(l[at(415)], "0.261"); },
+       "line 415: expected the flow rate Q to be Hp times the film speed"},
+      {"a changed Hp", [&](auto& l) { l[at(416)] = lastValue(l[at(416)], "0.0652"); },
+       "line 416: expected Hp to be the flow rate Q over the film speed"},
+      {"a changed Hp/H0", [&](auto& l) { l[at(417)] = lastValue(l[at(417)], "0.682"); },
+       "line 417: expected Hp/H0 to be Hp over the gap H0"},
+      {"a changed Pmax", [&](auto& l) { l[at(418)].replace(l[at(418)].find("2.34"), 4, "2.43"); },
+       "line 418: expected the maximum pressure to be the table's largest pressure"},
+      {"a moved x(Pmax)", [&](auto& l) { l[at(418)].replace(l[at(418)].find("2.7"), 3, "2.9"); },
+       "line 418: expected the position of the maximum pressure to be a line's x"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -140,6 +188,19 @@ TEST(DamageTest, AnEditedResultFileIsRefusedWithItsFirstBadLine) {
     const Outcome o = test::Run(RunReadCommand, {dir.File("edited.txt")});
     EXPECT_EQ(o.status, 2);
     EXPECT_NE(o.err.find(dir.File("edited.txt") + ": " + c.error), std::string::npos) << o.err;
+  }
+  // Within the printed digits a summary may read either way: x = 2.6 mm stands for 2.55 to
+  // 2.65, which holds the line of 2.63; Hp = 0.0627 still meets Q / U and Hp/H0 times H0.
+  const std::pair<std::size_t, std::pair<const char*, const char*>> kept[] = {
+      {418, {"2.7", "2.6"}}, {416, {"0.0628", "0.0627"}}};
+  for (const auto& [number, edit] : kept) {
+    std::vector<std::string> lines = clean;
+    std::string& l = lines[static_cast<std::size_t>(at(number))];
+    l.replace(l.rfind(edit.first), std::string(edit.first).size(), edit.second);
+    std::string bytes;
+    for (const auto& each : lines) bytes += each + "\r\n";
+    WriteBytes(dir.File("edited.txt"), bytes);
+    EXPECT_EQ(test::Run(RunReadCommand, {dir.File("edited.txt")}).status, 0) << edit.second;
   }
 }
 

@@ -52,6 +52,15 @@ TEST(DiagnosisTest, AFailedCaseSaysWhichInputCausedIt) {
       {{"--vary", "L=0.0149"},
        invalid + "the bead (L = 0.0149 mm) spans a single grid cell: the pressure iteration "
                  "needs two (a bead of at least 0.015 mm)"},
+      // 1e-21 cm beside 10 cm is below half a unit of the last place of the 64-bit mantissa
+      // (2^-60 cm); 1e-16 cm is above it but below that of 100,000 cm.
+      {{"--vary", "H0=1e-20"},
+       "Floating point division by zero: the minimum gap H0 (1E-20 mm) vanishes beside the roll "
+       "radius R1: H0 + R1 rounds to R1 in the run's arithmetic and leaves no gap at the nip"},
+      {{"--R2", "1e6", "--vary", "H0=1e-15"},
+       "Floating point division by zero: the minimum gap H0 (1E-15 mm) vanishes beside the "
+       "coater rod radius R2: H0 + R2 rounds to R2 in the run's arithmetic and leaves no gap at "
+       "the nip"},
       {{"--vary", "R2=-50"},
        "The pressure iteration did not find a sign change of the end pressure in 10000 passes: "
        "the coater rod radius R2 (-50 mm) is negative: the circle bends away and the gap closes "
@@ -121,6 +130,17 @@ TEST(DiagnosisTest, FailuresTheInputsDecideAreFoundBeforeAnyRun) {
             "single grid cell: the pressure iteration needs two (a bead of at least 0.015 mm)\n");
   const Outcome speed = RunTarget({"--decimal-separator", ".", "--hp", "0.06", "--U", "0"});
   EXPECT_EQ(speed.status, 4);
+  // A range whose largest gap vanishes beside a radius; one whose smallest alone does searches.
+  const Outcome gap = RunTarget(
+      {"--decimal-separator", ".", "--hp", "0.06", "--H0-from", "1e-22", "--H0-to", "1e-20"});
+  EXPECT_EQ(gap.status, 4);
+  EXPECT_EQ(gap.err,
+            "orvane-cli: no gap can run with these inputs: the minimum gap H0 (1E-20 mm) vanishes "
+            "beside the roll radius R1: H0 + R1 rounds to R1 in the run's arithmetic and leaves "
+            "no gap at the nip\n");
+  EXPECT_EQ(RunTarget({"--decimal-separator", ".", "--hp", "0.06", "--H0-from", "1e-20"})
+                .err.find("no gap can run"),
+            std::string::npos);
   const Outcome typo = RunSweep({"--decimal-separator", ".", "--vary", "U=1,2", "--H0", "abc"});
   EXPECT_EQ(typo.status, 64);
   EXPECT_EQ(typo.out, "");

@@ -74,6 +74,40 @@ TEST(OutputNamesInputTest, EveryCommandRefusesAnOutputThatNamesAnInput) {
   }
 }
 
+// An empty output name (an unset shell variable) is bad usage naming its option, in either
+// spelling of the option, before anything runs or is written.
+TEST(OutputNamesInputTest, EveryCommandRefusesAnEmptyOutputName) {
+  const orvane::test::TempDir dir;
+  const std::string k = dir.File("k.txt");
+  ASSERT_EQ(RunSingleCli({"--out", k}).status, 0);
+  struct Case {
+    Outcome (*run)(const std::vector<std::string>&);
+    std::vector<std::string> args;
+    std::string error;
+  };
+  const std::string file = " needs a file name, not an empty text";
+  const std::vector<Case> cases = {
+      {RunSingleCli, {"--out", ""}, "option --out" + file},
+      {RunSingleCli, {"--csv="}, "option --csv" + file},
+      {RunSingleCli, {"--plot", ""}, "option --plot" + file},
+      {RunSweep, {"--vary", "U=1,2", "--csv", ""}, "option --csv" + file},
+      {RunSweep, {"--vary", "U=1,2", "--plot="}, "option --plot" + file},
+      {RunSweep,
+       {"--vary", "U=1,2", "--files", ""},
+       "option --files needs a folder name, not an empty text"},
+      {RunReadCli, {k, "--csv", ""}, "option --csv" + file},
+      {RunReadCli, {k, "--plot", ""}, "option --plot" + file},
+      {RunMerge, {k, "--csv", ""}, "option --csv" + file},
+  };
+  for (const Case& c : cases) {
+    const Outcome o = c.run(c.args);
+    EXPECT_EQ(o.status, 64) << c.error;
+    EXPECT_EQ(o.out, "") << c.error;
+    EXPECT_EQ(o.err.rfind("orvane-cli: " + c.error, 0), 0u) << o.err;
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
+}
+
 // A file without write permission is refused by every command that would write it, with the
 // path and the system's reason, and keeps its bytes, whoever runs the command (root included).
 TEST(OutputNamesInputTest, EveryCommandRefusesAReadOnlyOutput) {

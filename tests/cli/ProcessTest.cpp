@@ -99,5 +99,36 @@ TEST(ProcessTest, AnInterruptedSweepLeavesOnlyFinishedFiles) {
   }
 }
 
+// Killed outright, a sweep leaves its working folder and temporaries; going on with --resume
+// removes them as a re-run does, and the kept cases and the rest make the whole sweep.
+TEST(ProcessTest, AKilledSweepResumedLeavesNoTemporary) {
+  const TempDir dir;
+  const std::string cases = dir.File("cases");
+  // Wide beads: each case takes long enough that the kill comes while the sweep runs.
+  std::vector<std::string> sweep = {"sweep", "--R1",   "1000",        "--R2",
+                                    "1000",  "--vary", "L=800:990:10"};
+  sweep.insert(sweep.end(), {"--threads", "1", "--files", cases, "--csv", dir.File("summary.csv")});
+  const pid_t pid = Start(sweep, dir.File("out.txt"), dir.File("err.txt"));
+  for (int i = 0; i < 6000 && !fs::exists(cases + "/case-0001.txt"); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_TRUE(fs::exists(cases + "/case-0001.txt"));
+  kill(pid, SIGKILL);
+  Wait(pid);
+  std::vector<std::string> resumed = sweep;
+  resumed.push_back("--resume");
+  ASSERT_EQ(Wait(Start(resumed, dir.File("out.txt"), dir.File("err.txt"))), 0)
+      << ReadBytes(dir.File("err.txt"));
+  for (const auto& name : AllNames(dir.Path().string())) {
+    EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
+    EXPECT_EQ(name.find(".orvane-study-"), std::string::npos) << name;
+  }
+  std::size_t caseFiles = 0;
+  for (const auto& entry : fs::directory_iterator(cases)) {
+    caseFiles += entry.path().filename().string().starts_with("case-") ? 1 : 0;
+  }
+  EXPECT_EQ(caseFiles, 20u);
+}
+
 }  // namespace
 }  // namespace orvane::cli::test
