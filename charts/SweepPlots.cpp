@@ -1,7 +1,7 @@
 #include "charts/SweepPlots.h"
 
 #include "charts/SweepCharts.h"
-#include "solver/Inputs.h"
+#include "study/SweepVariables.h"
 
 namespace orvane::charts {
 
@@ -12,8 +12,7 @@ charts::Figure SweepFigure(const std::vector<study::VariedInput>& varied,
   layout.unitMm = unitMm;
   layout.withPasses = withPasses;
   for (const study::VariedInput& input : varied) {
-    layout.varied.push_back({input.name,
-                             solver::UnitName(solver::kInputs[input.field], solver::UnitOf(unitMm)),
+    layout.varied.push_back({input.name, study::VariableUnit(input.field, solver::UnitOf(unitMm)),
                              input.values, input.texts});
   }
   std::vector<charts::SweepCase> cases;

@@ -15,7 +15,9 @@ struct SingleRunOptions {
   std::array<bool, solver::kInputCount>
       typed{};  // the inputs given on the line; the others take their defaults
   char decimalSeparator = '.';
-  solver::ModelOptions model;   // none given: the legacy model
+  solver::ModelOptions model;  // none given: the legacy model
+  // The model options as typed, in the form the run reads; empty where none is given.
+  std::array<std::string, solver::kModelInputs.size()> modelTexts;
   bool separatorTyped = false;  // by --decimal-separator, not the locale
   bool help = false;
   bool version = false;

@@ -102,10 +102,10 @@ std::string JsonReport(const ConvergeOptions& options, const study::GridConverge
   std::string grids;
   for (const auto refinement : c.refinements)
     grids += (grids.empty() ? "" : ", ") + std::to_string(refinement);
-  return JsonHead("converge", c.settled ? "complete" : "not converged",
-                  c.settled ? kExitComplete : kExitStudyIncomplete)
-      .Text("unit", unitMm ? "mm" : "cm")
-      .Object("inputs", InputsObject(options.base))
+  JsonObject json = JsonHead("converge", c.settled ? "complete" : "not converged",
+                             c.settled ? kExitComplete : kExitStudyIncomplete);
+  json.Text("unit", unitMm ? "mm" : "cm").Object("inputs", InputsObject(options.base));
+  return AddModelOptions(json, options.base)
       .Object("quantities", quantities)
       .Raw("grids", "[" + grids + "]")
       .Str(true);

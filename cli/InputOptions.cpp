@@ -4,6 +4,7 @@
 
 #include "cli/ArgumentNumber.h"
 #include "cli/ModelOptionRows.h"
+#include "cli/VaryOption.h"
 #include "run/UnitSwitch.h"
 #include "solver/Inputs.h"
 
@@ -116,12 +117,7 @@ std::optional<std::string> UnreadInput(const SingleRunOptions& options) {
 }
 
 std::string InputNames(const std::string& between, const std::string& last) {
-  std::string names;
-  for (std::size_t i = 0; i < solver::kInputCount; ++i) {
-    if (i > 0) names += i + 1 == solver::kInputCount ? last : between;
-    names += solver::kInputs[i].name;
-  }
-  return names;
+  return VariedNames(0, solver::kInputCount, between, last);
 }
 
 }  // namespace orvane::cli

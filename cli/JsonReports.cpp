@@ -5,6 +5,7 @@
 #include "solver/Inputs.h"
 #include "study/ProgramVersion.h"
 #include "study/RunDiagnosis.h"
+#include "study/SweepVariables.h"
 #include "study/TargetStudy.h"
 
 namespace orvane::cli {
@@ -51,6 +52,25 @@ double Printed(const std::string& text) {
   return report::ReadProgramNumber(text, '.').value_or(0.0);
 }
 
+// The answers the options add: the meniscus pressure and gap, the capillary number with a
+// surface tension, the largest deflection with a cover.
+JsonObject ModelResultsObject(const solver::CalculationState& state) {
+  const solver::ModelResults& r = state.ModelOut;
+  const solver::Unit unit = solver::UnitOf(state.UnitMm);
+  const std::string length(solver::LengthUnitName(unit));
+  const auto inUnit = [unit](double cm) {
+    return static_cast<double>(cm * solver::LengthFromCm(unit));
+  };
+  JsonObject results;
+  results.Object("p_men", Measured(r.meniscusPressure, "Pa"))
+      .Object("H(0)", Measured(inUnit(r.meniscusGap), length));
+  if (state.Model.surfaceTension) results.Object("Ca", Measured(r.capillaryNumber, "-"));
+  if (state.Model.HasCover()) {
+    results.Object("cover deflection", Measured(inUnit(r.maxDeflection), length));
+  }
+  return results;
+}
+
 }  // namespace
 
 JsonObject JsonHead(const std::string& command, const std::string& status, int exitStatus) {
@@ -78,6 +98,27 @@ JsonObject InputsObject(const SingleRunOptions& options) {
   return inputs;
 }
 
+JsonObject ModelOptionsObject(const solver::ModelOptions& model, solver::Unit unit,
+                              long double lengthFactor) {
+  JsonObject options;
+  for (std::size_t row = 0; row < solver::kModelInputs.size(); ++row) {
+    const solver::ModelInputRow& input = solver::kModelInputs[row];
+    const std::optional<double>& value = model.*input.field;
+    if (!value) continue;
+    const long double factor = input.followsUnit ? lengthFactor : 1.0L;
+    options.Object(std::string(input.name),
+                   Measured(static_cast<double>(*value * factor),
+                            study::VariableUnit(solver::kInputCount + row, unit)));
+  }
+  return options;
+}
+
+JsonObject& AddModelOptions(JsonObject& json, const SingleRunOptions& options) {
+  if (!options.model.Active()) return json;
+  return json.Object("modelOptions", ModelOptionsObject(options.model, options.inputs.unit,
+                                                        solver::LengthFromCm(options.inputs.unit)));
+}
+
 JsonObject ResultsObject(const study::QuantityValues& internal, bool unitMm, int digits) {
   JsonObject results;
   for (const auto& q : study::kQuantities) {
@@ -91,17 +132,17 @@ JsonObject ResultsObject(const study::QuantityValues& internal, bool unitMm, int
 std::string RunJson(const SingleRunOptions& options, const solver::CalculationState& state,
                     const run::RunResult& result, int exitStatus) {
   JsonObject json = JsonHead("run", OutcomeName(result.outcome), exitStatus);
-  json.Text("unit", options.UnitMm() ? "mm" : "cm")
-      .Object("inputs", InputsObject(options))
-      .Text("resultFile", options.inputs.saveFileName);
+  json.Text("unit", options.UnitMm() ? "mm" : "cm").Object("inputs", InputsObject(options));
+  AddModelOptions(json, options).Text("resultFile", options.inputs.saveFileName);
   if (result.outcome != run::RunOutcome::kComplete) {
     const bool explained = result.outcome == run::RunOutcome::kFloatingPointError ||
                            result.outcome == run::RunOutcome::kSolverError;
     return json.Text("error", explained ? study::ExplainedError(result, state) : result.message)
         .Str(true);
   }
-  return json.Object("results", ResultsObject(study::ValuesOf(state.results), options.UnitMm()))
-      .Integer("N", state.N)
+  json.Object("results", ResultsObject(study::ValuesOf(state.results), options.UnitMm()));
+  if (state.Model.Active()) json.Object("modelResults", ModelResultsObject(state));
+  return json.Integer("N", state.N)
       .Integer("passes", state.Passes)
       .Texts("warnings", study::RunWarnings(state))
       .Str(true);
@@ -112,9 +153,12 @@ std::string TargetJson(const study::SearchResult& result, const study::TargetReq
   const solver::Unit unit = request.base.inputs.unit;
   const std::string length(solver::LengthUnitName(unit));
   JsonObject json = JsonHead("target", SearchEndName(result.end), exitStatus);
-  json.Text("unit", length)
-      .Object("wantedHp", Measured(wantedHp, length))
-      .Integer("runs", result.runs);
+  json.Text("unit", length).Object("wantedHp", Measured(wantedHp, length));
+  if (request.base.model.Active()) {
+    json.Object("modelOptions",
+                ModelOptionsObject(request.base.model, unit, solver::LengthFromCm(unit)));
+  }
+  json.Integer("runs", result.runs);
   if (result.end == study::SearchEnd::kFound) {
     const auto figures = study::FoundGapNumbers(result, request);
     return json.Object("H0", Measured(Printed(figures.gap), figures.unit))
@@ -135,8 +179,12 @@ std::string ReadJson(const std::string& file, const report::ResultFileData& data
   JsonObject json = JsonHead("read", data.summary ? "results" : "no results", 0);
   json.Text("file", file)
       .Text("unit", data.unitMm ? "mm" : "cm")
-      .Text("decimalSymbol", std::string(1, data.decimalSeparator))
-      .Integer("gridPoints", static_cast<long long>(data.table.size()));
+      .Text("decimalSymbol", std::string(1, data.decimalSeparator));
+  // A file of the model with options names them; its lengths are in the file's unit already.
+  if (data.model.Active()) {
+    json.Object("modelOptions", ModelOptionsObject(data.model, solver::UnitOf(data.unitMm), 1.0L));
+  }
+  json.Integer("gridPoints", static_cast<long long>(data.table.size()));
   if (!data.summary) return json.Null("results").Str(true);
   // The file's summary is already in its unit, with the digits it prints.
   JsonObject results;

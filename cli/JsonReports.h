@@ -26,6 +26,14 @@ JsonObject InputsObject(const SingleRunOptions& options);
 // to `digits` (0: every digit the double holds).
 JsonObject ResultsObject(const study::QuantityValues& internal, bool unitMm, int digits = 0);
 
+// The model options given, each with its unit; a length brought to `unit` by `lengthFactor`
+// (from cm, or 1 when it is already in the unit).
+JsonObject ModelOptionsObject(const solver::ModelOptions& model, solver::Unit unit,
+                              long double lengthFactor);
+
+// Adds "modelOptions" for a run with options; a legacy run's object stays as it was.
+JsonObject& AddModelOptions(JsonObject& json, const SingleRunOptions& options);
+
 // A single run: its inputs, results, grid size, passes and warnings, or the error that ended it.
 std::string RunJson(const SingleRunOptions& options, const solver::CalculationState& state,
                     const run::RunResult& result, int exitStatus);

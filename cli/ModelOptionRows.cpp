@@ -1,10 +1,9 @@
 #include "cli/ModelOptionRows.h"
 
 #include <array>
-#include <cmath>
 
-#include "run/NumberInput.h"
-#include "solver/Inputs.h"
+#include "cli/ArgumentNumber.h"
+#include "run/ModelOptionText.h"
 #include "solver/ModelOptions.h"
 
 namespace orvane::cli {
@@ -27,14 +26,13 @@ constexpr std::array<const char*, solver::kModelInputs.size()> kHelp = {
 std::optional<std::string> SetModelOption(SingleRunOptions& options, std::size_t row,
                                           const std::string& text) {
   const solver::ModelInputRow& input = solver::kModelInputs.at(row);
-  const std::string name = "--" + std::string(input.name);
-  const auto value = run::ParseNumber(text, options.decimalSeparator);
-  const long double factor =
-      input.followsUnit ? solver::ToInternal(options.inputs.unit, solver::Dimension::kLength)
-                        : 1.0L;
-  const double stored = value ? static_cast<double>(*value * factor) : 0.0;
-  if (!value || !std::isfinite(stored)) return name + " must be a number, not '" + text + "'";
-  options.model.*input.field = stored;
+  // As the inputs: a full stop is a decimal symbol in every locale.
+  const std::string runForm = ArgumentInRunForm(text, options.decimalSeparator).value_or(text);
+  const auto value =
+      run::ModelOptionValue(row, runForm, options.inputs.unit, options.decimalSeparator);
+  if (!value) return "--" + std::string(input.name) + " must be a number, not '" + text + "'";
+  options.model.*input.field = *value;
+  options.modelTexts[row] = runForm;
   return std::nullopt;
 }
 

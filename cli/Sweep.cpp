@@ -81,15 +81,15 @@ SweepRuns RunCases(const study::SweepCases& cases, const SweepOptions& options,
   }
   study::SweepCaseWork keepFile;  // without a folder to keep them in, no file is written
   if (scratch) {
-    keepFile = [&](std::size_t position, run::WindowInputs inputs) {
+    keepFile = [&](std::size_t position, run::RunRequest request) {
       if (kept.verified) {
         const auto done = kept.verified->find(position);
         if (done != kept.verified->end()) return done->second;
       }
       const std::string name = cases.FileName(cases.Index(position));
+      run::WindowInputs& inputs = request.inputs;
       inputs.saveFileName = scratch->File(name);
-      study::CaseSummary summary = study::RunStudyCase(
-          {inputs, options.base.decimalSeparator, options.base.model}, options.request.converged);
+      study::CaseSummary summary = study::RunStudyCase(request, options.request.converged);
       const std::string keptFile = (std::filesystem::path(options.filesDir) / name).string();
       if (const auto at = summary.status.find(inputs.saveFileName); at != std::string::npos) {
         // Its file could not be written (a full disk): an output error of the sweep, named

@@ -9,12 +9,16 @@
 
 #include "study/ProgramVersion.h"
 #include "study/SummaryCsv.h"
+#include "study/SweepRun.h"
 
 namespace orvane::cli {
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// Before the model's results at the end of a case's line: lines of a legacy sweep have none.
+constexpr const char* kModelMark = "m";
 
 std::string ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -86,10 +90,30 @@ std::string Encode(const study::CaseSummary& s) {
       add(c.error);
     }
   }
+  if (s.model) {
+    text += ' ';
+    text += kModelMark;
+    add(s.model->meniscusPressure);
+    add(s.model->capillaryNumber);
+    add(s.model->maxDeflection);
+  }
   return text;
 }
 
-std::optional<study::CaseSummary> Decode(const std::vector<std::string>& f, std::size_t at) {
+// The model's results that end a line after their mark, taken off `f`; empty without them.
+std::optional<solver::ModelResults> TakeModelResults(std::vector<std::string>& f) {
+  constexpr std::size_t kWords = 1 + study::kModelResultCount;
+  if (f.size() < kWords || f[f.size() - kWords] != kModelMark) return std::nullopt;
+  solver::ModelResults r;
+  r.meniscusPressure = FromBits(f[f.size() - 3]);
+  r.capillaryNumber = FromBits(f[f.size() - 2]);
+  r.maxDeflection = FromBits(f[f.size() - 1]);
+  f.resize(f.size() - kWords);
+  return r;
+}
+
+std::optional<study::CaseSummary> Decode(std::vector<std::string> f, std::size_t at) {
+  const auto model = TakeModelResults(f);
   const std::size_t plain = at + 5 + study::kQuantityCount;
   if (f.size() != plain && f.size() != plain + 2 * study::kQuantityCount) return std::nullopt;
   study::CaseSummary s;
@@ -107,6 +131,7 @@ std::optional<study::CaseSummary> Decode(const std::vector<std::string>& f, std:
     }
     s.converged = converged;
   }
+  s.model = model;
   return s;
 }
 
@@ -130,11 +155,9 @@ std::string JournalPath(const std::string& filesDir, const study::SweepRequest& 
 SweepJournal::SweepJournal(const std::string& filesDir, const study::SweepCases& cases,
                            const study::SweepRequest& request)
     : dir_(filesDir), path_(JournalPath(filesDir, request)), cases_(cases) {
-  const study::SummaryForm form{request.base.UnitMm(), request.base.decimalSeparator,
-                                request.converged};
   char fingerprint[20];
   std::snprintf(fingerprint, sizeof fingerprint, "%016" PRIx64,
-                cases.Fingerprint(study::SummaryHeader(form)));
+                cases.Fingerprint(study::SummaryHeader(study::FormOf(request))));
   identity_ = "orvane-cli " + study::ProgramVersion() + " sweep " + fingerprint + " of " +
               std::to_string(cases.Total()) + " cases";
 }

@@ -1,5 +1,6 @@
 #include "cli/SweepOptions.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "charts/ChartData.h"
@@ -9,6 +10,7 @@
 #include "cli/OutputPaths.h"
 #include "study/FixedInputs.h"
 #include "study/ParallelFor.h"
+#include "study/SweepVariables.h"
 
 namespace orvane::cli {
 
@@ -45,16 +47,33 @@ Error ApplyShard(SweepOptions& options, const std::string& text) {
   return std::nullopt;
 }
 
+// A cover needs its modulus and its thickness, each fixed or varied: without one every case
+// would fail, so the sweep is refused before it runs.
+Error UnpairedCover(const SweepOptions& options) {
+  const auto given = [&options](std::string_view name) {
+    const std::size_t row = *solver::ModelInputIndex(name);
+    const auto& varied = options.request.varied;
+    return !options.base.modelTexts[row].empty() ||
+           std::any_of(varied.begin(), varied.end(), [row](const study::VariedInput& input) {
+             return input.field == solver::kInputCount + row;
+           });
+  };
+  if (given("cover-modulus") == given("cover-thickness")) return std::nullopt;
+  return "a roll cover needs both --cover-modulus and --cover-thickness, each fixed or varied";
+}
+
 OptionTable<SweepOptions> SweepTable() {
   auto table = InputRowsOf<SweepOptions>();
   table.insert(table.begin(),
                {
                    {"--vary", "NAME=VALUES",
-                    "NAME is " + InputNames(", ", " or ") +
-                        "; VALUES start:stop:step or\n"
-                        "v1,v2,... in the chosen unit, typed as in the window with '.'\n"
-                        "as decimal symbol (';' also separates list values, and a ','\n"
-                        "within a value between ';' is a decimal one)",
+                    "NAME is an input (" + InputNames(", ", ", ") + ") or a model\noption (" +
+                        VariedNames(solver::kInputCount, study::kVariableCount, ", ", ", ") +
+                        "); VALUES\n"
+                        "start:stop:step or v1,v2,... in the chosen unit, typed as in\n"
+                        "the window with '.' as decimal symbol (';' also separates\n"
+                        "list values, and a ',' within a value between ';' is a\n"
+                        "decimal one)",
                     [](SweepOptions& o, const std::string& v) -> Error {
                       o.varyTexts.push_back(v);
                       return std::nullopt;
@@ -136,6 +155,7 @@ std::variant<SweepOptions, UsageError> ParseSweep(const std::vector<std::string>
   FillUntypedInputs(options->base);
   options->request.base = {options->base.inputs, options->base.decimalSeparator,
                            options->base.model};
+  options->request.modelTexts = options->base.modelTexts;
   if (auto error = ReadVariedInputs(*options)) return UsageError{*error};
   if (options->resume && options->filesDir.empty()) {
     return UsageError{"--resume needs the --files folder of the stopped sweep"};
@@ -166,14 +186,20 @@ std::optional<std::string> ReadVariedInputs(SweepOptions& options) {
     if (!varied.empty() && varied.front().field == input.field) {
       return input.name + " is varied twice";
     }
-    if (options.base.typed[input.field]) return input.name + " is both fixed and varied";
+    const bool fixed = study::IsModelOption(input.field)
+                           ? !options.base.modelTexts[study::ModelRow(input.field)].empty()
+                           : options.base.typed[input.field];
+    if (fixed) return input.name + " is both fixed and varied";
     varied.push_back(std::move(input));
   }
+  if (auto error = UnpairedCover(options)) return error;
   if (const auto error = study::CheckSweep(options.request)) {
     return error->field + error->message;
   }
   std::vector<std::size_t> fields;
-  for (const auto& input : varied) fields.push_back(input.field);
+  for (const auto& input : varied) {
+    if (!study::IsModelOption(input.field)) fields.push_back(input.field);
+  }
   if (const auto error = study::CheckFixedInputs(options.request.base, fields)) {
     return OptionWords(*error);
   }
@@ -191,7 +217,9 @@ std::string SweepHelp() {
          "typed (the decimal symbol written '.'), then N, passes, Q, Hp, Hp/H0, Pmax (Pa) and\n"
          "x(Pmax) in the chosen unit with 17 significant digits, a status (ok, or the error of\n"
          "a case that failed, with its reason when the inputs show it) and warnings about\n"
-         "results not to be trusted. A failed case does not stop the others.\n"
+         "results not to be trusted. A failed case does not stop the others. With a model\n"
+         "option, fixed or varied, the four options follow the inputs (empty where not\n"
+         "given), and p_men (Pa), Ca and the largest cover deflection follow x(Pmax).\n"
          "\n" +
          ExitStatusHelp();
 }

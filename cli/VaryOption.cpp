@@ -5,7 +5,7 @@
 
 #include "cli/ArgumentNumber.h"
 #include "cli/InputOptions.h"
-#include "solver/Inputs.h"
+#include "study/SweepVariables.h"
 
 namespace orvane::cli {
 
@@ -77,15 +77,26 @@ std::string InStudyForm(const std::string& values, char separator, bool commaIsD
 
 }  // namespace
 
+std::string VariedNames(std::size_t first, std::size_t end, const std::string& between,
+                        const std::string& last) {
+  std::string names;
+  for (std::size_t i = first; i < end; ++i) {
+    if (i > first) names += i + 1 == end ? last : between;
+    names += study::VariableName(i);
+  }
+  return names;
+}
+
 std::variant<study::VariedInput, UsageError> ParseVariedInput(const std::string& option,
                                                               char decimalSeparator,
                                                               bool separatorTyped) {
   const auto eq = option.find('=');
   if (eq == std::string::npos) return UsageError{"--vary needs NAME=start:stop:step or NAME=v1,v2"};
   const std::string name = option.substr(0, eq);
-  const auto field = solver::InputIndex(name);
+  const auto field = study::VariableIndex(name);
   if (!field) {
-    return UsageError{"--vary: unknown input '" + name + "' (" + InputNames(" ", " ") + ")"};
+    return UsageError{"--vary: unknown input '" + name + "' (" +
+                      VariedNames(0, study::kVariableCount, " ", " ") + ")"};
   }
   auto read = study::ReadVariedInput(*field,
                                      InStudyForm(option.substr(eq + 1), decimalSeparator,

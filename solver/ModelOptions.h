@@ -46,17 +46,18 @@ struct ModelInputRow {
   std::string_view name;       // the command-line option without "--", the --vary name
   std::string_view captionMm;  // in the result file's block and in messages
   std::string_view captionCm;
-  bool followsUnit;  // typed in the length unit (internally cm); otherwise as captioned
+  bool followsUnit;       // typed in the length unit (internally cm); otherwise as captioned
+  std::string_view unit;  // as typed, when it does not follow the length unit: "MPa", "-"
   std::optional<double> ModelOptions::*field;
 };
 
 inline constexpr std::array<ModelInputRow, 4> kModelInputs = {{
-    {"n", "Flow Index n", "Flow Index n", false, &ModelOptions::flowIndex},
-    {"sigma", "Surface Tension (mN/m)", "Surface Tension (mN/m)", false,
+    {"n", "Flow Index n", "Flow Index n", false, "-", &ModelOptions::flowIndex},
+    {"sigma", "Surface Tension (mN/m)", "Surface Tension (mN/m)", false, "mN/m",
      &ModelOptions::surfaceTension},
-    {"cover-modulus", "Cover Modulus E (MPa)", "Cover Modulus E (MPa)", false,
+    {"cover-modulus", "Cover Modulus E (MPa)", "Cover Modulus E (MPa)", false, "MPa",
      &ModelOptions::coverModulus},
-    {"cover-thickness", "Cover Thickness t (mm)", "Cover Thickness t (cm)", true,
+    {"cover-thickness", "Cover Thickness t (mm)", "Cover Thickness t (cm)", true, "",
      &ModelOptions::coverThickness},
 }};
 

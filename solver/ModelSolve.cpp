@@ -40,6 +40,9 @@ constexpr Ext kResidualTolerance = 1e-13L;
 constexpr Ext kFlowTolerance = 1e-15L;
 // A Q that no longer moves is the answer only if the residual is down to rounding of a pass.
 constexpr Ext kStalledTolerance = 1e-10L;
+// A Newton step from a coarse grid's slope shorter than this, relative to Q, is no second trial:
+// the secant needs two flows that differ in more than their last bits.
+constexpr Ext kNewtonFloor = 1e-12L;
 
 // A pass that met a closed gap: the trial Q leaves a suction that pulls the cover onto the rod.
 struct GapClosed {
@@ -121,10 +124,18 @@ class Shooting {
   // secant leaves that bracket; before both sides are known its steps grow at most fourfold, in
   // the direction the residual asks for (a closed gap asks for more flow).
   // `spread` is the relative distance of the second trial flow from the guess.
-  Ext Run(Ext guess, Ext spread) {
+  // `slope`, the residual's slope on a coarser grid, makes the second trial a Newton step: the
+  // fine grid's slope differs from it by about the grid error, so the secant then starts next
+  // to the root rather than growing its steps toward it.
+  Ext Run(Ext guess, Ext spread, std::optional<Ext> slope = std::nullopt) {
     Ext q0 = guess;
     std::optional<Ext> f0 = Residual(q0);
     Ext q1 = guess + std::max(std::fabs(guess) * spread, Ext{bead_.h0} * s_.U * 1e-9L);
+    if (slope && f0 && std::isfinite(*slope) && *slope != 0.0L) {
+      if (std::fabs(*f0) <= kResidualTolerance * Largest()) return q0;
+      const Ext newton = q0 - *f0 / *slope;
+      if (std::fabs(newton - q0) > kNewtonFloor * std::fabs(q0)) q1 = newton;
+    }
     std::optional<Ext> f1 = Residual(q1);
     Note(q0, f0);
     for (int pass = 0; pass < kMaxPasses; ++pass) {
@@ -134,7 +145,10 @@ class Shooting {
       const Ext last = std::fabs(q1 - q0);
       const Ext up = !f1 || *f1 < 0.0L ? 1.0L : -1.0L;
       Ext next = q1 + up * 2.0L * last;
-      if (f0 && f1 && *f1 != *f0) next = q1 - *f1 * (q1 - q0) / (*f1 - *f0);
+      if (f0 && f1 && *f1 != *f0) {
+        slope_ = (*f1 - *f0) / (q1 - q0);
+        next = q1 - *f1 / *slope_;
+      }
       if (low_ && high_) {
         if (!(next > *low_ && next < *high_)) next = (*low_ + *high_) / 2.0L;
       } else if ((next - q1) * up <= 0.0L || std::fabs(next - q1) > 4.0L * last) {
@@ -161,6 +175,9 @@ class Shooting {
                       " passes");
   }
 
+  // The residual's slope dR/dQ by the last secant; empty before one was taken.
+  std::optional<Ext> Slope() const { return slope_; }
+
  private:
   void Note(Ext q, const std::optional<Ext>& f) {
     if (!f || *f < 0.0L) {
@@ -176,6 +193,7 @@ class Shooting {
   CalculationState& s_;
   const Bead& bead_;
   const PowerLawRelation& liquid_;
+  std::optional<Ext> slope_;  // of the residual, by the last secant
   std::optional<Ext> low_;
   std::optional<Ext> high_;
   std::optional<double> lastClosure_;
@@ -209,6 +227,7 @@ constexpr std::int32_t kMinCoarseCells = 32;
 struct CoarseAnswer {
   Ext q;
   std::int32_t factor;
+  std::optional<Ext> slope;  // of the meniscus residual against Q
 };
 
 // Q on a coarse grid; empty when the fine grid is coarse already or the coarse one cannot be
@@ -222,7 +241,9 @@ std::optional<CoarseAnswer> CoarseFlow(const CalculationState& fine, const Bead&
   CalculationState coarse = InputsOf(fine);
   BuildCells(coarse, cells);
   try {
-    return CoarseAnswer{Shooting(coarse, bead, liquid).Run(guess, kWideSpread), *factor};
+    Shooting shooting(coarse, bead, liquid);
+    const Ext q = shooting.Run(guess, kWideSpread);
+    return CoarseAnswer{q, *factor, shooting.Slope()};
   } catch (const SolverError&) {
     return std::nullopt;
   } catch (const FloatingPointError&) {
@@ -349,7 +370,8 @@ void SolveWithOptions(CalculationState& s) {
   const Ext guess = StartingFlow(s, bead);
   const std::optional<CoarseAnswer> coarse = CoarseFlow(s, bead, liquid, guess);
   Shooting shooting(s, bead, liquid);
-  const Ext q = coarse ? shooting.Run(coarse->q, kNarrowSpread) : shooting.Run(guess, kWideSpread);
+  const Ext q = coarse ? shooting.Run(coarse->q, kNarrowSpread, coarse->slope)
+                       : shooting.Run(guess, kWideSpread);
   s.ModelOut.hpGridError.reset();
   if (coarse) {
     const Ext f4 = std::pow(static_cast<Ext>(coarse->factor), 4.0L);

@@ -71,6 +71,15 @@ Ext PowerLawRelation::ScaledGradient(const Ratio& at, Ext zeta, Ext step) const 
   return -Sign(at.d) * inverse + step * n_ * inverse / std::fabs(at.d) * at.dSlope;
 }
 
+// G itself, as ScaledGradient times K U^n / h^(n+1), with |D|^-n and h^-(n+1) raised together:
+// one exponential for the two, the step's dearest part.
+Ext PowerLawRelation::GradientAt(const Ratio& at, Ext zeta, Ext step, Ext h) const {
+  if (at.d == 0.0L) return (zeta + step) * kUn_ / Power(h, n_ + 1.0L);
+  const Ext magnitude = std::fabs(at.d);
+  const Ext scale = std::exp2(-n_ * std::log2(magnitude) - (n_ + 1.0L) * std::log2(h));
+  return kUn_ * scale * (-Sign(at.d) + step * n_ / magnitude * at.dSlope);
+}
+
 PowerLawRelation::Local PowerLawRelation::SolveIteratively(Ext h, Ext q, Ext start) const {
   const Ext target = Divide(q, u_ * h);
   Ext zeta = std::isfinite(start) ? start : 6.0L - 12.0L * target;
@@ -96,7 +105,7 @@ PowerLawRelation::Local PowerLawRelation::SolveIteratively(Ext h, Ext q, Ext sta
       local.zeta = zeta;
       local.ratio = target;
       local.slope = at.slope;
-      local.gradient = ScaledGradient(at, zeta - step, step) * kUn_ / Power(h, n_ + 1.0L);
+      local.gradient = GradientAt(at, zeta - step, step, h);
       local.stressZero =
           zeta == 0.0L ? std::numeric_limits<Ext>::infinity() : (0.5L + 1.0L / zeta) * h;
       return local;

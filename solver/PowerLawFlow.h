@@ -58,6 +58,9 @@ class PowerLawRelation {
   // The scaled gradient G h^(n+1) / (K U^n) at zeta + step from the flux ratio at zeta.
   long double ScaledGradient(const Ratio& at, long double zeta, long double step) const;
 
+  // G at zeta + step for gap h, from the flux ratio at zeta.
+  long double GradientAt(const Ratio& at, long double zeta, long double step, long double h) const;
+
   long double n() const { return n_; }
 
  private:

@@ -58,6 +58,7 @@ CaseSummary RunStudyCase(const run::RunRequest& request, bool converged,
   summary.N = state.N;
   summary.Passes = state.Passes;
   summary.results = state.results;
+  if (state.Model.Active()) summary.model = state.ModelOut;
   if (converged) Converge(state, summary);
   return summary;
 }

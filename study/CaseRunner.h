@@ -24,7 +24,8 @@ struct CaseSummary {
   std::int32_t N = 0;
   std::int64_t Passes = 0;
   solver::ScalarResults results;
-  std::optional<ConvergedValues> converged;  // when asked for
+  std::optional<ConvergedValues> converged;   // when asked for
+  std::optional<solver::ModelResults> model;  // a finished run with model options
 
   QuantityValues Values() const { return ValuesOf(results); }
 };

@@ -11,15 +11,23 @@ namespace orvane::study {
 struct CaseRow {
   run::InputTexts inputs;  // as typed, in the chosen unit
   CaseSummary summary;
+  // The model options as typed, empty where not given; shown only by a summary with them.
+  std::array<std::string, solver::kModelInputs.size()> options = {};
 };
 
 // How the summary is written: its unit, the decimal symbol the inputs were typed with, and
-// whether it has the converged columns.
+// whether it has the converged columns and the model's.
 struct SummaryForm {
   bool unitMm = true;
   char decimalSeparator = '.';
   bool converged = false;
+  // Some model option is given: the options follow the inputs, and the model's own results
+  // (the meniscus pressure, the capillary number, the largest cover deflection) the others.
+  bool model = false;
 };
+
+// Columns of the model's own results: p_men, Ca, the cover deflection.
+inline constexpr std::size_t kModelResultCount = 3;
 
 // The header naming every column with its unit.
 std::string SummaryHeader(const SummaryForm& form);

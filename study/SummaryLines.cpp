@@ -18,7 +18,6 @@ namespace orvane::study {
 namespace {
 
 constexpr std::size_t kFirstInput = 1;  // after the case number
-constexpr std::size_t kFirstResult = kFirstInput + solver::kInputCount;
 constexpr std::size_t kMostVaried = 2;
 constexpr const char* kOk = "ok";
 
@@ -76,20 +75,25 @@ std::string Fault(const SummaryLayout& layout, std::size_t column, const std::st
 }
 
 // The result columns: all empty for a failed case, else whole numbers then finite numbers
-// (a converged value and its error both present or both empty).
+// (a converged value and its error both present or both empty; the model's results may be
+// empty, where the case has no surface tension or no cover).
 std::optional<std::string> ResultFault(const std::vector<std::string>& f,
                                        const SummaryLayout& layout, bool ok) {
   const std::size_t statusColumn = f.size() - 2;
-  constexpr std::size_t kFirstConverged = kFirstResult + 2 + kQuantityCount;
-  for (std::size_t c = kFirstResult; c < statusColumn; ++c) {
+  const std::size_t firstResult = layout.FirstResult();
+  const std::size_t firstModel = firstResult + 2 + kQuantityCount;
+  const std::size_t firstConverged = firstModel + (layout.model ? kModelResultCount : 0);
+  for (std::size_t c = firstResult; c < statusColumn; ++c) {
     // A converged value and its error sit side by side, the value first.
-    const bool converged = c >= kFirstConverged;
-    const std::size_t value = converged ? c - (c - kFirstConverged) % 2 : c;
+    const bool converged = c >= firstConverged;
+    const std::size_t value = converged ? c - (c - firstConverged) % 2 : c;
     if (!ok || (converged && f[value].empty() && f[value + 1].empty())) {
       if (!f[c].empty()) return Fault(layout, c, f[c], "a case without results leaves it empty");
       continue;
     }
-    const bool whole = c < kFirstResult + 2;
+    const bool optional = c >= firstModel && c < firstConverged;
+    if (optional && f[c].empty()) continue;
+    const bool whole = c < firstResult + 2;
     if (whole ? !WholeNumber(f[c]) : !FiniteNumber(f[c])) {
       return Fault(layout, c, f[c], whole ? "not a whole number" : "not a finite number");
     }
@@ -99,12 +103,18 @@ std::optional<std::string> ResultFault(const std::vector<std::string>& f,
 
 }  // namespace
 
+std::size_t SummaryLayout::FirstResult() const {
+  return kFirstInput + solver::kInputCount + (model ? solver::kModelInputs.size() : 0);
+}
+
 std::optional<SummaryLayout> LayoutOfHeader(std::string_view header) {
-  for (const bool converged : {false, true}) {
-    for (const bool mm : {true, false}) {
-      if (header != SummaryHeader({mm, '.', converged})) continue;
-      header.remove_suffix(1);
-      return SummaryLayout{Split(header, ','), converged};
+  for (const bool model : {false, true}) {
+    for (const bool converged : {false, true}) {
+      for (const bool mm : {true, false}) {
+        if (header != SummaryHeader({mm, '.', converged, model})) continue;
+        header.remove_suffix(1);
+        return SummaryLayout{Split(header, ','), converged, model};
+      }
     }
   }
   return std::nullopt;
@@ -125,24 +135,28 @@ std::variant<std::vector<std::string>, std::string> SummaryLineFields(std::strin
                                      [](char ch) { return static_cast<unsigned char>(ch) < 0x20; });
     if (control) return Fault(layout, c, "...", "a control character");
   }
-  for (std::size_t c = kFirstInput; c < kFirstResult; ++c) {
+  const std::size_t firstResult = layout.FirstResult();
+  for (std::size_t c = kFirstInput; c < firstResult; ++c) {
+    // A model option not given is empty; the inputs are always given.
+    const bool option = c >= kFirstInput + solver::kInputCount;
+    if (option && f[c].empty()) continue;
     if (!TypedNumber(f[c])) return Fault(layout, c, f[c], "not a number");
   }
   const std::size_t statusColumn = f.size() - 2;
   const std::string& status = f[statusColumn];
   const bool ok = status == kOk;
   if (!ok && status.empty()) return Fault(layout, statusColumn, status, "no status");
-  if (!ok && !f[kFirstResult].empty()) {
+  if (!ok && !f[firstResult].empty()) {
     return Fault(layout, statusColumn, status, "not \"ok\", yet the line holds results");
   }
   if (const auto fault = ResultFault(f, layout, ok)) return *fault;
-  if (ok && f[kFirstResult].empty())
-    return Fault(layout, kFirstResult, "", "\"ok\" without results");
+  if (ok && f[firstResult].empty()) return Fault(layout, firstResult, "", "\"ok\" without results");
   return f;
 }
 
 void SweepInputColumns::Add(const std::vector<std::string>& fields, std::string where) {
-  inputs_.emplace_back(fields.begin() + kFirstInput, fields.begin() + kFirstResult);
+  inputs_.emplace_back(fields.begin() + kFirstInput,
+                       fields.begin() + static_cast<std::ptrdiff_t>(layout_.FirstResult()));
   where_.push_back(std::move(where));
 }
 
@@ -154,8 +168,9 @@ std::optional<std::string> SweepInputColumns::Fault(std::size_t line, std::size_
 std::optional<std::string> SweepInputColumns::Finish() const {
   // The columns that vary, with the lines where they differ from the first line.
   std::vector<std::size_t> varied;
-  std::vector<std::vector<std::size_t>> differing(solver::kInputCount);
-  for (std::size_t c = 0; c < solver::kInputCount; ++c) {
+  const std::size_t columns = layout_.FirstResult() - kFirstInput;
+  std::vector<std::vector<std::size_t>> differing(columns);
+  for (std::size_t c = 0; c < columns; ++c) {
     for (std::size_t i = 1; i < inputs_.size(); ++i) {
       if (inputs_[i][c] != inputs_[0][c]) differing[c].push_back(i);
     }

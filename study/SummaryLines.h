@@ -14,6 +14,10 @@ namespace orvane::study {
 struct SummaryLayout {
   std::vector<std::string> names;
   bool converged = false;
+  bool model = false;  // the model options after the inputs, the model's results after x(Pmax)
+
+  // The columns of the inputs (and options) are [1, FirstResult()).
+  std::size_t FirstResult() const;
 };
 
 // The layout of a header line (with its line end) that a sweep writes; empty for any other.

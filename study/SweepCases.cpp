@@ -1,9 +1,12 @@
 #include "study/SweepCases.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
+#include "run/ModelOptionText.h"
 #include "solver/ModelOptions.h"
+#include "study/SweepVariables.h"
 
 namespace orvane::study {
 
@@ -33,15 +36,32 @@ std::size_t SweepCases::Index(std::size_t position) const {
   return request_.shard.index - 1 + position * request_.shard.count;
 }
 
-run::WindowInputs SweepCases::Inputs(std::size_t index) const {
-  run::WindowInputs inputs = request_.base.inputs;
-  const VariedInput& outer = request_.varied.front();
-  inputs.fields[outer.field] = outer.texts[index / innerCount_];
-  if (request_.varied.size() > 1) {
-    const VariedInput& inner = request_.varied[1];
-    inputs.fields[inner.field] = inner.texts[index % innerCount_];
+CaseTexts SweepCases::Texts(std::size_t index) const {
+  CaseTexts texts{request_.base.inputs, request_.modelTexts};
+  const std::size_t at[] = {index / innerCount_, index % innerCount_};
+  for (std::size_t k = 0; k < request_.varied.size(); ++k) {
+    const VariedInput& varied = request_.varied[k];
+    std::string& text = IsModelOption(varied.field) ? texts.options[ModelRow(varied.field)]
+                                                    : texts.inputs.fields[varied.field];
+    text = varied.texts[at[k]];
   }
-  return inputs;
+  return texts;
+}
+
+run::RunRequest SweepCases::Request(std::size_t index) const {
+  CaseTexts texts = Texts(index);
+  run::RunRequest request = request_.base;
+  request.inputs = std::move(texts.inputs);
+  for (const VariedInput& varied : request_.varied) {
+    if (!IsModelOption(varied.field)) continue;
+    const std::size_t row = ModelRow(varied.field);
+    // The values were read as numbers with the sweep; one that is none fails its case.
+    request.model.*solver::kModelInputs[row].field =
+        run::ModelOptionValue(row, texts.options[row], request.inputs.unit,
+                              request.decimalSeparator)
+            .value_or(std::numeric_limits<double>::quiet_NaN());
+  }
+  return request;
 }
 
 std::string SweepCases::FileName(std::size_t index) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -8,6 +9,12 @@
 #include "study/SweepRequest.h"
 
 namespace orvane::study {
+
+// What a case's line of the summary shows as typed.
+struct CaseTexts {
+  run::WindowInputs inputs;
+  std::array<std::string, solver::kModelInputs.size()> options;  // empty: not given
+};
 
 // The cases of a sweep, made one at a time as they are run: the first varied input is the
 // outer loop, the second the inner one. A shard holds every N-th case of the whole sweep.
@@ -19,7 +26,11 @@ class SweepCases {
   std::size_t Count() const;                    // cases of this shard
   // The case number in the whole sweep (from 0) of the shard's `position`-th case.
   std::size_t Index(std::size_t position) const;
-  run::WindowInputs Inputs(std::size_t index) const;
+  run::WindowInputs Inputs(std::size_t index) const { return Texts(index).inputs; }
+  // The inputs and model option texts of case `index`, as the summary shows them.
+  CaseTexts Texts(std::size_t index) const;
+  // The run of case `index`: the base case with the varied inputs and options set.
+  run::RunRequest Request(std::size_t index) const;
   // "case-0001.txt": numbered as in the whole sweep, at least four digits.
   std::string FileName(std::size_t index) const;
   // Tells sweeps apart that would give different cases or columns: a part of one sweep must

@@ -1,6 +1,9 @@
 #include "study/SweepRequest.h"
 
+#include <algorithm>
 #include <string>
+
+#include "study/SweepVariables.h"
 
 namespace orvane::study {
 
@@ -23,6 +26,12 @@ std::optional<FieldError> CheckVaried(const std::vector<VariedInput>& varied) {
 }
 
 }  // namespace
+
+bool HasModelOptions(const SweepRequest& request) {
+  return request.base.model.Active() ||
+         std::any_of(request.varied.begin(), request.varied.end(),
+                     [](const VariedInput& input) { return IsModelOption(input.field); });
+}
 
 std::optional<FieldError> CheckSweep(const SweepRequest& request) {
   if (auto error = CheckVaried(request.varied)) return error;

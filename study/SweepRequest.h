@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "run/RunCase.h"
@@ -22,12 +24,18 @@ struct Shard {
 
 // The cases of a sweep: the base case with one or two of its inputs varied.
 struct SweepRequest {
-  run::RunRequest base;             // the unit, the fixed inputs and the decimal symbol
+  run::RunRequest base;  // the unit, the fixed inputs and model options and the decimal symbol
   std::vector<VariedInput> varied;  // the first is the outer loop
   bool converged = false;           // each case also solved on finer grids
   unsigned threads = 1;
   Shard shard;
+  // The fixed model options as typed, in the form the run reads, for the summary; empty where
+  // none is given.
+  std::array<std::string, solver::kModelInputs.size()> modelTexts = {};
 };
+
+// Some model option is given, fixed or varied: the summary has the model's columns.
+bool HasModelOptions(const SweepRequest& request);
 
 // Why the request makes no sweep: the field at fault.
 std::optional<FieldError> CheckSweep(const SweepRequest& request);

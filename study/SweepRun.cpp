@@ -13,10 +13,9 @@ std::vector<CaseSummary> RunSweepCases(const SweepCases& cases, const SweepReque
   std::vector<CaseSummary> summaries(cases.Count());
   const auto run = [&](std::size_t position) {
     if (control.Stopping()) return;  // the cases not yet begun are dropped
-    const run::WindowInputs inputs = cases.Inputs(cases.Index(position));
-    summaries[position] = work ? work(position, inputs)
-                               : RunStudyCase({inputs, request.base.decimalSeparator},
-                                              request.converged, run::ResultFileUse::kSkip);
+    const run::RunRequest run = cases.Request(cases.Index(position));
+    summaries[position] = work ? work(position, run)
+                               : RunStudyCase(run, request.converged, run::ResultFileUse::kSkip);
     if (done) done(position, summaries[position]);
   };
   ParallelFor(summaries.size(), request.threads, run,
@@ -24,13 +23,10 @@ std::vector<CaseSummary> RunSweepCases(const SweepCases& cases, const SweepReque
   return summaries;
 }
 
-namespace {
-
 SummaryForm FormOf(const SweepRequest& request) {
-  return {request.base.UnitMm(), request.base.decimalSeparator, request.converged};
+  return {request.base.UnitMm(), request.base.decimalSeparator, request.converged,
+          HasModelOptions(request)};
 }
-
-}  // namespace
 
 std::string SweepSummaryHead(const SweepCases& cases, const SweepRequest& request) {
   const std::string header = SummaryHeader(FormOf(request));
@@ -48,7 +44,9 @@ std::string SweepSummaryHead(const SweepCases& cases, const SweepRequest& reques
 std::string SweepSummaryLine(const SweepCases& cases, std::size_t position,
                              const CaseSummary& summary, const SweepRequest& request) {
   const std::size_t index = cases.Index(position);
-  std::string line = SummaryLine(index + 1, {cases.Inputs(index).fields, summary}, FormOf(request));
+  const CaseTexts texts = cases.Texts(index);
+  std::string line =
+      SummaryLine(index + 1, {texts.inputs.fields, summary, texts.options}, FormOf(request));
   // A part's rows end with its identity column, empty.
   if (request.shard.asked) line.insert(line.size() - 1, 1, ',');
   return line;

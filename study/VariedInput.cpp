@@ -4,7 +4,7 @@
 
 #include "report/NumberForms.h"
 #include "run/NumberInput.h"
-#include "solver/Inputs.h"
+#include "study/SweepVariables.h"
 
 namespace orvane::study {
 
@@ -84,7 +84,7 @@ std::variant<Values, FieldError> ReadRange(const std::string& name, const std::s
 
 std::variant<VariedInput, FieldError> ReadVariedInput(std::size_t field, const std::string& values,
                                                       char decimalSeparator) {
-  const std::string name(solver::kInputs[field].name);
+  const std::string name(VariableName(field));
   if (values.empty()) return FieldError{name, ": no values given", ""};
   const auto read = values.find(':') != std::string::npos
                         ? ReadRange(name, values, decimalSeparator)

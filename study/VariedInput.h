@@ -11,9 +11,9 @@ namespace orvane::study {
 
 inline constexpr std::size_t kMaxValuesPerInput = 100000;
 
-// One input that a sweep varies, with its values as the texts the runs read.
+// One input or model option that a sweep varies, with its values as the texts the runs read.
 struct VariedInput {
-  std::size_t field = 0;  // index into solver::kInputs
+  std::size_t field = 0;  // a variable of SweepVariables: an input or a model option
   std::string name;
   std::vector<std::string> texts;
   std::vector<double> values;  // the texts read as numbers, in the chosen unit, for plots

@@ -71,6 +71,15 @@ TEST(PlotTest, ASweepDrawsOneCurvePerValueOfTheSecondInput) {
   ExpectSvg(dir.File("sweep.svg"), "H0 = 0.2 mm");
 }
 
+// A model option varied is drawn like an input, named with its own unit.
+TEST(PlotTest, ASweepOfAModelOptionNamesItsUnit) {
+  const orvane::test::TempDir dir;
+  const Outcome o = RunSweep({"--decimal-separator", ".", "--L", "10", "--vary", "U=1:3:1",
+                              "--vary", "sigma=0,72", "--plot", dir.File("sigma.svg")});
+  ASSERT_EQ(o.status, 0) << o.err;
+  ExpectSvg(dir.File("sigma.svg"), "sigma = 72 mN/m");
+}
+
 // The shooting passes are an iteration detail: drawn only when asked for.
 TEST(PlotTest, ShootingPassesOnlyOnRequest) {
   const orvane::test::TempDir dir;

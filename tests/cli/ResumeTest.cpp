@@ -35,14 +35,14 @@ long ModifiedAt(const fs::path& file) {
 
 // Stopped by SIGTERM half-way and resumed, a sweep gives the summary and the case files of one
 // that ran through: the files it had kept stay untouched, a damaged one is made again.
-TEST(ResumeTest, AStoppedSweepResumedGivesTheBytesOfAnUninterruptedOne) {
+void ResumedGivesTheBytesOfAnUninterruptedSweep(const std::vector<std::string>& sweep) {
   const orvane::test::TempDir dir;
   const std::string whole = dir.File("whole"), stopped = dir.File("stopped");
   const Outcome uninterrupted =
-      RunProgram(With(kSweep, {"--files", whole, "--csv", dir.File("whole.csv")}));
+      RunProgram(With(sweep, {"--files", whole, "--csv", dir.File("whole.csv")}));
   ASSERT_EQ(uninterrupted.status, 6) << uninterrupted.err;
 
-  const auto args = With(kSweep, {"--files", stopped, "--csv", dir.File("stopped.csv")});
+  const auto args = With(sweep, {"--files", stopped, "--csv", dir.File("stopped.csv")});
   const int pid = StartProgram(args, dir.File("out"), dir.File("err"));
   for (int i = 0; i < 6000 && !fs::exists(stopped + "/case-0003.txt"); ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -77,6 +77,18 @@ TEST(ResumeTest, AStoppedSweepResumedGivesTheBytesOfAnUninterruptedOne) {
   for (const auto& name : Names(dir.Path().string())) {
     EXPECT_EQ(name.find("orvane-resume"), std::string::npos) << name;
   }
+}
+
+TEST(ResumeTest, AStoppedSweepResumedGivesTheBytesOfAnUninterruptedOne) {
+  ResumedGivesTheBytesOfAnUninterruptedSweep(kSweep);
+}
+
+// The kept cases of a sweep with model options bring their model results back from the
+// journal: their files stay untouched and the summary's model columns are the same bytes.
+TEST(ResumeTest, AStoppedSweepWithModelOptionsResumesAsWell) {
+  ResumedGivesTheBytesOfAnUninterruptedSweep({"sweep", "--vary", "L=10:55:0.5", "--vary",
+                                              "sigma=0,30", "--cover-modulus", "5",
+                                              "--cover-thickness", "2", "--threads", "2"});
 }
 
 }  // namespace

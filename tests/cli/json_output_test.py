@@ -114,6 +114,36 @@ with tempfile.TemporaryDirectory() as tmp:
         check(abs(q["relativeError"] * 100 - float(m.group(5))) <= 6e-4, f"converge {line}: {q}")
     check(obj["grids"][0] == 1, f"converge grids {obj['grids']}")
 
+    # The model options and their results are fields named with their units, equal to the
+    # console's figures; a legacy report has neither member.
+    check("modelOptions" not in obj and "modelOptions" not in read, "legacy JSON has options")
+    MODEL_LABELS = {"p_men": ("Meniscus Pressure p_men", "Pa"), "H(0)": ("Meniscus Gap H(0)", "mm"),
+                    "Ca": ("Capillary Number Ca", "-"),
+                    "cover deflection": ("Largest Cover Deflection", "mm")}
+    options = ["--n", "0.6", "--sigma", "30", "--cover-modulus", "5", "--cover-thickness", "10"]
+    obj = parsed(options + ["--out", "m.txt"], tmp)
+    _, text, _ = run(options + ["--out", "m.txt"], cwd=tmp)
+    check(obj["modelOptions"] == {"n": {"value": 0.6, "unit": "-"},
+                                  "sigma": {"value": 30, "unit": "mN/m"},
+                                  "cover-modulus": {"value": 5, "unit": "MPa"},
+                                  "cover-thickness": {"value": 10, "unit": "mm"}},
+          f"run options: {obj}")
+    check(set(obj["modelResults"]) == set(MODEL_LABELS), f"run model results: {obj}")
+    for name, (label, unit) in MODEL_LABELS.items():
+        shown = [line.split("=")[1].split()[0] for line in text.splitlines()
+                 if line.startswith(label)]
+        result = obj["modelResults"][name]
+        check(len(shown) == 1 and same_as_shown(result["value"], shown[0])
+              and result["unit"] == unit, f"run {name}: {result} shown {shown}")
+    read = parsed(["read", "m.txt"], tmp)
+    check(read["modelOptions"] == obj["modelOptions"], f"read options: {read}")
+    sigma_only = parsed(["--unit", "cm", "--sigma", "72", "--out", "s.txt"], tmp)
+    check(set(sigma_only["modelResults"]) == {"p_men", "H(0)", "Ca"}
+          and sigma_only["modelResults"]["H(0)"]["unit"] == "cm", f"sigma only: {sigma_only}")
+    for args in (["converge", "--n", "0.6"], ["target", "--hp", "0.06", "--n", "0.6"]):
+        obj = parsed(args, tmp)
+        check(obj["modelOptions"] == {"n": {"value": 0.6, "unit": "-"}}, f"{args}: {obj}")
+
 if failures:
     print("\n".join(failures))
     sys.exit(1)
