@@ -31,6 +31,8 @@ const char* OutcomeName(run::RunOutcome outcome) {
   return "input/output error";
 }
 
+}  // namespace
+
 const char* SearchEndName(study::SearchEnd end) {
   switch (end) {
     case study::SearchEnd::kFound:
@@ -50,8 +52,6 @@ const char* SearchEndName(study::SearchEnd end) {
 double Printed(const std::string& text) {
   return report::ReadProgramNumber(text, '.').value_or(0.0);
 }
-
-}  // namespace
 
 JsonObject JsonHead(const std::string& command, const std::string& status, int exitStatus) {
   JsonObject head;
