@@ -108,9 +108,9 @@ OptionTable<TargetOptions> TargetTable() {
       {"--tolerance", "R", "relative width at which the search stops (default 1e-9)",
        ApplyTolerance},
       {"--converged", "",
-       "search by the model's Hp without the grid (what finer grids\n"
-       "converge to), and give the result file's Hp at that gap with\n"
-       "its error",
+       "search by the model's Hp (or Pmax) without the grid (what\n"
+       "finer grids converge to), and give the result file's value at\n"
+       "the gap (or input) found with its error",
        [](TargetOptions& o, const std::string&) -> Error {
          o.converged = true;
          return std::nullopt;

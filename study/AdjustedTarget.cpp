@@ -179,22 +179,27 @@ AdjustedFigures AdjustedNumbers(const TargetOutcome& outcome, const TargetReques
 
 std::string AdjustedFoundText(const TargetOutcome& outcome, const TargetRequest& request) {
   const AdjustedFigures f = AdjustedNumbers(outcome, request);
-  std::string text = f.name + " (" + f.unit + ") = " + f.value + "\n" + f.quantityName + " (" +
-                     f.quantityUnit + ") = " + f.quantity + "\n";
+  // The numbers take the decimal symbol; a unit such as "Pa.s" keeps its point.
+  const auto local = [&](std::string number) {
+    std::replace(number.begin(), number.end(), '.', request.base.decimalSeparator);
+    return number;
+  };
+  const std::string value = local(f.value);
+  std::string text = f.name + " (" + f.unit + ") = " + value + "\n" + f.quantityName + " (" +
+                     f.quantityUnit + ") = " + local(f.quantity) + "\n";
   if (ByPressure(request)) {
     text += "Pmax stays below the limit for " + f.name +
-            (outcome.adjusted.metBelow ? " <= " : " >= ") + f.value + "\n";
+            (outcome.adjusted.metBelow ? " <= " : " >= ") + value + "\n";
   }
   if (outcome.fileHp) {
     const double found = outcome.result.hp;
     const double error = static_cast<double>((Ext{*outcome.fileHp} - found) / found);
-    text += "file " + f.quantityName + " (" + f.quantityUnit +
-            ") = " + Rounded(ShownQuantity(*outcome.fileHp, request), 6, Rounding::kNearest, '.') +
-            ", error " + Rounded(error * 100.0, 3, Rounding::kNearest, '.') + " %\n";
+    const char separator = request.base.decimalSeparator;
+    text += "file " + f.quantityName + " (" + f.quantityUnit + ") = " +
+            Rounded(ShownQuantity(*outcome.fileHp, request), 6, Rounding::kNearest, separator) +
+            ", error " + Rounded(error * 100.0, 3, Rounding::kNearest, separator) + " %\n";
   }
-  text += "runs = " + std::to_string(outcome.result.runs) + "\n";
-  std::replace(text.begin(), text.end(), '.', request.base.decimalSeparator);
-  return text;
+  return text + "runs = " + std::to_string(outcome.result.runs) + "\n";
 }
 
 std::string AdjustedFailureText(const TargetOutcome& outcome, const TargetRequest& request,

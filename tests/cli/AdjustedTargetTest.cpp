@@ -122,6 +122,23 @@ TEST(AdjustedTargetTest, TheSpeedFoundForAPressureLimitIsTheBoundaryOnTheSideBel
   }
 }
 
+// Under a decimal comma the numbers take it and the units keep their point; the viscosity at
+// the limit is, like the speed, the start-up one scaled by the limit over its Pmax.
+TEST(AdjustedTargetTest, ADecimalCommaChangesTheNumbersOnly) {
+  constexpr std::size_t kViscosity = 5;
+  const double expected = 50.0 * 20000.0 / SingleRun(kUnits[0], kViscosity, "50").Pmax;
+  const Outcome o =
+      RunTarget({"--decimal-separator", ",", "--pmax-below", "20000", "--adjust", "mu"});
+  ASSERT_EQ(o.status, 0) << o.err;
+  const auto lines = Lines(o.out);
+  ASSERT_EQ(lines.size(), 4u) << o.out;
+  std::string viscosity = Value(lines[0], "mu (Pa.s)");
+  EXPECT_EQ(lines[2], "Pmax stays below the limit for mu <= " + viscosity);
+  ASSERT_NE(viscosity.find(','), std::string::npos) << lines[0];
+  viscosity[viscosity.find(',')] = '.';
+  EXPECT_NEAR(ReadBack(viscosity), expected, 1e-8 * expected);
+}
+
 // Goals an input cannot move, and options that make no search, are refused before any run,
 // naming the option; a range that cannot run at an end is refused as inputs; a goal met over
 // the whole range ends the study with both ends' values.
