@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 
+#include "explorer/ExplorerInputs.h"
 #include "explorer/ExplorerModel.h"
 #include "explorer/NewestWinsRunner.h"
 #include "explorer/TargetRequest.h"
@@ -40,8 +41,9 @@ TargetView::TargetView(const ExplorerModel& model, QWidget* parent)
   goal_->addItem("Coating thickness Hp", static_cast<int>(study::TargetGoal::kHp));
   goal_->addItem("Pmax below a limit", static_cast<int>(study::TargetGoal::kPmaxBelow));
   adjust_ = AddChoice("TargetAdjust", "Adjusted input");
-  for (const solver::InputRow& input : solver::kInputs) {
-    adjust_->addItem(Q(std::string(input.name)), Q(std::string(input.name)));
+  for (std::size_t i = 0; i < solver::kInputCount; ++i) {
+    adjust_->addItem(QString::fromUtf8(kSliderRows[i].title),
+                     Q(std::string(solver::kInputs[i].name)));
   }
   adjust_->setCurrentIndex(static_cast<int>(solver::kGapInput));
   hp_ = AddField("TargetHp");
