@@ -69,18 +69,25 @@ std::string Value(const std::string& line, const std::string& label) {
   return line.substr(label.size() + 3);
 }
 
+// The lines of a target that found its value, `goal` and its value appended to the start-up
+// case's options with `adjusted` searched; empty, with the failure recorded, otherwise.
+std::vector<std::string> FoundLines(const UnitCase& u, std::size_t adjusted,
+                                    const std::vector<std::string>& goal) {
+  std::vector<std::string> args = TargetArgs(u, adjusted);
+  args.insert(args.end(), goal.begin(), goal.end());
+  const Outcome o = RunTarget(args);
+  EXPECT_EQ(o.status, 0) << u.unit << ": " << o.err;
+  return o.status == 0 ? Lines(o.out) : std::vector<std::string>{};
+}
+
 // The Hp of an 8 mm bead is the wanted one. The grid makes Hp a staircase in L, so the answer
 // is where that tread starts: its own run gives exactly the wanted Hp, a bead narrower by the
 // tolerance less.
 TEST(AdjustedTargetTest, TheBeadFoundForAThicknessGivesItInItsOwnRun) {
   for (const UnitCase& u : kUnits) {
     const double wantedCm = SingleRun(u, kBead, Text(8 * u.scale)).Hp;
-    std::vector<std::string> args = TargetArgs(u, kBead);
-    args.insert(args.end(), {"--hp", report::ExactText(wantedCm * u.fromCm)});
-    const Outcome o = RunTarget(args);
-    ASSERT_EQ(o.status, 0) << u.unit << ": " << o.err;
-    const auto lines = Lines(o.out);
-    ASSERT_EQ(lines.size(), 3u) << o.out;
+    const auto lines = FoundLines(u, kBead, {"--hp", report::ExactText(wantedCm * u.fromCm)});
+    ASSERT_EQ(lines.size(), 3u) << u.unit;
     const std::string bead = Value(lines[0], "L (" + u.unit + ")");
     const double found = ReadBack(bead);
     EXPECT_NEAR(found, 8 * u.scale, 0.006 * u.scale) << lines[0];  // on the tread of 8 mm
@@ -103,12 +110,8 @@ TEST(AdjustedTargetTest, TheSpeedFoundForAPressureLimitIsTheBoundaryOnTheSideBel
   for (const UnitCase& u : kUnits) {
     const double startUp = SingleRun(u, kSpeed, Text(4 * u.scale)).Pmax;
     const double expected = 4 * u.scale * kLimit / startUp;
-    std::vector<std::string> args = TargetArgs(u, kSpeed);
-    args.insert(args.end(), {"--pmax-below", "20000"});
-    const Outcome o = RunTarget(args);
-    ASSERT_EQ(o.status, 0) << u.unit << ": " << o.err;
-    const auto lines = Lines(o.out);
-    ASSERT_EQ(lines.size(), 4u) << o.out;
+    const auto lines = FoundLines(u, kSpeed, {"--pmax-below", "20000"});
+    ASSERT_EQ(lines.size(), 4u) << u.unit;
     const std::string speed = Value(lines[0], "U (" + u.unit + "/s)");
     const double found = ReadBack(speed);
     EXPECT_NEAR(found, expected, 1e-8 * expected) << lines[0];

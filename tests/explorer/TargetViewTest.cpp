@@ -20,6 +20,13 @@ bool Ended(TargetView& view, QSignalSpy& spy) {
   return !spy.isEmpty() || spy.wait(120000) || !view.Running();
 }
 
+// Asks for `asked`, runs the search and waits for its end; false when it did not start.
+bool Searched(TargetView& view, const TargetAsked& asked) {
+  view.Ask(asked);
+  QSignalSpy ended(&view, &TargetView::ended);
+  return view.Run() && Ended(view, ended);
+}
+
 // What `orvane-cli target` says for the window's case and the same fields.
 test::CommandOutput CommandLineTarget(const ExplorerModel& model, const TargetAsked& asked) {
   std::vector<std::string> args = test::CaseOptions(model, {asked.adjust});
@@ -208,12 +215,9 @@ class TargetViewTest : public QObject {
     asked.goal = static_cast<study::TargetGoal>(goal);
     asked.adjust = adjust.toStdString();
     asked.converged = converged;
-    view.Ask(asked);
+    QVERIFY(Searched(view, asked));
     QCOMPARE(view.Asked().adjust, asked.adjust);
     QCOMPARE(view.Asked().converged, converged);
-    QSignalSpy ended(&view, &TargetView::ended);
-    QVERIFY(view.Run());
-    QVERIFY(Ended(view, ended));
     const test::CommandOutput cli = CommandLineTarget(model, asked);
     QCOMPARE(cli.status, 0);
     QCOMPARE(view.ResultText().toStdString() + "\n", cli.out);
@@ -241,10 +245,7 @@ class TargetViewTest : public QObject {
     ExplorerModel model('.');
     QVERIFY(test::FirstCaseShown(model));
     TargetView view(model);
-    view.Ask({"0.5", "", "0.2", "1e-4"});
-    QSignalSpy ended(&view, &TargetView::ended);
-    QVERIFY(view.Run());
-    QVERIFY(Ended(view, ended));
+    QVERIFY(Searched(view, {"0.5", "", "0.2", "1e-4"}));
     const QString text = view.ResultText();
     const QString hp = text.section("Hp = ", 1).section(' ', 0, 0);
     QVERIFY2(!hp.isEmpty() && hp.size() <= 8, qPrintable(text));  // "0.13313": 5 digits
