@@ -10,8 +10,8 @@ namespace {
 
 // The gap search's words, but for the ends, which here say where the goal is met.
 const char* StatusName(study::SearchEnd end) {
-  if (end == study::SearchEnd::kThickerAtSmallestGap) return "met throughout the range";
-  if (end == study::SearchEnd::kThinnerAtLargestGap) return "met nowhere in the range";
+  if (end == study::SearchEnd::kThickerAtSmallestGap) return "met at both ends of the range";
+  if (end == study::SearchEnd::kThinnerAtLargestGap) return "met at neither end of the range";
   return SearchEndName(end);
 }
 

@@ -26,11 +26,11 @@ struct Ending {
   std::string advice;
 };
 
-// Where the range of a search on any input but the gap for a thickness may be widened: its
-// bounds tell no direction but the two ends.
+// Where the range of a search on any input but the gap for a thickness may be moved: its two
+// ends tell no direction, and a goal may be crossed between them or beyond.
 std::string WidenAdvice(const study::TargetRequest& request) {
-  return request.adjusted == solver::kGapInput ? "; widen --H0-from and --H0-to"
-                                               : "; widen --from and --to";
+  return request.adjusted == solver::kGapInput ? "; widen or narrow --H0-from and --H0-to"
+                                               : "; widen or narrow --from and --to";
 }
 
 Ending EndingOf(const study::TargetOutcome& outcome, const study::TargetRequest& request) {

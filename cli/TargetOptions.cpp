@@ -187,7 +187,8 @@ std::string TargetHelp() {
          "alike yields the smallest of them. Inputs that no gap can run (a bead wider than a\n"
          "radius, a zero speed or viscosity) are refused before the first run. Another input\n"
          "is searched the same way, after a run at each end of its range tells the side that\n"
-         "meets the goal; both ends on one side end the search with their values.\n"
+         "meets the goal; both ends on one side end the search with their values (a\n"
+         "quantity that is not monotone, Hp in a radius say, may cross the goal between).\n"
          "\n" +
          ExitStatusHelp();
 }

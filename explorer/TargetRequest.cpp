@@ -99,9 +99,11 @@ TargetAnswer DescribeTarget(const study::TargetOutcome& outcome,
       return {false, study::FoundGapText(outcome, request) +
                          (outcome.warnings.empty() ? "" : "Warning: " + outcome.warnings + "\n")};
     case study::SearchEnd::kThickerAtSmallestGap:
-      return Failure(why + (byGap ? "; lower the smallest gap" : "; widen the range searched"));
+      return Failure(why +
+                     (byGap ? "; lower the smallest gap" : "; widen or narrow the range searched"));
     case study::SearchEnd::kThinnerAtLargestGap:
-      return Failure(why + (byGap ? "; raise the largest gap" : "; widen the range searched"));
+      return Failure(why +
+                     (byGap ? "; raise the largest gap" : "; widen or narrow the range searched"));
     case study::SearchEnd::kRunFailed:
       break;
   }

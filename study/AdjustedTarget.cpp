@@ -221,13 +221,17 @@ std::string AdjustedFailureText(const TargetOutcome& outcome, const TargetReques
                            (ByPressure(request) ? " Pa" : "") + at(request.limits.from) + " and " +
                            quantity(outcome.adjusted.atTo) + (ByPressure(request) ? " Pa" : "") +
                            at(request.limits.to);
-  const bool metThroughout = result.end == SearchEnd::kThickerAtSmallestGap;
+  // Only the ends were run: between them a quantity that is not monotone (Hp in a radius) may
+  // still cross the goal, so nothing is said of the values between.
+  const bool metAtBoth = result.end == SearchEnd::kThickerAtSmallestGap;
   if (ByPressure(request)) {
-    return std::string(metThroughout ? "Pmax stays below the limit" : "Pmax exceeds the limit") +
-           " throughout the range: " + ends;
+    return std::string(metAtBoth ? "Pmax stays below the limit at both ends of the range: "
+                                 : "Pmax exceeds the limit at both ends of the range: ") +
+           ends;
   }
-  return std::string(metThroughout ? "the wanted Hp is exceeded" : "the wanted Hp is not reached") +
-         " throughout the range: " + ends;
+  return std::string(metAtBoth ? "the wanted Hp is exceeded at both ends of the range: "
+                               : "the wanted Hp is not reached at either end of the range: ") +
+         ends;
 }
 
 }  // namespace orvane::study

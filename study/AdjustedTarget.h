@@ -34,8 +34,8 @@ double ShownQuantity(double internal, const TargetRequest& request);
 // value by the model, and "runs = N".
 std::string AdjustedFoundText(const TargetOutcome& outcome, const TargetRequest& request);
 
-// Why no value was found: the goal met over the whole range or nowhere in it, with the values
-// at its ends, or the run that failed. `digits` of the quantities; 0: every digit.
+// Why no value was found: the goal met at both ends of the range or at neither, with the
+// values there, or the run that failed. `digits` of the quantities; 0: every digit.
 std::string AdjustedFailureText(const TargetOutcome& outcome, const TargetRequest& request,
                                 int digits);
 

@@ -14,8 +14,8 @@
 namespace orvane::study {
 
 // What a search on another input than the gap, or for another goal, knows beyond the gap
-// search's result. Its result's ends then read: kThickerAtSmallestGap, the goal is met over the
-// whole range; kThinnerAtLargestGap, nowhere in it.
+// search's result. Its result's ends then read: kThickerAtSmallestGap, the goal is met at both
+// ends of the range; kThinnerAtLargestGap, at neither.
 struct AdjustedEnds {
   bool metBelow = false;  // the goal is met up to the value found; otherwise from it up
   double atFrom = 0.0;    // the goal's quantity (Hp in cm, Pmax in Pa) at the range's ends

@@ -170,10 +170,10 @@ TEST(AdjustedTargetTest, RequestsThatMakeNoSearchSayWhy) {
        "the range of L cannot run with these inputs: the bead (L = 60 mm) is not narrower"},
       {{"--pmax-below", "1e9", "--adjust", "U", "--from", "1", "--to", "10"},
        6,
-       "Pmax stays below the limit throughout the range: Pmax = "},
+       "Pmax stays below the limit at both ends of the range: Pmax = "},
       {{"--hp", "1", "--adjust", "R1", "--to", "1000"},
        6,
-       "the wanted Hp is not reached throughout the range: Hp = "},
+       "the wanted Hp is not reached at either end of the range: Hp = "},
   };
   for (const auto& c : cases) {
     std::vector<std::string> args = {"--decimal-separator", "."};
