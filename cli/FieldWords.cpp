@@ -13,9 +13,11 @@ struct FieldOption {
 };
 
 // The request parts whose option is not "--" and the field's own name.
-constexpr std::array<FieldOption, 2> kOptions = {{
+constexpr std::array<FieldOption, 4> kOptions = {{
     {"from", "--H0-from"},
     {"to", "--H0-to"},
+    {"range-from", "--from"},
+    {"range-to", "--to"},
 }};
 
 std::string Option(const std::string& field) {

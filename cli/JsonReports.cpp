@@ -32,6 +32,8 @@ const char* OutcomeName(run::RunOutcome outcome) {
   return "input/output error";
 }
 
+}  // namespace
+
 const char* SearchEndName(study::SearchEnd end) {
   switch (end) {
     case study::SearchEnd::kFound:
@@ -51,6 +53,8 @@ const char* SearchEndName(study::SearchEnd end) {
 double Printed(const std::string& text) {
   return report::ReadProgramNumber(text, '.').value_or(0.0);
 }
+
+namespace {
 
 // The answers the options add: the meniscus pressure and gap, the capillary number with a
 // surface tension, the largest deflection with a cover.

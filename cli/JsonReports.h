@@ -16,6 +16,13 @@
 // the exit status, so that a script needs no second channel.
 namespace orvane::cli {
 
+// The status word of a target search's end: "found", "run failed"...
+const char* SearchEndName(study::SearchEnd end);
+
+// A number printed to chosen digits, as the same number in JSON: the double it reads as is
+// written with the shortest text, which gives back those digits.
+double Printed(const std::string& text);
+
 // The object every report starts with.
 JsonObject JsonHead(const std::string& command, const std::string& status, int exitStatus);
 

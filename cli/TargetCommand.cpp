@@ -1,5 +1,6 @@
 #include "cli/TargetCommand.h"
 
+#include "cli/AdjustedTargetJson.h"
 #include "cli/ArgumentNumber.h"
 #include "cli/FieldWords.h"
 #include "cli/Interruption.h"
@@ -7,6 +8,7 @@
 #include "cli/StudyCommand.h"
 #include "cli/TargetOptions.h"
 #include "run/DecimalSeparator.h"
+#include "solver/Inputs.h"
 #include "study/TargetStudy.h"
 
 namespace orvane::cli {
@@ -24,15 +26,23 @@ struct Ending {
   std::string advice;
 };
 
-Ending EndingOf(const study::SearchResult& result, const study::TargetRequest& request) {
-  const std::string why = study::SearchFailureText(result, request);
-  switch (result.end) {
+// Where the range of a search on any input but the gap for a thickness may be moved: its two
+// ends tell no direction, and a goal may be crossed between them or beyond.
+std::string WidenAdvice(const study::TargetRequest& request) {
+  return request.adjusted == solver::kGapInput ? "; widen or narrow --H0-from and --H0-to"
+                                               : "; widen or narrow --from and --to";
+}
+
+Ending EndingOf(const study::TargetOutcome& outcome, const study::TargetRequest& request) {
+  const std::string why = study::SearchFailureText(outcome, request);
+  const bool byGap = request.ByGap();
+  switch (outcome.result.end) {
     case study::SearchEnd::kFound:
       return {kExitComplete, "", ""};
     case study::SearchEnd::kThickerAtSmallestGap:
-      return {kExitStudyIncomplete, why, "; lower --H0-from"};
+      return {kExitStudyIncomplete, why, byGap ? "; lower --H0-from" : WidenAdvice(request)};
     case study::SearchEnd::kThinnerAtLargestGap:
-      return {kExitStudyIncomplete, why, "; raise --H0-to"};
+      return {kExitStudyIncomplete, why, byGap ? "; raise --H0-to" : WidenAdvice(request)};
     case study::SearchEnd::kRunFailed:
       break;
   }
@@ -42,15 +52,22 @@ Ending EndingOf(const study::SearchResult& result, const study::TargetRequest& r
 int Report(const study::TargetOutcome& outcome, const TargetOptions& options, std::ostream& out,
            std::ostream& err) {
   const study::SearchResult& result = outcome.result;
-  const Ending ending = EndingOf(result, options.request);
+  const Ending ending = EndingOf(outcome, options.request);
   if (options.base.json) {
     // JSON never follows the locale, not even in its messages.
     study::TargetRequest plain = options.request;
     plain.base.decimalSeparator = '.';
-    const double wanted =
-        static_cast<double>(*ReadArgumentNumber(options.hpText, options.base.decimalSeparator));
-    out << TargetJson(result, options.request, wanted, ending.status,
-                      EndingOf(result, plain).message);
+    const std::string message = EndingOf(outcome, plain).message;
+    if (!options.request.ByGap()) {
+      const std::string& typed = options.pmaxText.empty() ? options.hpText : options.pmaxText;
+      const double goal =
+          static_cast<double>(*ReadArgumentNumber(typed, options.base.decimalSeparator));
+      out << AdjustedTargetJson(outcome, options.request, goal, ending.status, message);
+    } else {
+      const double wanted =
+          static_cast<double>(*ReadArgumentNumber(options.hpText, options.base.decimalSeparator));
+      out << TargetJson(result, options.request, wanted, ending.status, message);
+    }
   } else if (result.end == study::SearchEnd::kFound) {
     out << study::FoundGapText(outcome, options.request);
   }
@@ -66,7 +83,7 @@ int SearchGap(const TargetOptions& options, std::ostream& out, std::ostream& err
       study::FindTargetGap(options.request, {[] { return InterruptingSignal() != 0; }, {}});
   if (outcome.inputFault) {
     const std::string message =
-        "no gap can run with these inputs: " + OptionWords(*outcome.inputFault);
+        study::NoRunLead(options.request) + OptionWords(*outcome.inputFault);
     // A fault that a run would fail on exits as that run would.
     const int status = outcome.faultFailsRun ? kExitFloatingPoint : kExitInputRefused;
     if (options.base.json) out << TargetRefusedJson(message, status);

@@ -22,14 +22,51 @@ std::optional<double> ReadPositive(const std::string& text, char separator) {
   return static_cast<double>(*value);
 }
 
-// A positive gap or thickness in the chosen unit, into `target`.
-auto ReadLength(std::optional<double> TargetOptions::*target, const std::string& name) {
-  return [target, name](TargetOptions& o, const std::string& text) -> Error {
+// A positive end of the range in the chosen unit, into `target`; `gap` for the options that
+// bound the gap only.
+auto ReadLength(std::optional<double> TargetOptions::*target, const std::string& name, bool gap) {
+  return [target, name, gap](TargetOptions& o, const std::string& text) -> Error {
     const auto value = ReadPositive(text, o.base.decimalSeparator);
     if (!value) return name + " must be a positive number";
     o.*target = *value;
+    o.gapRangeTyped = o.gapRangeTyped || gap;
     return std::nullopt;
   };
+}
+
+// A positive number typed as is, kept as text until the unit is known.
+auto ReadGoal(std::string TargetOptions::*target, const std::string& name) {
+  return [target, name](TargetOptions& o, const std::string& text) -> Error {
+    if (!ReadPositive(text, o.base.decimalSeparator)) return name + " must be a positive number";
+    o.*target = text;
+    return std::nullopt;
+  };
+}
+
+Error ApplyAdjust(TargetOptions& o, const std::string& name) {
+  if (!solver::InputIndex(name)) {
+    return "--adjust: unknown input '" + name + "' (" + InputNames(" ", " ") + ")";
+  }
+  o.adjust = name;
+  return std::nullopt;
+}
+
+// The goal and the adjusted input, checked against the other options typed.
+Error GoalOptionsFault(const TargetOptions& options, std::size_t adjusted) {
+  const std::string name(solver::kInputs[adjusted].name);
+  if (options.base.typed[adjusted]) {
+    const bool gap = adjusted == solver::kGapInput;
+    return "--" + name + " is the input target adjusts: give its range by " +
+           (gap ? "--H0-from and --H0-to" : "--from and --to");
+  }
+  if (options.gapRangeTyped && adjusted != solver::kGapInput) {
+    return "--H0-from and --H0-to bound the gap: give the range of " + name + " by --from and --to";
+  }
+  if (options.hpText.empty() && options.pmaxText.empty()) return "target needs --hp VALUE";
+  if (!options.hpText.empty() && !options.pmaxText.empty()) {
+    return "target takes --hp or --pmax-below, not both";
+  }
+  return std::nullopt;
 }
 
 Error ApplyTolerance(TargetOptions& o, const std::string& text) {
@@ -44,27 +81,42 @@ Error ApplyTolerance(TargetOptions& o, const std::string& text) {
 OptionTable<TargetOptions> TargetTable() {
   OptionTable<TargetOptions> table = {
       {"--hp", "VALUE", "wanted coating thickness in the chosen unit",
-       [](TargetOptions& o, const std::string& text) -> Error {
-         if (!ReadPositive(text, o.base.decimalSeparator)) return "--hp must be a positive number";
-         o.hpText = text;
-         return std::nullopt;
-       }},
+       ReadGoal(&TargetOptions::hpText, "--hp")},
+      {"--pmax-below", "P",
+       "instead of a thickness: the value of the adjusted input at\n"
+       "which Pmax reaches P Pa, on the side where it stays below",
+       ReadGoal(&TargetOptions::pmaxText, "--pmax-below")},
+      {"--adjust", "INPUT",
+       "the input searched: " + InputNames(", ", " or ") +
+           " (default H0); the\n"
+           "others are fixed, each by its option",
+       ApplyAdjust},
       {"--H0-from", "VALUE", "smallest gap searched (default 0.001 mm, 0.0001 cm)",
-       ReadLength(&TargetOptions::from, "--H0-from")},
+       ReadLength(&TargetOptions::from, "--H0-from", true)},
       {"--H0-to", "VALUE", "largest gap searched (default 10 mm, 1 cm)",
-       ReadLength(&TargetOptions::to, "--H0-to")},
+       ReadLength(&TargetOptions::to, "--H0-to", true)},
+      {"--from", "VALUE",
+       "smallest value of the adjusted input searched (default by\n"
+       "input: L 0.1 mm, R1 and R2 1 mm or just above L, U 0.01 mm/s,\n"
+       "mu 0.001 Pa.s; a tenth in cm)",
+       ReadLength(&TargetOptions::from, "--from", false)},
+      {"--to", "VALUE",
+       "largest value of the adjusted input searched (default by\n"
+       "input: L 1000 mm or just under the smaller radius, R1 and R2\n"
+       "10000 mm, U 10000 mm/s, mu 10000 Pa.s)",
+       ReadLength(&TargetOptions::to, "--to", false)},
       {"--tolerance", "R", "relative width at which the search stops (default 1e-9)",
        ApplyTolerance},
       {"--converged", "",
-       "search by the model's Hp without the grid (what finer grids\n"
-       "converge to), and give the result file's Hp at that gap with\n"
-       "its error",
+       "search by the model's Hp (or Pmax) without the grid (what\n"
+       "finer grids converge to), and give the result file's value at\n"
+       "the gap (or input) found with its error",
        [](TargetOptions& o, const std::string&) -> Error {
          o.converged = true;
          return std::nullopt;
        }},
   };
-  for (auto& row : InputRowsOf<TargetOptions>(solver::kGapInput)) table.push_back(row);
+  for (auto& row : InputRowsOf<TargetOptions>()) table.push_back(row);
   table.push_back(FormatRow<TargetOptions>());
   table.push_back(HelpRow<TargetOptions>());
   return table;
@@ -85,20 +137,27 @@ std::variant<TargetOptions, UsageError> ParseTarget(const std::vector<std::strin
 }
 
 std::optional<std::string> FinishTargetOptions(TargetOptions& options) {
-  if (options.hpText.empty()) return "target needs --hp VALUE";
+  const std::size_t adjusted = solver::InputIndex(options.adjust).value_or(solver::kGapInput);
+  if (auto fault = GoalOptionsFault(options, adjusted)) return fault;
   const char separator = options.base.decimalSeparator;
-  if (!ReadPositive(options.hpText, separator)) return "--hp must be a positive number";
   const solver::Unit unit = options.base.inputs.unit;
   study::TargetRequest& request = options.request;
   request.base = {options.base.inputs, separator, options.base.model};
-  request.wantedHp = study::WantedHpInCm(*ReadArgumentNumber(options.hpText, separator), unit);
-  request.limits = study::DefaultSearchLimits(unit);
+  request.adjusted = adjusted;
+  if (!options.pmaxText.empty()) {
+    request.goal = study::TargetGoal::kPmaxBelow;
+    request.pmaxLimit = *ReadPositive(options.pmaxText, separator);
+  } else {
+    if (!ReadPositive(options.hpText, separator)) return "--hp must be a positive number";
+    request.wantedHp = study::WantedHpInCm(*ReadArgumentNumber(options.hpText, separator), unit);
+  }
+  request.limits = study::DefaultLimits(request.base, adjusted);
   request.limits.from = options.from.value_or(request.limits.from);
   request.limits.to = options.to.value_or(request.limits.to);
   request.limits.relativeTolerance = options.tolerance.value_or(request.limits.relativeTolerance);
   request.converged = options.converged;
   if (const auto error = study::CheckTarget(request)) return OptionWords(*error);
-  if (const auto error = study::CheckFixedInputs(request.base, {solver::kGapInput})) {
+  if (const auto error = study::CheckFixedInputs(request.base, {adjusted})) {
     return OptionWords(*error);
   }
   return std::nullopt;
@@ -106,8 +165,13 @@ std::optional<std::string> FinishTargetOptions(TargetOptions& options) {
 
 std::string TargetHelp() {
   return "Usage: orvane-cli target --hp VALUE [options]\n"
+         "       orvane-cli target --pmax-below P --adjust INPUT [options]\n"
          "Finds the smallest minimum gap H0 that gives the coating thickness Hp = VALUE,\n"
          "the other inputs fixed, and prints the gap, the Hp it gives and the number of runs.\n"
+         "With --adjust another input is searched instead and printed as NAME (unit) = value;\n"
+         "with --pmax-below, the value at which Pmax reaches P, on the side where Pmax stays\n"
+         "below it, which a line names (for U <= value, say). An input that cannot move the\n"
+         "goal is refused: Hp does not depend on U or mu unless --sigma or a cover is given.\n"
          "\n" +
          OptionHelp(TargetTable()) +
          "\n"
@@ -121,7 +185,10 @@ std::string TargetHelp() {
          "so as a function of H0 it is not perfectly smooth: the printed Hp reaches the wanted\n"
          "value but may exceed it by its own resolution, and an Hp that several gaps give\n"
          "alike yields the smallest of them. Inputs that no gap can run (a bead wider than a\n"
-         "radius, a zero speed or viscosity) are refused before the first run.\n"
+         "radius, a zero speed or viscosity) are refused before the first run. Another input\n"
+         "is searched the same way, after a run at each end of its range tells the side that\n"
+         "meets the goal; both ends on one side end the search with their values (a\n"
+         "quantity that is not monotone, Hp in a radius say, may cross the goal between).\n"
          "\n" +
          ExitStatusHelp();
 }

@@ -11,10 +11,13 @@
 namespace orvane::cli {
 
 struct TargetOptions {
-  SingleRunOptions base;       // unit, the fixed inputs and decimal separator; H0 is searched
+  SingleRunOptions base;       // unit, the fixed inputs and decimal separator
   std::string hpText;          // as typed
-  std::optional<double> from;  // gaps in the chosen unit
+  std::string pmaxText;        // --pmax-below as typed
+  std::string adjust = "H0";   // the input searched
+  std::optional<double> from;  // values of the adjusted input in the chosen unit
   std::optional<double> to;
+  bool gapRangeTyped = false;  // by --H0-from or --H0-to, which only the gap takes
   std::optional<double> tolerance;
   bool converged = false;        // by the model's Hp, not the file's
   study::TargetRequest request;  // what the line asks for, once parsed

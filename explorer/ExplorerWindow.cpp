@@ -167,10 +167,9 @@ ExplorerWindow::ExplorerWindow(ExplorerModel& model, QWidget* parent)
   sweep_ = new SweepView(model_, viewTabs_);
   viewTabs_->addTab(sweep_, "Sweep");
   target_ = new TargetView(model_, viewTabs_);
-  connect(target_, &TargetView::applyGap, this, [this](const QString& gap) {
-    constexpr std::size_t kGap = 1;
-    fields_[kGap]->setText(gap);
-    FieldEdited(kGap, gap);
+  connect(target_, &TargetView::applyValue, this, [this](std::size_t field, const QString& text) {
+    fields_[field]->setText(text);
+    FieldEdited(field, text);
     CommitTyping();
     viewTabs_->setCurrentWidget(tabs_);
   });

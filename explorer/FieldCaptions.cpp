@@ -15,10 +15,15 @@ struct FieldCaption {
 
 // The parts of a study request as the Sweep and Target pages label them; the inputs keep their
 // short names.
-constexpr std::array<FieldCaption, 5> kCaptions = {{
+constexpr std::array<FieldCaption, 10> kCaptions = {{
     {"hp", "the wanted Hp"},
+    {"pmax-below", "the Pmax limit"},
+    {"adjust", "the adjusted input"},
+    {"converged", "the converged choice"},
     {"from", "the smallest gap"},
     {"to", "the largest gap"},
+    {"range-from", "the smallest value"},
+    {"range-to", "the largest value"},
     {"tolerance", "the tolerance"},
     {"varied", "the varied inputs"},
 }};

@@ -8,6 +8,7 @@
 #include "report/NumberText.h"
 #include "run/NumberInput.h"
 #include "solver/Inputs.h"
+#include "study/TargetDigits.h"
 
 namespace orvane::explorer {
 
@@ -26,6 +27,13 @@ double Length(const std::string& text, char separator, double empty) {
   return std::isinf(static_cast<double>(value)) ? kUnread : static_cast<double>(value);
 }
 
+// A default end of a range, which the other inputs may have narrowed to any double: the digits
+// a user would type.
+std::string ShownValue(double value, char separator) {
+  constexpr int kDigits = 6;
+  return study::Rounded(value, kDigits, study::Rounding::kNearest, separator);
+}
+
 // A sentence of the view: the study's words, which start in lower case.
 TargetAnswer Failure(std::string text) {
   if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
@@ -37,13 +45,24 @@ TargetAnswer Failure(std::string text) {
 std::variant<study::TargetRequest, std::string> TargetFor(const TargetAsked& asked,
                                                           const run::WindowInputs& base,
                                                           char decimalSeparator) {
-  if (asked.hp.empty()) return std::string("Type the wanted Hp");
+  const bool pressure = asked.goal == study::TargetGoal::kPmaxBelow;
+  if (asked.hp.empty()) return std::string(pressure ? "Type the Pmax limit" : "Type the wanted Hp");
   study::TargetRequest request;
   request.base = {base, decimalSeparator};
-  const long double hp = Typed(asked.hp, decimalSeparator);
-  request.wantedHp =
-      std::isinf(static_cast<double>(hp)) ? kUnread : study::WantedHpInCm(hp, base.unit);
-  request.limits = study::DefaultSearchLimits(base.unit);
+  request.goal = asked.goal;
+  request.adjusted = solver::InputIndex(asked.adjust).value_or(solver::kInputCount);
+  request.converged = asked.converged;
+  const long double goal = Typed(asked.hp, decimalSeparator);
+  const bool unread = std::isinf(static_cast<double>(goal));
+  if (pressure) {
+    request.pmaxLimit = unread ? kUnread : static_cast<double>(goal);
+  } else {
+    request.wantedHp = unread ? kUnread : study::WantedHpInCm(goal, base.unit);
+  }
+  if (request.adjusted >= solver::kInputCount) {
+    return ViewSentence({"adjust", " must name an input", ""});
+  }
+  request.limits = study::DefaultLimits(request.base, request.adjusted);
   request.limits.from = Length(asked.from, decimalSeparator, request.limits.from);
   request.limits.to = Length(asked.to, decimalSeparator, request.limits.to);
   if (!asked.tolerance.empty()) {
@@ -54,31 +73,41 @@ std::variant<study::TargetRequest, std::string> TargetFor(const TargetAsked& ask
   return request;
 }
 
-TargetAsked TargetDefaults(solver::Unit unit, char decimalSeparator) {
-  const study::SearchLimits limits = study::DefaultSearchLimits(unit);
-  return {"", report::ShortestText(limits.from, decimalSeparator),
-          report::ShortestText(limits.to, decimalSeparator),
-          report::ShortestText(limits.relativeTolerance, '.')};
+TargetAsked TargetDefaults(const TargetAsked& asked, const run::WindowInputs& base,
+                           char decimalSeparator) {
+  const std::size_t input = solver::InputIndex(asked.adjust).value_or(solver::kGapInput);
+  const study::SearchLimits limits = study::DefaultLimits({base, decimalSeparator}, input);
+  TargetAsked defaults = asked;
+  defaults.hp.clear();
+  defaults.from = ShownValue(limits.from, decimalSeparator);
+  defaults.to = ShownValue(limits.to, decimalSeparator);
+  defaults.tolerance = report::ShortestText(limits.relativeTolerance, '.');
+  return defaults;
 }
 
 TargetAnswer DescribeTarget(const study::TargetOutcome& outcome,
                             const study::TargetRequest& request) {
   if (outcome.inputFault) {
-    return {true, "No gap can run with these inputs: " + ViewWords(*outcome.inputFault)};
+    return Failure(study::NoRunLead(request) + ViewWords(*outcome.inputFault));
   }
-  const study::SearchResult& result = outcome.result;
-  switch (result.end) {
+  // The window shows a thickness or pressure reached to the digits the search justifies.
+  const std::string why =
+      study::SearchFailureText(outcome, request, study::JustifiedDigits(request));
+  const bool byGap = request.ByGap();
+  switch (outcome.result.end) {
     case study::SearchEnd::kFound:
       return {false, study::FoundGapText(outcome, request) +
                          (outcome.warnings.empty() ? "" : "Warning: " + outcome.warnings + "\n")};
     case study::SearchEnd::kThickerAtSmallestGap:
-      return Failure(study::SearchFailureText(result, request) + "; lower the smallest gap");
+      return Failure(why +
+                     (byGap ? "; lower the smallest gap" : "; widen or narrow the range searched"));
     case study::SearchEnd::kThinnerAtLargestGap:
-      return Failure(study::SearchFailureText(result, request) + "; raise the largest gap");
+      return Failure(why +
+                     (byGap ? "; raise the largest gap" : "; widen or narrow the range searched"));
     case study::SearchEnd::kRunFailed:
       break;
   }
-  return Failure(study::SearchFailureText(result, request));
+  return Failure(why);
 }
 
 }  // namespace orvane::explorer

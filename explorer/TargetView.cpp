@@ -1,5 +1,7 @@
 #include "explorer/TargetView.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -7,8 +9,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 
+#include "explorer/ExplorerInputs.h"
 #include "explorer/ExplorerModel.h"
 #include "explorer/NewestWinsRunner.h"
 #include "explorer/TargetRequest.h"
@@ -33,15 +37,30 @@ TargetView::TargetView(const ExplorerModel& model, QWidget* parent)
   form_->setObjectName("TargetForm");
   new QFormLayout(form_);
   layout->addWidget(form_);
+  goal_ = AddChoice("TargetGoal", "Goal");
+  goal_->addItem("Coating thickness Hp", static_cast<int>(study::TargetGoal::kHp));
+  goal_->addItem("Pmax below a limit", static_cast<int>(study::TargetGoal::kPmaxBelow));
+  adjust_ = AddChoice("TargetAdjust", "Adjusted input");
+  for (std::size_t i = 0; i < solver::kInputCount; ++i) {
+    adjust_->addItem(QString::fromUtf8(kSliderRows[i].title),
+                     Q(std::string(solver::kInputs[i].name)));
+  }
+  adjust_->setCurrentIndex(static_cast<int>(solver::kGapInput));
   hp_ = AddField("TargetHp");
   hp_->setText(QString("0%105").arg(model_.DecimalSeparator()));
   from_ = AddField("TargetFrom");
   to_ = AddField("TargetTo");
   tolerance_ = AddField("TargetTolerance");
+  converged_ = new QCheckBox("Search by the grid-converged model (legacy model only)", form_);
+  converged_->setObjectName("TargetConverged");
+  converged_->setToolTip(
+      "Searches by the model's values without the grid, which finer grids converge to, and "
+      "gives the result file's value at the input found with its error");
+  static_cast<QFormLayout*>(form_->layout())->addRow(converged_);
   auto* note = new QLabel(
-      "The smallest minimum gap H0 whose coating thickness reaches the wanted Hp, every other "
-      "input as in the window, in the window's unit. An empty field takes the default shown in "
-      "it.",
+      "The value of the adjusted input at which the coating thickness reaches the wanted Hp, "
+      "or at which Pmax reaches its limit on the side where it stays below, every other input "
+      "as in the window, in the window's unit. An empty field takes the default shown in it.",
       this);
   note->setObjectName("TargetNote");
   note->setWordWrap(true);
@@ -54,9 +73,9 @@ TargetView::TargetView(const ExplorerModel& model, QWidget* parent)
   progress_ = new QProgressBar(this);
   progress_->setObjectName("TargetProgress");
   progress_->setTextVisible(false);
-  apply_ = new QPushButton("Apply gap to the case", this);
+  apply_ = new QPushButton("Apply to the case", this);
   apply_->setObjectName("TargetApply");
-  apply_->setToolTip("Puts the gap found into the Minimum Gap field and runs the case");
+  apply_->setToolTip("Puts the value found into its input's field and runs the case");
   apply_->setEnabled(false);
   buttons->addWidget(run_);
   buttons->addWidget(cancel_);
@@ -72,12 +91,15 @@ TargetView::TargetView(const ExplorerModel& model, QWidget* parent)
   Idle();
   ShowUnit();
   connect(&model_, &ExplorerModel::inputsChanged, this, &TargetView::ShowUnit);
+  for (QComboBox* choice : {goal_, adjust_}) {
+    connect(choice, &QComboBox::currentIndexChanged, this, &TargetView::ShowUnit);
+  }
   connect(run_, &QPushButton::clicked, this, [this] { Run(); });
   for (QLineEdit* field : {hp_, from_, to_, tolerance_}) {
     connect(field, &QLineEdit::returnPressed, this, [this] { Run(); });
   }
   connect(cancel_, &QPushButton::clicked, this, &TargetView::Cancel);
-  connect(apply_, &QPushButton::clicked, this, [this] { emit applyGap(found_); });
+  connect(apply_, &QPushButton::clicked, this, [this] { emit applyValue(foundField_, found_); });
   connect(runner_, &NewestWinsRunner::progress, this, [this](std::size_t runs) {
     Say(QString("Searching: %1 runs so far...").arg(runs), false);
   });
@@ -94,19 +116,38 @@ QLineEdit* TargetView::AddField(const char* objectName) {
   return field;
 }
 
+QComboBox* TargetView::AddChoice(const char* objectName, const QString& caption) {
+  auto* choice = new QComboBox(form_);
+  choice->setObjectName(objectName);
+  static_cast<QFormLayout*>(form_->layout())->addRow(caption, choice);
+  return choice;
+}
+
 void TargetView::ShowUnit() {
-  const std::string unit(solver::LengthUnitName(model_.Inputs().unit));
-  const auto defaults = TargetDefaults(model_.Inputs().unit, model_.DecimalSeparator());
+  const solver::Unit unitShown = model_.Inputs().unit;
+  const std::string unit(solver::LengthUnitName(unitShown));
+  const TargetAsked asked = Asked();
+  const auto defaults = TargetDefaults(asked, model_.Inputs(), model_.DecimalSeparator());
+  const auto input = solver::InputIndex(asked.adjust).value_or(solver::kGapInput);
+  const std::string inputUnit = solver::UnitName(solver::kInputs[input], unitShown);
+  const std::string searched =
+      input == solver::kGapInput ? std::string("gap") : std::string(solver::kInputs[input].name);
+  const bool pressure = asked.goal == study::TargetGoal::kPmaxBelow;
   const std::array<std::string, 4> captions = {
-      "Wanted coating thickness Hp (" + unit + ")", "Smallest gap searched (" + unit + ")",
-      "Largest gap searched (" + unit + ")", "Relative tolerance"};
+      pressure ? std::string("Pmax limit (Pa)") : "Wanted coating thickness Hp (" + unit + ")",
+      "Smallest " + searched + " searched (" + inputUnit + ")",
+      "Largest " + searched + " searched (" + inputUnit + ")", "Relative tolerance"};
   for (std::size_t i = 0; i < captions.size(); ++i) captions_[i]->setText(Q(captions[i]));
+  run_->setText(Q("Find " + searched));
   from_->setPlaceholderText(Q(defaults.from));
   to_->setPlaceholderText(Q(defaults.to));
   tolerance_->setPlaceholderText(Q(defaults.tolerance));
 }
 
 void TargetView::Ask(const TargetAsked& asked) {
+  goal_->setCurrentIndex(goal_->findData(static_cast<int>(asked.goal)));
+  adjust_->setCurrentIndex(std::max(0, adjust_->findData(Q(asked.adjust))));
+  converged_->setChecked(asked.converged);
   hp_->setText(Q(asked.hp));
   from_->setText(Q(asked.from));
   to_->setText(Q(asked.to));
@@ -114,8 +155,13 @@ void TargetView::Ask(const TargetAsked& asked) {
 }
 
 TargetAsked TargetView::Asked() const {
-  return {hp_->text().toStdString(), from_->text().toStdString(), to_->text().toStdString(),
-          tolerance_->text().toStdString()};
+  return {hp_->text().toStdString(),
+          from_->text().toStdString(),
+          to_->text().toStdString(),
+          tolerance_->text().toStdString(),
+          static_cast<study::TargetGoal>(goal_->currentData().toInt()),
+          adjust_->currentData().toString().toStdString(),
+          converged_->isChecked()};
 }
 
 bool TargetView::Run() {
@@ -154,16 +200,20 @@ void TargetView::Finished(const study::TargetOutcome& outcome,
   Idle();
   const TargetAnswer answer = DescribeTarget(outcome, options);
   Say(Q(answer.text).trimmed(), answer.failed);
-  // The first line reads "H0 (mm) = <gap>", to the digits the tolerance justifies.
+  // The first line reads "H0 (mm) = <gap>", or another input so, to the digits the
+  // tolerance justifies.
   const QString first = Q(answer.text).section('\n', 0, 0);
-  found_ = answer.failed || !first.startsWith("H0") ? QString() : first.section("= ", 1).trimmed();
+  const std::string name(solver::kInputs[options.adjusted].name);
+  foundField_ = options.adjusted;
+  found_ = answer.failed || !first.startsWith(Q(name + " ")) ? QString()
+                                                             : first.section("= ", 1).trimmed();
   apply_->setEnabled(!found_.isEmpty());
   emit ended();
 }
 
 void TargetView::Stopped() {
   Idle();
-  Say("Cancelled: no gap found.", false);
+  Say("Cancelled: no value found.", false);
   emit ended();
 }
 

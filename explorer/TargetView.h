@@ -6,6 +6,8 @@
 
 #include "study/TargetStudy.h"
 
+class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -17,9 +19,10 @@ class ExplorerModel;
 class NewestWinsRunner;
 struct TargetAsked;
 
-// The smallest minimum gap that gives a wanted coating thickness, the window's other inputs
-// fixed, searched in the background: the gap found, its Hp and the runs used, or in words why
-// no gap was found.
+// The value of one input (the minimum gap unless another is chosen) that gives a wanted coating
+// thickness or keeps Pmax below a limit, the window's other inputs fixed, searched in the
+// background: the value found, the goal's quantity there and the runs used, or in words why
+// none was found; Apply puts the value found into its field.
 class TargetView : public QWidget {
   Q_OBJECT
 
@@ -42,12 +45,13 @@ class TargetView : public QWidget {
  signals:
   // A search ended: its answer shown, or cancelled.
   void ended();
-  // Apply was clicked: the gap found, as shown, for the window's Minimum Gap field.
-  void applyGap(const QString& text);
+  // Apply was clicked: the value found, as shown, for the window's field of input `field`.
+  void applyValue(std::size_t field, const QString& text);
 
  private:
   QLineEdit* AddField(const char* objectName);
   void ShowUnit();
+  QComboBox* AddChoice(const char* objectName, const QString& caption);
   void Finished(const study::TargetOutcome& outcome, const study::TargetRequest& options);
   void Stopped();
   void Say(const QString& text, bool error);
@@ -61,10 +65,14 @@ class TargetView : public QWidget {
   QLineEdit* from_ = nullptr;
   QLineEdit* to_ = nullptr;
   QLineEdit* tolerance_ = nullptr;
+  QComboBox* goal_ = nullptr;
+  QComboBox* adjust_ = nullptr;
+  QCheckBox* converged_ = nullptr;
   QPushButton* run_ = nullptr;
   QPushButton* cancel_ = nullptr;
   QPushButton* apply_ = nullptr;
-  QString found_;  // the gap of the last search that found one, as shown
+  QString found_;               // the value of the last search that found one, as shown
+  std::size_t foundField_ = 0;  // the input it belongs to
   QProgressBar* progress_ = nullptr;
   QLabel* result_ = nullptr;
   std::vector<QLabel*> captions_;

@@ -1,12 +1,17 @@
 #include "study/TargetRequest.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
+#include "run/NumberInput.h"
 #include "solver/Inputs.h"
 
 namespace orvane::study {
 
 namespace {
+
+using Ext = long double;
 
 constexpr double kDefaultFromMm = 0.001;
 constexpr double kDefaultToMm = 10.0;
@@ -15,6 +20,42 @@ constexpr double kDefaultToCm = 1.0;
 
 bool Positive(double value) {
   return value > 0.0 && std::isfinite(value);
+}
+
+// The range of each input, in millimetres, mm/s or Pa.s, before the other inputs narrow it: the
+// gap's is the one the gap search always had.
+struct InputRange {
+  double from;
+  double to;
+};
+constexpr std::array<InputRange, solver::kInputCount> kRangesMm = {{
+    {0.1, 1000.0},     // L
+    {0.001, 10.0},     // H0
+    {1.0, 10000.0},    // R1
+    {1.0, 10000.0},    // R2
+    {0.01, 10000.0},   // U
+    {0.001, 10000.0},  // mu
+}};
+
+// A bead must stay narrower than both radii, and a radius wider than the bead, with a grid
+// cell to spare.
+constexpr double kBeadMargin = 0.99;
+constexpr double kRadiusMarginCm = 0.002;
+
+// A bound the other inputs set, to three significant digits, rounded into the range it bounds
+// (`up` for a lower bound) so that it still keeps the case runnable and reads as typed.
+double RoundedInto(double value, bool up) {
+  if (!(value > 0.0) || !std::isfinite(value)) return value;
+  const long double scale = std::pow(10.0L, 2.0L - std::floor(std::log10(Ext{value})));
+  const long double scaled = value * scale;
+  return static_cast<double>((up ? std::ceil(scaled) : std::floor(scaled)) / scale);
+}
+
+// An input of the base case in the chosen unit; empty when it is not a number.
+std::optional<double> BaseValue(const run::RunRequest& base, std::size_t input) {
+  const auto value = run::ParseNumber(base.inputs.fields[input], base.decimalSeparator);
+  if (!value || !std::isfinite(static_cast<double>(*value))) return std::nullopt;
+  return static_cast<double>(*value);
 }
 
 }  // namespace
@@ -28,19 +69,81 @@ SearchLimits DefaultSearchLimits(solver::Unit unit) {
   return limits;
 }
 
+SearchLimits DefaultLimits(const run::RunRequest& base, std::size_t input) {
+  const solver::Unit unit = base.inputs.unit;
+  if (input == solver::kGapInput) return DefaultSearchLimits(unit);
+  const bool inCm =
+      unit == solver::Unit::kCm && solver::FollowsUnit(solver::kInputs[input].dimension);
+  const long double scale = inCm ? solver::kCmPerMm : 1.0L;
+  SearchLimits limits;
+  limits.from = static_cast<double>(kRangesMm[input].from * scale);
+  limits.to = static_cast<double>(kRangesMm[input].to * scale);
+  limits.relativeTolerance = kDefaultTolerance;
+  constexpr std::size_t kBead = 0;
+  if (input == kBead) {
+    const auto r1 = BaseValue(base, 2);
+    const auto r2 = BaseValue(base, 3);
+    if (r1 && r2) {
+      const double narrowest = std::min(std::fabs(*r1), std::fabs(*r2));
+      limits.to = std::min(limits.to, RoundedInto(kBeadMargin * narrowest, false));
+    }
+  } else if (solver::kInputs[input].dimension == solver::Dimension::kLength) {
+    if (const auto bead = BaseValue(base, kBead)) {
+      const double spare = static_cast<double>(kRadiusMarginCm * solver::LengthFromCm(unit));
+      limits.from =
+          std::max(limits.from, RoundedInto(std::fabs(*bead) / kBeadMargin + spare, true));
+    }
+  }
+  return limits;
+}
+
+std::optional<std::string> GoalIndependence(TargetGoal goal, std::size_t input,
+                                            const solver::ModelOptions& model) {
+  // Speed and viscosity only scale the pressure, for a power-law liquid too; the meniscus's
+  // capillary pull and a cover's give are pressures of their own scale, which they then meet.
+  const bool scalesPressureOnly = solver::kInputs[input].dimension != solver::Dimension::kLength;
+  const bool ownPressureScale = model.surfaceTension.has_value() ||
+                                model.coverModulus.has_value() || model.coverThickness.has_value();
+  if (goal == TargetGoal::kHp && scalesPressureOnly && !ownPressureScale) {
+    return std::string(
+        "without a surface tension or a roll cover, Hp depends on neither the film speed nor "
+        "the viscosity");
+  }
+  return std::nullopt;
+}
+
+std::string RangeField(const TargetRequest& request, bool upper) {
+  if (request.adjusted == solver::kGapInput) return upper ? "to" : "from";
+  return upper ? "range-to" : "range-from";
+}
+
 double WantedHpInCm(long double typed, solver::Unit unit) {
   return static_cast<double>(typed * solver::ToInternal(unit, solver::Dimension::kLength));
 }
 
 std::optional<FieldError> CheckTarget(const TargetRequest& request) {
   const SearchLimits& limits = request.limits;
-  if (!Positive(request.wantedHp)) return FieldError{"hp", " must be a positive number", ""};
-  if (!Positive(limits.from)) return FieldError{"from", " must be a positive number", ""};
-  if (!Positive(limits.to)) return FieldError{"to", " must be a positive number", ""};
+  const std::string from = RangeField(request, false);
+  const std::string to = RangeField(request, true);
+  if (request.adjusted >= solver::kInputCount) {
+    return FieldError{"adjust", " must name an input", ""};
+  }
+  if (request.goal == TargetGoal::kHp && !Positive(request.wantedHp)) {
+    return FieldError{"hp", " must be a positive number", ""};
+  }
+  if (request.goal == TargetGoal::kPmaxBelow && !Positive(request.pmaxLimit)) {
+    return FieldError{"pmax-below", " must be a positive number", ""};
+  }
+  if (!Positive(limits.from)) return FieldError{from, " must be a positive number", ""};
+  if (!Positive(limits.to)) return FieldError{to, " must be a positive number", ""};
   if (!(limits.relativeTolerance > 0.0 && limits.relativeTolerance < 1.0)) {
     return FieldError{"tolerance", " must be a number between 0 and 1, such as 1e-9", ""};
   }
-  if (!(limits.from < limits.to)) return FieldError{"from", " must be smaller than ", "to"};
+  if (!(limits.from < limits.to)) return FieldError{from, " must be smaller than ", to};
+  const std::string name(solver::kInputs[request.adjusted].name);
+  if (const auto why = GoalIndependence(request.goal, request.adjusted, request.base.model)) {
+    return FieldError{"adjust", " " + name + " cannot move Hp: " + *why, ""};
+  }
   // The search by the model without a grid knows the legacy model's integrals only.
   if (request.converged && request.base.model.Active()) {
     return FieldError{"converged", " searches by the legacy model only: give no model option", ""};

@@ -8,9 +8,19 @@
 #include "study/TargetRequest.h"
 #include "study/TargetSearch.h"
 
-// The search for the gap that gives a wanted thickness, apart from the command line, so that
-// every front-end runs the same search and says the same of its end.
+// The search for the gap that gives a wanted thickness, or for any input that meets a goal,
+// apart from the command line, so that every front-end runs the same search and says the same
+// of its end.
 namespace orvane::study {
+
+// What a search on another input than the gap, or for another goal, knows beyond the gap
+// search's result. Its result's ends then read: kThickerAtSmallestGap, the goal is met at both
+// ends of the range; kThinnerAtLargestGap, at neither.
+struct AdjustedEnds {
+  bool metBelow = false;  // the goal is met up to the value found; otherwise from it up
+  double atFrom = 0.0;    // the goal's quantity (Hp in cm, Pmax in Pa) at the range's ends
+  double atTo = 0.0;
+};
 
 struct TargetOutcome {
   std::optional<FieldError> inputFault;  // why no gap can run with the fixed inputs: no run made
@@ -18,7 +28,9 @@ struct TargetOutcome {
   SearchResult result;
   std::string warnings;  // of a run at the gap found, as a sweep gives them
 
-  std::optional<double> fileHp;  // of that run (cm), when the search was by the model's Hp
+  // Of that run (Hp in cm, Pmax in Pa: the goal's quantity), when the search was by the model.
+  std::optional<double> fileHp;
+  AdjustedEnds adjusted;
 };
 
 // Refuses inputs that no gap of the range can run, else searches; the runs write no result
@@ -41,6 +53,11 @@ FoundGapFigures FoundGapNumbers(const SearchResult& result, const TargetRequest&
 std::string FoundGapText(const TargetOutcome& outcome, const TargetRequest& request);
 
 // Why the search ended without a gap, in words, without advice on the range.
-std::string SearchFailureText(const SearchResult& result, const TargetRequest& request);
+// `digits` of a thickness or pressure reached; 0: every digit the double holds.
+std::string SearchFailureText(const TargetOutcome& outcome, const TargetRequest& request,
+                              int digits = 0);
+
+// The words before why no case of the range can run: "no gap can run with these inputs: ".
+std::string NoRunLead(const TargetRequest& request);
 
 }  // namespace orvane::study

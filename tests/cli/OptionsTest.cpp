@@ -91,7 +91,9 @@ TEST(OptionsTest, HelpListsEveryOptionTheCommandTakes) {
         "--decimal-separator"}},
       {RunSweep({"--help", "--frobnicate"}),
        {"--vary", "--threads", "--csv", "--files", "--plot", "--converged", "--shard"}},
-      {RunTarget({"-h"}), {"--hp", "--H0-from", "--H0-to", "--tolerance"}},
+      {RunTarget({"-h"}),
+       {"--hp", "--pmax-below", "--adjust", "--H0-from", "--H0-to", "--from", "--to", "--tolerance",
+        "--H0"}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(c.outcome.status, 0);
@@ -101,7 +103,9 @@ TEST(OptionsTest, HelpListsEveryOptionTheCommandTakes) {
   }
   // Defaults are given with their unit.
   EXPECT_NE(cases[0].outcome.out.find("(default 40.0 mm, 4 cm)"), std::string::npos);
-  EXPECT_EQ(cases[2].outcome.out.find("\n  --H0 "), std::string::npos);
+  // The gap is an input of target too, fixed when --adjust searches another one.
+  EXPECT_NE(cases[2].outcome.out.find("the input searched: L, H0, R1, R2, U or mu (default H0)"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -99,6 +99,23 @@ with tempfile.TemporaryDirectory() as tmp:
         check(obj["H0"]["value"] == float(shown[f"H0 ({unit})"]), f"{args}: H0 {obj} {text}")
         check(obj["Hp"]["value"] == float(shown[f"Hp ({unit})"]), f"{args}: Hp {obj} {text}")
         check(obj["runs"] == int(shown["runs"]), f"{args}: runs")
+    # Another input, or a pressure limit: the adjusted input's name, unit and value, and the
+    # side that meets the goal, as the text says them.
+    for args, name, quantity in ((["target", "--hp", "0.0066", "--unit", "cm", "--adjust", "L"],
+                                  "L", "Hp"),
+                                 (["target", "--pmax-below", "20000", "--adjust", "U"], "U",
+                                  "Pmax")):
+        obj = parsed(args, tmp)
+        _, text, _ = run(args, cwd=tmp)
+        shown = text_numbers(text)
+        adjusted = obj["adjusted"]
+        label = f"{name} ({adjusted['unit']})"
+        check(adjusted["name"] == name and adjusted["value"] == float(shown[label]),
+              f"{args}: {obj} {text}")
+        q = obj[quantity]
+        check(q["value"] == float(shown[f"{quantity} ({q['unit']})"]), f"{args}: {obj} {text}")
+        check(obj["runs"] == int(shown["runs"]), f"{args}: runs")
+        check(obj["side"] == ("below" if quantity == "Pmax" else "above"), f"{args}: side")
     missed = parsed(["target", "--hp", "0.06", "--H0-to", "0.05"], tmp)
     check(missed["exitStatus"] == 6 and "cannot be reached" in missed["error"], f"{missed}")
 

@@ -20,10 +20,19 @@ bool Ended(TargetView& view, QSignalSpy& spy) {
   return !spy.isEmpty() || spy.wait(120000) || !view.Running();
 }
 
+// Asks for `asked`, runs the search and waits for its end; false when it did not start.
+bool Searched(TargetView& view, const TargetAsked& asked) {
+  view.Ask(asked);
+  QSignalSpy ended(&view, &TargetView::ended);
+  return view.Run() && Ended(view, ended);
+}
+
 // What `orvane-cli target` says for the window's case and the same fields.
 test::CommandOutput CommandLineTarget(const ExplorerModel& model, const TargetAsked& asked) {
-  std::vector<std::string> args = test::CaseOptions(model, {"H0"});
-  args.insert(args.end(), {"--hp", asked.hp});
+  std::vector<std::string> args = test::CaseOptions(model, {asked.adjust});
+  const bool pressure = asked.goal == study::TargetGoal::kPmaxBelow;
+  args.insert(args.end(), {pressure ? "--pmax-below" : "--hp", asked.hp, "--adjust", asked.adjust});
+  if (asked.converged) args.push_back("--converged");
   if (!asked.to.empty()) args.insert(args.end(), {"--H0-to", asked.to});
   if (!asked.tolerance.empty()) args.insert(args.end(), {"--tolerance", asked.tolerance});
   return test::RunCommandLine({"target"}, args);
@@ -115,6 +124,12 @@ class TargetViewTest : public QObject {
     for (auto at = reason.find("--"); at != std::string::npos; at = reason.find("--")) {
       reason.erase(at, 2);
     }
+    // The Hp reached is shown to the digits the tolerance supports, not every digit.
+    if (const auto hp = reason.find("Hp = "); hp != std::string::npos) {
+      const auto end = reason.find(' ', hp + 5);
+      QVERIFY(view.ResultText().contains(QString::fromStdString(reason.substr(end))));
+      reason = reason.substr(0, hp + 5);
+    }
     QVERIFY2(view.ResultText().contains(QString::fromStdString(reason), Qt::CaseInsensitive),
              qPrintable(view.ResultText() + " / " + QString::fromStdString(cli.err)));
   }
@@ -166,6 +181,86 @@ class TargetViewTest : public QObject {
     auto closing = std::make_unique<TargetView>(model);
     QVERIFY(closing->Run());
     closing.reset();
+  }
+
+  // Another input, a pressure limit and the search by the converged model give the command
+  // line's answer; Apply puts the value found into that input's field and runs that case,
+  // which meets the goal.
+  void AdjustedSearchAppliesItsInput_data() {
+    QTest::addColumn<int>("goal");
+    QTest::addColumn<QString>("adjust");
+    QTest::addColumn<QString>("wanted");
+    QTest::addColumn<bool>("converged");
+    QTest::addColumn<QString>("field");
+    const int hp = static_cast<int>(study::TargetGoal::kHp);
+    const int pmax = static_cast<int>(study::TargetGoal::kPmaxBelow);
+    QTest::newRow("Hp by L") << hp << "L"
+                             << "0.0658" << false << "BeadWidth";
+    QTest::newRow("Pmax below by U") << pmax << "U"
+                                     << "20000" << false << "FilmSpeed";
+    QTest::newRow("Hp by H0, converged") << hp << "H0"
+                                         << "0.05" << true << "MinimumGap";
+  }
+  void AdjustedSearchAppliesItsInput() {
+    QFETCH(int, goal);
+    QFETCH(QString, adjust);
+    QFETCH(QString, wanted);
+    QFETCH(bool, converged);
+    QFETCH(QString, field);
+    ExplorerModel model('.');
+    QVERIFY(test::FirstCaseShown(model));
+    ExplorerWindow window(model);
+    TargetView& view = *window.Target();
+    TargetAsked asked{wanted.toStdString(), "", "", "1e-6"};
+    asked.goal = static_cast<study::TargetGoal>(goal);
+    asked.adjust = adjust.toStdString();
+    asked.converged = converged;
+    QVERIFY(Searched(view, asked));
+    QCOMPARE(view.Asked().adjust, asked.adjust);
+    QCOMPARE(view.Asked().converged, converged);
+    const test::CommandOutput cli = CommandLineTarget(model, asked);
+    QCOMPARE(cli.status, 0);
+    QCOMPARE(view.ResultText().toStdString() + "\n", cli.out);
+    QCOMPARE(view.Outcome()->fileHp.has_value(), converged);
+    if (converged) QVERIFY(view.ResultText().contains("file Hp (mm) = "));
+
+    const QString shown = view.ResultText().section('\n', 0, 0).section("= ", 1);
+    QVERIFY2(view.ResultText().startsWith(adjust + " ("), qPrintable(view.ResultText()));
+    QSignalSpy result(&model, &ExplorerModel::resultChanged);
+    view.findChild<QPushButton*>("TargetApply")->click();
+    QCOMPARE(window.findChild<QLineEdit*>(field)->text(), shown);
+    QVERIFY(result.wait(60000));
+    QVERIFY(model.Latest()->ok);
+    const auto& results = model.Shown()->results;
+    if (asked.goal == study::TargetGoal::kPmaxBelow) {
+      QVERIFY(results.Pmax <= 20000.0 && results.Pmax > 20000.0 * (1 - 1e-5));
+    } else if (!converged) {
+      QVERIFY(results.Hp * 10 >= wanted.toDouble() && results.Hp * 10 < wanted.toDouble() * 1.001);
+    }
+  }
+
+  // A failed search shows what it reached to the digits its tolerance supports, never a
+  // double's seventeen.
+  void FailuresShowTheDigitsTheToleranceSupports() {
+    ExplorerModel model('.');
+    QVERIFY(test::FirstCaseShown(model));
+    TargetView view(model);
+    QVERIFY(Searched(view, {"0.5", "", "0.2", "1e-4"}));
+    const QString text = view.ResultText();
+    const QString hp = text.section("Hp = ", 1).section(' ', 0, 0);
+    QVERIFY2(!hp.isEmpty() && hp.size() <= 8, qPrintable(text));  // "0.13313": 5 digits
+  }
+
+  // An input that cannot move the goal is refused in the view's words before any run.
+  void AnInputThatCannotMoveTheGoalIsRefused() {
+    ExplorerModel model('.');
+    TargetView view(model);
+    TargetAsked asked{"0.05", "", "", ""};
+    asked.adjust = "mu";
+    view.Ask(asked);
+    QVERIFY(!view.Run());
+    QVERIFY2(view.ResultText().startsWith("The adjusted input mu cannot move Hp"),
+             qPrintable(view.ResultText()));
   }
 
   // Apply puts the gap found, as shown, into the window's gap field and runs that case, whose

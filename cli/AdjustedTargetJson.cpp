@@ -1,0 +1,46 @@
+#include "cli/AdjustedTargetJson.h"
+
+#include "cli/JsonReports.h"
+#include "solver/Inputs.h"
+#include "study/AdjustedTarget.h"
+
+namespace orvane::cli {
+
+namespace {
+
+// The gap search's words, but for the ends, which here say where the goal is met.
+const char* StatusName(study::SearchEnd end) {
+  if (end == study::SearchEnd::kThickerAtSmallestGap) return "met at both ends of the range";
+  if (end == study::SearchEnd::kThinnerAtLargestGap) return "met at neither end of the range";
+  return SearchEndName(end);
+}
+
+}  // namespace
+
+std::string AdjustedTargetJson(const study::TargetOutcome& outcome,
+                               const study::TargetRequest& request, double typedGoal,
+                               int exitStatus, const std::string& message) {
+  const study::SearchResult& result = outcome.result;
+  const bool pressure = request.goal == study::TargetGoal::kPmaxBelow;
+  const std::string length(solver::LengthUnitName(request.base.inputs.unit));
+  JsonObject json = JsonHead("target", StatusName(result.end), exitStatus);
+  json.Text("unit", length)
+      .Object(pressure ? "pmaxBelow" : "wantedHp", Measured(typedGoal, pressure ? "Pa" : length))
+      .Integer("runs", result.runs);
+  const solver::InputRow& input = solver::kInputs[request.adjusted];
+  JsonObject adjusted;
+  adjusted.Text("name", std::string(input.name))
+      .Text("unit", solver::UnitName(input, request.base.inputs.unit));
+  if (result.end == study::SearchEnd::kFound) {
+    const auto figures = study::AdjustedNumbers(outcome, request);
+    adjusted.Number("value", Printed(figures.value));
+    return json.Object("adjusted", adjusted)
+        .Object(figures.quantityName, Measured(Printed(figures.quantity), figures.quantityUnit))
+        .Text("side", outcome.adjusted.metBelow ? "below" : "above")
+        .Str(true);
+  }
+  adjusted.Number("value", result.gap);
+  return json.Object("adjusted", adjusted).Text("error", message).Str(true);
+}
+
+}  // namespace orvane::cli

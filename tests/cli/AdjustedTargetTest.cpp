@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "report/NumberText.h"
+#include "run/RunCase.h"
+#include "run/RunSequence.h"
+#include "tests/cli/CliTestSupport.h"
+
+namespace orvane::cli::test {
+namespace {
+
+constexpr std::size_t kBead = 0;
+constexpr std::size_t kSpeed = 4;
+
+struct UnitCase {
+  std::string unit;
+  double scale;   // a length or speed in mm to the unit
+  double fromCm;  // a length in cm to the unit
+};
+const UnitCase kUnits[] = {{"mm", 1.0, 10.0}, {"cm", 0.1, 1.0}};
+
+std::string Text(double value) {
+  return report::ShortestText(value, '.');
+}
+
+// The start-up inputs in the unit: L, H0, R1, R2, U (mm or mm/s) and mu.
+std::vector<std::string> StartUpFields(const UnitCase& u) {
+  return {Text(40 * u.scale), Text(0.1 * u.scale), Text(100 * u.scale),
+          Text(50 * u.scale), Text(4 * u.scale),   "50"};
+}
+
+// The start-up case with `field` set to `text`, run on its own: what the search's answer is
+// checked against.
+solver::ScalarResults SingleRun(const UnitCase& u, std::size_t field, const std::string& text) {
+  run::WindowInputs inputs = run::StartUpInputs();
+  inputs.unit = u.unit == "mm" ? solver::Unit::kMm : solver::Unit::kCm;
+  const auto fields = StartUpFields(u);
+  std::copy(fields.begin(), fields.end(), inputs.fields.begin());
+  inputs.fields[field] = text;
+  run::RunOptions options;
+  options.fileUse = run::ResultFileUse::kSkip;
+  const run::CaseRun run = run::RunCase({inputs, '.'}, options);
+  EXPECT_TRUE(run.Finished()) << u.unit << " " << text;
+  return run.state.results;
+}
+
+// The target's options for the start-up case, every input fixed but `adjusted`.
+std::vector<std::string> TargetArgs(const UnitCase& u, std::size_t adjusted) {
+  static const char* const kNames[] = {"--L", "--H0", "--R1", "--R2", "--U", "--mu"};
+  std::vector<std::string> args = {"--decimal-separator",
+                                   ".",
+                                   "--unit",
+                                   u.unit,
+                                   "--adjust",
+                                   std::string(kNames[adjusted]).substr(2)};
+  const auto fields = StartUpFields(u);
+  for (std::size_t field = 0; field < fields.size(); ++field) {
+    if (field != adjusted) args.insert(args.end(), {kNames[field], fields[field]});
+  }
+  return args;
+}
+
+// The value after "LABEL = " on a line of the report.
+std::string Value(const std::string& line, const std::string& label) {
+  EXPECT_EQ(line.substr(0, label.size() + 3), label + " = ") << line;
+  return line.substr(label.size() + 3);
+}
+
+// The lines of a target that found its value, `goal` and its value appended to the start-up
+// case's options with `adjusted` searched; empty, with the failure recorded, otherwise.
+std::vector<std::string> FoundLines(const UnitCase& u, std::size_t adjusted,
+                                    const std::vector<std::string>& goal) {
+  std::vector<std::string> args = TargetArgs(u, adjusted);
+  args.insert(args.end(), goal.begin(), goal.end());
+  const Outcome o = RunTarget(args);
+  EXPECT_EQ(o.status, 0) << u.unit << ": " << o.err;
+  return o.status == 0 ? Lines(o.out) : std::vector<std::string>{};
+}
+
+// The Hp of an 8 mm bead is the wanted one. The grid makes Hp a staircase in L, so the answer
+// is where that tread starts: its own run gives exactly the wanted Hp, a bead narrower by the
+// tolerance less.
+TEST(AdjustedTargetTest, TheBeadFoundForAThicknessGivesItInItsOwnRun) {
+  for (const UnitCase& u : kUnits) {
+    const double wantedCm = SingleRun(u, kBead, Text(8 * u.scale)).Hp;
+    const auto lines = FoundLines(u, kBead, {"--hp", report::ExactText(wantedCm * u.fromCm)});
+    ASSERT_EQ(lines.size(), 3u) << u.unit;
+    const std::string bead = Value(lines[0], "L (" + u.unit + ")");
+    const double found = ReadBack(bead);
+    EXPECT_NEAR(found, 8 * u.scale, 0.006 * u.scale) << lines[0];  // on the tread of 8 mm
+    EXPECT_NEAR(ReadBack(Value(lines[1], "Hp (" + u.unit + ")")), wantedCm * u.fromCm,
+                1e-9 * wantedCm * u.fromCm);
+
+    const double hp = SingleRun(u, kBead, bead).Hp;
+    EXPECT_GE(hp, wantedCm) << u.unit;
+    EXPECT_LE((hp - wantedCm) / wantedCm, 1e-9) << u.unit;
+    EXPECT_LT(SingleRun(u, kBead, Text(found * (1.0 - 2e-9))).Hp, wantedCm) << u.unit;
+  }
+}
+
+// The legacy model's pressure is linear in the speed (the lubrication equation is linear in
+// mu U), so the speed at which Pmax reaches a limit is the start-up speed scaled by the limit
+// over its Pmax. The speed found keeps Pmax under the limit in its own run, and a speed faster
+// by the tolerance does not.
+TEST(AdjustedTargetTest, TheSpeedFoundForAPressureLimitIsTheBoundaryOnTheSideBelow) {
+  constexpr double kLimit = 20000.0;  // Pa
+  for (const UnitCase& u : kUnits) {
+    const double startUp = SingleRun(u, kSpeed, Text(4 * u.scale)).Pmax;
+    const double expected = 4 * u.scale * kLimit / startUp;
+    const auto lines = FoundLines(u, kSpeed, {"--pmax-below", "20000"});
+    ASSERT_EQ(lines.size(), 4u) << u.unit;
+    const std::string speed = Value(lines[0], "U (" + u.unit + "/s)");
+    const double found = ReadBack(speed);
+    EXPECT_NEAR(found, expected, 1e-8 * expected) << lines[0];
+    EXPECT_EQ(lines[2], "Pmax stays below the limit for U <= " + speed);
+    EXPECT_EQ(lines[3].substr(0, 7), "runs = ");
+
+    const double pmax = SingleRun(u, kSpeed, speed).Pmax;
+    EXPECT_LE(pmax, kLimit) << u.unit;
+    EXPECT_LE((kLimit - pmax) / kLimit, 1e-8) << u.unit;
+    EXPECT_GT(SingleRun(u, kSpeed, Text(found * (1.0 + 2e-9))).Pmax, kLimit) << u.unit;
+  }
+}
+
+// Under a decimal comma the numbers take it and the units keep their point; the viscosity at
+// the limit is, like the speed, the start-up one scaled by the limit over its Pmax.
+TEST(AdjustedTargetTest, ADecimalCommaChangesTheNumbersOnly) {
+  constexpr std::size_t kViscosity = 5;
+  const double expected = 50.0 * 20000.0 / SingleRun(kUnits[0], kViscosity, "50").Pmax;
+  const Outcome o =
+      RunTarget({"--decimal-separator", ",", "--pmax-below", "20000", "--adjust", "mu"});
+  ASSERT_EQ(o.status, 0) << o.err;
+  const auto lines = Lines(o.out);
+  ASSERT_EQ(lines.size(), 4u) << o.out;
+  std::string viscosity = Value(lines[0], "mu (Pa.s)");
+  EXPECT_EQ(lines[2], "Pmax stays below the limit for mu <= " + viscosity);
+  ASSERT_NE(viscosity.find(','), std::string::npos) << lines[0];
+  viscosity[viscosity.find(',')] = '.';
+  EXPECT_NEAR(ReadBack(viscosity), expected, 1e-8 * expected);
+}
+
+// Goals an input cannot move, and options that make no search, are refused before any run,
+// naming the option; a range that cannot run at an end is refused as inputs; a goal met over
+// the whole range ends the study with both ends' values.
+TEST(AdjustedTargetTest, RequestsThatMakeNoSearchSayWhy) {
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string says;
+  };
+  const std::vector<Case> cases = {
+      {{"--hp", "0.06", "--adjust", "U"}, 64, "--adjust U cannot move Hp: without a surface"},
+      {{"--hp", "0.06", "--adjust", "mu", "--n", "0.5"}, 64, "--adjust mu cannot move Hp"},
+      {{"--hp", "0.06", "--adjust", "Uf"}, 64, "--adjust: unknown input 'Uf'"},
+      {{"--hp", "0.06", "--adjust", "L", "--L", "5"},
+       64,
+       "--L is the input target adjusts: give its range by --from and --to"},
+      {{"--hp", "0.06", "--H0", "0.1"}, 64, "--H0 is the input target adjusts"},
+      {{"--hp", "0.06", "--adjust", "L", "--H0-from", "1"}, 64, "--H0-from and --H0-to bound"},
+      {{"--hp", "0.06", "--pmax-below", "1e4"}, 64, "--hp or --pmax-below, not both"},
+      {{"--pmax-below", "0"}, 64, "--pmax-below must be a positive number"},
+      {{"--pmax-below", "1e4", "--adjust", "L", "--from", "5", "--to", "2"},
+       64,
+       "--from must be smaller than --to"},
+      {{"--hp", "0.06", "--adjust", "L", "--to", "60"},
+       2,
+       "the range of L cannot run with these inputs: the bead (L = 60 mm) is not narrower"},
+      {{"--pmax-below", "1e9", "--adjust", "U", "--from", "1", "--to", "10"},
+       6,
+       "Pmax stays below the limit at both ends of the range: Pmax = "},
+      {{"--hp", "1", "--adjust", "R1", "--to", "1000"},
+       6,
+       "the wanted Hp is not reached at either end of the range: Hp = "},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"--decimal-separator", "."};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const Outcome o = RunTarget(args);
+    EXPECT_EQ(o.status, c.status) << c.says << "\n" << o.err;
+    EXPECT_EQ(o.out, "") << c.says;
+    EXPECT_NE(o.err.find(c.says), std::string::npos) << o.err;
+  }
+}
+
+// With a surface tension the meniscus's pull is a pressure of its own scale, which the speed
+// meets: Hp then depends on U, and the search runs.
+TEST(AdjustedTargetTest, ModelOptionsLetTheSpeedMoveTheThickness) {
+  const Outcome o = RunTarget({"--decimal-separator", ".", "--hp", "0.0666", "--adjust", "U",
+                               "--sigma", "30", "--from", "0.1", "--to", "100"});
+  EXPECT_EQ(o.err.find("cannot move"), std::string::npos) << o.err;
+  EXPECT_NE(o.status, 64) << o.err;
+}
+
+}  // namespace
+}  // namespace orvane::cli::test
