@@ -45,11 +45,11 @@ std::string SweepOutcome::Csv() const {
 }
 
 charts::Figure SweepOutcome::Figure() const {
-  if (!Partial()) return charts::SweepFigure(request.varied, summaries, request.base.UnitMm());
+  if (!Partial()) return charts::SweepFigure(request, summaries, {});
   // The cases never run are left out as failed ones are, and the note says why.
   std::vector<study::CaseSummary> all = summaries;
   all.resize(total);
-  charts::Figure figure = charts::SweepFigure(request.varied, all, request.base.UnitMm());
+  charts::Figure figure = charts::SweepFigure(request, all, {});
   std::string note = "Partial: " + std::to_string(summaries.size()) + " of " +
                      std::to_string(total) + " cases ran before Cancel";
   if (const std::size_t failed = Failed()) note += "; " + std::to_string(failed) + " failed";
