@@ -114,7 +114,8 @@ void FitCountAxis(QValueAxis& axis, Bounds b) {
   if (b.Empty()) b = {0.0, 1.0};
   double low = std::floor(b.low);
   double high = std::ceil(b.high);
-  if (high - low < 2) {
+  // A few counts apart: a free step each side keeps the points off the frame.
+  if (high - low < 2 * kCountSteps) {
     low -= 1;
     high += 1;
   }
