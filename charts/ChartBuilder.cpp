@@ -1,8 +1,10 @@
 #include "charts/ChartBuilder.h"
 
 #include <QChart>
+#include <QColorAxis>
 #include <QFontMetricsF>
 #include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -13,6 +15,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+
+#include "charts/AxisScales.h"
+#include "charts/MapLayer.h"
 
 namespace orvane::charts {
 
@@ -36,6 +41,17 @@ constexpr int kPanelHeight = 400;
 constexpr std::size_t kMarkedPoints = 30;
 // A value this small against the largest of its axis is a rounding remainder of zero.
 constexpr double kRemainder = 1e-9;
+// Values of an axis closer than this, relatively, differ by rounding only: drawn as one.
+constexpr double kRoundingSpread = 1e-12;
+// Curves beyond the palette, or neighbours along a colour bar, differ in their dashes.
+constexpr std::array<Qt::PenStyle, 5> kDashes = {Qt::SolidLine, Qt::DashLine, Qt::DotLine,
+                                                 Qt::DashDotLine, Qt::DashDotDotLine};
+// The marker of a case whose answer is not to be trusted: a shape and colour no curve has.
+constexpr QRgb kWarnedRed = 0xE8000B;
+constexpr QRgb kContourInk = 0x202020;
+// Ticks along a count: about this many whole-number steps.
+constexpr int kCountSteps = 5;
+constexpr int kColourBarWidth = 14;
 // What a legend entry takes beside its text (swatch and spaces), in heights of its font.
 constexpr double kEntryRoom = 3.0;
 
@@ -50,12 +66,19 @@ struct Bounds {
   bool Empty() const { return low > high; }
 };
 
-QPen PenFor(const Curve& curve, int slot) {
+QPen PenFor(const Curve& curve, int slot, const std::optional<ColourBar>& bar) {
   if (curve.style == CurveStyle::kBoundary) return QPen(QColor(kWallGrey), 1.5);
-  const int index = curve.colour >= 0 ? curve.colour : slot;
-  QPen pen(QColor(kPalette[static_cast<std::size_t>(index) % kPalette.size()]),
-           curve.emphasised ? 3.0 : 2.0);
-  if (index >= static_cast<int>(kPalette.size())) pen.setStyle(Qt::DashLine);
+  if (curve.style == CurveStyle::kContour) return QPen(QColor(kContourInk), 1.0);
+  if (curve.style == CurveStyle::kFlagged) return QPen(QColor(kWarnedRed), 2.0);
+  const auto index = static_cast<std::size_t>(curve.colour >= 0 ? curve.colour : slot);
+  if (bar) {
+    // Neighbours along the bar have close colours; their dashes tell them apart.
+    QPen pen(ScaleColour(ScalePosition(*bar, curve.level)), 2.0);
+    pen.setStyle(kDashes[index % kDashes.size()]);
+    return pen;
+  }
+  QPen pen(QColor(kPalette[index % kPalette.size()]), curve.emphasised ? 3.0 : 2.0);
+  pen.setStyle(kDashes[(index / kPalette.size()) % kDashes.size()]);
   return pen;
 }
 
@@ -64,6 +87,7 @@ QString LabelFormat(double low, double high, int ticks) {
   const double step = (high - low) / std::max(1, ticks - 1);
   const double largest = std::max(std::fabs(low), std::fabs(high));
   if (!(step > 0) || largest >= 1e6 || largest < 1e-3) return "%.3g";
+  if (step * 1e3 < largest) return "%.6g";  // a small range far from zero: its own digits
   const int decimals = std::max(0, static_cast<int>(std::ceil(-std::log10(step) - 1e-9)));
   return QString("%.%1f").arg(decimals);
 }
@@ -83,15 +107,53 @@ void FitValueAxis(QValueAxis& axis, Bounds b, const ChartLook& look) {
   const double largest = std::max(std::fabs(b.low), std::fabs(b.high));
   if (std::fabs(b.low) < kRemainder * largest) b.low = 0.0;
   if (std::fabs(b.high) < kRemainder * largest) b.high = 0.0;
-  if (!(b.low < b.high)) {
-    const double pad = b.low == 0.0 ? 1.0 : std::fabs(b.low) * 0.05;
-    b.low -= pad;
-    b.high += pad;
+  if (b.high - b.low <= kRoundingSpread * largest) {
+    // One value, however its last digits differ: the axis is about it, not its rounding.
+    const double value = b.low + (b.high - b.low) / 2;
+    const double pad = value == 0.0 ? 1.0 : std::fabs(value) * 0.05;
+    b.low = value - pad;
+    b.high = value + pad;
   }
   axis.setRange(b.low, b.high);
   axis.applyNiceNumbers();
   axis.setLabelFormat(LabelFormat(axis.min(), axis.max(), axis.tickCount()));
   ApplyTickFormat(axis, look, {axis.min(), axis.max(), axis.tickCount(), false});
+}
+
+// Whole numbers at round steps: a count has no ticks between them.
+void FitCountAxis(QValueAxis& axis, Bounds b) {
+  if (b.Empty()) b = {0.0, 1.0};
+  double low = std::floor(b.low);
+  double high = std::ceil(b.high);
+  // A few counts apart: a free step each side keeps the points off the frame.
+  if (high - low < 2 * kCountSteps) {
+    low -= 1;
+    high += 1;
+  }
+  const double step = std::max(1.0, RoundStep(high - low, kCountSteps));
+  low = std::floor(low / step) * step;
+  high = std::ceil(high / step) * step;
+  axis.setRange(low, high);
+  axis.setTickCount(static_cast<int>(std::lround((high - low) / step)) + 1);
+  axis.setMinorTickCount(0);
+  axis.setLabelFormat("%.0f");
+}
+
+// Just the cells of a map: round ticks inside them, no margin of nothing around them.
+void FitCellAxis(QAbstractAxis& axis, double low, double high) {
+  if (auto* log = qobject_cast<QLogValueAxis*>(&axis)) {
+    log->setRange(low, high);
+    log->setLabelFormat("%g");
+    log->setMinorTickCount(8);
+    return;
+  }
+  auto& linear = static_cast<QValueAxis&>(axis);
+  linear.setRange(low, high);
+  const double step = RoundStep(high - low, 5);
+  linear.setTickType(QValueAxis::TicksDynamic);
+  linear.setTickAnchor(std::ceil(low / step) * step);
+  linear.setTickInterval(step);
+  linear.setLabelFormat(LabelFormat(0, step, 2));
 }
 
 void FitLogAxis(QLogValueAxis& axis, Bounds b, const ChartLook& look) {
@@ -113,19 +175,20 @@ QAbstractAxis* AddAxis(QChart& chart, const std::string& title, Qt::Alignment wh
 }
 
 // One series per piece of the curve; only the first piece has a legend entry.
-std::vector<QXYSeries*> SeriesFor(const Curve& curve, bool logY, Bounds& xs, Bounds& ys) {
+std::vector<QXYSeries*> SeriesFor(const Curve& curve, bool logX, bool logY, Bounds& xs,
+                                  Bounds& ys) {
   std::vector<QXYSeries*> pieces;
   std::vector<std::size_t> starts = {0};
   starts.insert(starts.end(), curve.breaks.begin(), curve.breaks.end());
   const std::size_t n = std::min(curve.x.size(), curve.y.size());
   for (std::size_t p = 0; p < starts.size(); ++p) {
     const std::size_t end = p + 1 < starts.size() ? std::min(starts[p + 1], n) : n;
-    QXYSeries* series = curve.style == CurveStyle::kPoints
-                            ? static_cast<QXYSeries*>(new QScatterSeries)
-                            : static_cast<QXYSeries*>(new QLineSeries);
+    const bool points = curve.style == CurveStyle::kPoints || curve.style == CurveStyle::kFlagged;
+    QXYSeries* series = points ? static_cast<QXYSeries*>(new QScatterSeries)
+                               : static_cast<QXYSeries*>(new QLineSeries);
     for (std::size_t i = starts[p]; i < end; ++i) {
       if (!std::isfinite(curve.x[i]) || !std::isfinite(curve.y[i])) continue;
-      if (logY && curve.y[i] <= 0) continue;
+      if ((logY && curve.y[i] <= 0) || (logX && curve.x[i] <= 0)) continue;
       series->append(curve.x[i], curve.y[i]);
       xs.Take(curve.x[i]);
       ys.Take(curve.y[i]);
@@ -141,6 +204,11 @@ void Style(QXYSeries& series, const Curve& curve, const QPen& pen, char sep) {
     scatter->setColor(pen.color());
     scatter->setBorderColor(Qt::white);
     scatter->setMarkerSize(11);
+    if (curve.style == CurveStyle::kFlagged) {
+      scatter->setMarkerShape(QScatterSeries::MarkerShapeTriangle);
+      scatter->setBorderColor(Qt::black);
+      scatter->setMarkerSize(13);
+    }
     if (!curve.pointLabel.empty()) {
       scatter->setPointLabelsFormat(QString::fromStdString(curve.pointLabel));
       scatter->setPointLabelsVisible(true);
@@ -153,12 +221,16 @@ void Style(QXYSeries& series, const Curve& curve, const QPen& pen, char sep) {
                           static_cast<std::size_t>(series.count()) <= kMarkedPoints);
 }
 
+// The title, then the note's lines and the caption in small print.
 QString Title(const Panel& panel, char sep) {
-  const QString title = QString::fromStdString(WithDecimalSymbol(panel.title, sep)).toHtmlEscaped();
-  if (panel.note.empty()) return title;
-  return "<center>" + title + "<br><small>" +
-         QString::fromStdString(WithDecimalSymbol(panel.note, sep)).toHtmlEscaped() +
-         "</small></center>";
+  const auto html = [sep](const std::string& text) {
+    return QString::fromStdString(WithDecimalSymbol(text, sep)).toHtmlEscaped();
+  };
+  const QString title = html(panel.title);
+  if (panel.note.empty() && panel.caption.empty()) return title;
+  QString small = html(panel.note).replace('\n', "<br>");
+  if (!panel.caption.empty()) small += (small.isEmpty() ? "" : "<br>") + html(panel.caption);
+  return "<center>" + title + "<br><small>" + small + "</small></center>";
 }
 
 // The legend in a row under the plot while its entries fit the chart's width whole, otherwise
@@ -186,6 +258,75 @@ QLocale LocaleFor(char sep) {
   return locale;
 }
 
+// Curves coloured along the bar: the bar stands for their legend entries.
+void AddColourBar(QChart& chart, const ColourBar& bar, char sep) {
+  auto* axis = new QColorAxis;
+  const std::string title = bar.log ? "log10 of " + bar.title : bar.title;
+  axis->setTitleText(QString::fromStdString(WithDecimalSymbol(title, sep)));
+  axis->setGradient(ScaleGradient({0, 1}, {0, 0}));
+  axis->setSize(kColourBarWidth);
+  const double low = bar.log ? std::log10(bar.low) : bar.low;
+  const double high = bar.log ? std::log10(bar.high) : bar.high;
+  const double pad = high > low ? 0.0 : std::max(std::fabs(low) * 0.05, 0.5);
+  axis->setRange(low - pad, high + pad);
+  chart.addAxis(axis, Qt::AlignRight);  // the chart owns it
+}
+
+// A legend entry with no line or point: a map's hatched and grey cells.
+void AddSwatch(QChart& chart, const QString& name, const QBrush& brush) {
+  auto* swatch = new QScatterSeries;
+  swatch->setName(name);
+  swatch->setBrush(brush);
+  swatch->setBorderColor(QColor(kWallGrey));
+  swatch->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+  chart.addSeries(swatch);
+}
+
+// A panel with nothing to draw says so where its plot would be, without axes that would
+// suggest a drawing of nothing.
+void SayEmpty(QChart& chart, const std::string& text, char sep) {
+  for (QAbstractAxis* axis : chart.axes()) axis->setVisible(false);
+  auto* said = new QGraphicsTextItem(QString::fromStdString(WithDecimalSymbol(text, sep)), &chart);
+  said->setObjectName("EmptyPanelText");
+  QObject::connect(&chart, &QChart::plotAreaChanged, said, [said](const QRectF& plot) {
+    said->setPos(plot.center() - said->boundingRect().center());
+  });
+}
+
+// The map's cells under its contours, with the legend entries of the cells set apart.
+void AddMap(QChart& chart, const MapCells& map, const ColourBar& bar, QAbstractAxis& x,
+            QAbstractAxis& y, QStringList& entries) {
+  auto* layer = new MapLayer(chart, map, bar, x, y);  // the chart owns it
+  QObject::connect(&chart, &QChart::plotAreaChanged, &chart, [layer] { layer->Refit(); });
+  const auto xs = CellEdges(map.x, qobject_cast<QLogValueAxis*>(&x) != nullptr);
+  const auto ys = CellEdges(map.y, qobject_cast<QLogValueAxis*>(&y) != nullptr);
+  FitCellAxis(x, xs.front(), xs.back());
+  FitCellAxis(y, ys.front(), ys.back());
+  // The cells' colours are the picture; a grid over them would only stripe it.
+  for (QAbstractAxis* axis : {&x, &y}) {
+    axis->setGridLineVisible(false);
+    axis->setMinorGridLineVisible(false);
+  }
+  const bool warned = std::find(map.warned.begin(), map.warned.end(), true) != map.warned.end();
+  const bool failed =
+      std::any_of(map.values.begin(), map.values.end(), [](double v) { return !std::isfinite(v); });
+  if (warned) {
+    entries << "warned case (cross-hatched)";
+    AddSwatch(chart, entries.back(), WarnedCellBrush());
+  }
+  if (failed) {
+    entries << "failed case (grey)";
+    AddSwatch(chart, entries.back(), FailedCellBrush());
+  }
+}
+
+void FitAxis(QAbstractAxis& axis, const Bounds& bounds, bool count, const ChartLook& look) {
+  if (auto* log = qobject_cast<QLogValueAxis*>(&axis)) return FitLogAxis(*log, bounds, look);
+  auto& linear = static_cast<QValueAxis&>(axis);
+  if (count) return FitCountAxis(linear, bounds);
+  FitValueAxis(linear, bounds, look);
+}
+
 }  // namespace
 
 QChart* BuildChart(const Panel& panel, char decimalSeparator) {
@@ -200,34 +341,46 @@ QChart* BuildChart(const Panel& panel, const ChartLook& look) {
     chart->setLocalizeNumbers(true);
   }
   chart->setTitle(Title(panel, decimalSeparator));
-  QAbstractAxis* xAxis = AddAxis(*chart, panel.xLabel, Qt::AlignBottom, false);
+  QAbstractAxis* xAxis = AddAxis(*chart, panel.xLabel, Qt::AlignBottom, panel.logX);
   QAbstractAxis* yAxis = AddAxis(*chart, panel.yLabel, Qt::AlignLeft, panel.logY);
   Bounds xs;
   Bounds ys;
   int slot = 0;
   QStringList entries;
+  // Along a colour bar the curves have no legend entries of their own.
+  const std::optional<ColourBar> curveBar = panel.map ? std::nullopt : panel.colourBar;
   for (const Curve& curve : panel.curves) {
-    const QPen pen = PenFor(curve, slot);
-    if (curve.colour < 0 && curve.style != CurveStyle::kBoundary) ++slot;
+    const QPen pen = PenFor(curve, slot, curveBar);
+    if (curve.colour < 0 &&
+        (curve.style == CurveStyle::kLine || curve.style == CurveStyle::kPoints)) {
+      ++slot;
+    }
+    const bool named = !curve.name.empty() && !(curveBar && curve.style == CurveStyle::kLine);
     bool first = true;
-    for (QXYSeries* series : SeriesFor(curve, panel.logY, xs, ys)) {
+    for (QXYSeries* series : SeriesFor(curve, panel.logX, panel.logY, xs, ys)) {
       Style(*series, curve, pen, decimalSeparator);
       chart->addSeries(series);
       series->attachAxis(xAxis);
       series->attachAxis(yAxis);
-      const bool inLegend = first && !curve.name.empty();
-      for (QLegendMarker* marker : chart->legend()->markers(series)) marker->setVisible(inLegend);
+      const bool inLegend = first && named;
+      for (QLegendMarker* marker : chart->legend()->markers(series)) {
+        marker->setVisible(inLegend);
+        if (curve.style == CurveStyle::kFlagged) marker->setShape(QLegend::MarkerShapeFromSeries);
+      }
       if (inLegend) entries << series->name();
       first = false;
     }
   }
-  FitValueAxis(*static_cast<QValueAxis*>(xAxis), xs, look);
-  if (panel.logY) {
-    FitLogAxis(*static_cast<QLogValueAxis*>(yAxis), ys, look);
+  if (panel.map) {
+    AddMap(*chart, *panel.map, panel.colourBar.value_or(ColourBar{}), *xAxis, *yAxis, entries);
   } else {
-    FitValueAxis(*static_cast<QValueAxis*>(yAxis), ys, look);
+    FitAxis(*xAxis, xs, false, look);
+    FitAxis(*yAxis, ys, panel.integerY, look);
   }
-  chart->legend()->setVisible(!entries.isEmpty());
+  if (panel.colourBar) AddColourBar(*chart, *panel.colourBar, decimalSeparator);
+  const bool empty = !panel.emptyText.empty() && xs.Empty() && !panel.map;
+  if (empty) SayEmpty(*chart, panel.emptyText, decimalSeparator);
+  chart->legend()->setVisible(!entries.isEmpty() && !empty);
   chart->legend()->setAlignment(Qt::AlignBottom);
   QObject::connect(chart, &QGraphicsWidget::geometryChanged, chart,
                    [chart, entries] { PlaceLegend(*chart, entries); });

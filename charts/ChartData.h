@@ -13,6 +13,8 @@ enum class CurveStyle {
   kLine,      // a line through the points; short series also show their points
   kPoints,    // points only (a marked value)
   kBoundary,  // a wall of the bead, drawn thin and grey
+  kFlagged,   // points only, with a marker of their own: cases whose answer is not trusted
+  kContour,   // thin dark lines without points: the contour lines of a map
 };
 
 struct Curve {
@@ -25,6 +27,28 @@ struct Curve {
   std::string pointLabel;   // shown beside each point of a kPoints curve
   bool emphasised = false;  // drawn thicker (the dividing streamline)
   int colour = -1;          // palette slot; -1 takes the next one
+  // Where the curve sits on the panel's colour bar, when it has one (the varied input's value).
+  double level = 0.0;
+};
+
+// A colour bar that stands for the legend of curves too many to tell apart by the palette, or
+// that gives the values of a map's colours.
+struct ColourBar {
+  std::string title;  // with unit
+  double low = 0.0;
+  double high = 1.0;
+  // Colours by the value's logarithm, for positive values over a wide span; the bar then
+  // shows the logarithm.
+  bool log = false;
+};
+
+// A summary value over two inputs: a cell of colour around each case.
+struct MapCells {
+  std::vector<double> x;  // increasing
+  std::vector<double> y;  // increasing
+  // At x[i], y[j] in element i * y.size() + j; not finite where the case failed.
+  std::vector<double> values;
+  std::vector<bool> warned;  // same order: the case's answer is not to be trusted
 };
 
 struct Panel {
@@ -33,7 +57,14 @@ struct Panel {
   std::string yLabel;  // with unit
   std::vector<Curve> curves;
   bool logY = false;
-  std::string note;  // one line under the title (left-out cases, say)
+  std::string note;  // lines under the title (left-out cases, say), '\n' between them
+  bool logX = false;
+  bool integerY = false;  // a count: whole-number ticks only
+  std::string caption{};  // a line under the plot: what the panel holds fixed
+  std::optional<ColourBar> colourBar{};
+  std::optional<MapCells> map{};  // drawn under the curves, which are then its contours
+  // Said in the middle of a panel with nothing to draw, which then shows no axes.
+  std::string emptyText{};
 };
 
 struct Figure {

@@ -82,9 +82,9 @@ void Append(void* sink, const char* data, std::size_t size) {
 
 }  // namespace
 
-std::optional<std::string> PlotRefusal(const std::string& plotFile) {
+std::optional<std::string> PlotRefusal(const std::string& plotFile, const std::string& option) {
   if (plotFile.empty() || Module().module != nullptr) return std::nullopt;
-  return "--plot is not available: " + Module().refusal;
+  return option + " is not available: " + Module().refusal;
 }
 
 Drawing DrawWithModule(const Figure& figure, ImageFormat format) {

@@ -18,7 +18,8 @@ namespace orvane::charts {
 
 // Why a wanted plot cannot be drawn; empty when none is wanted or it can be. Checked before
 // any run, so that a long study never ends in a refused plot. Loads the module.
-std::optional<std::string> PlotRefusal(const std::string& plotFile);
+std::optional<std::string> PlotRefusal(const std::string& plotFile,
+                                       const std::string& option = "--plot");
 
 // The figure drawn by the chart module.
 Drawing DrawWithModule(const Figure& figure, ImageFormat format);

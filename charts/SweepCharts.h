@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@ struct SweepCase {
   // In internal units (cm, cm2/s, Pa).
   solver::ScalarResults results;
   std::int64_t passes = 0;
+  bool warned = false;  // finished, with a warning that its answer is not to be trusted
 };
 
 struct SweepInput {
@@ -29,11 +31,22 @@ struct SweepLayout {
   std::vector<SweepInput> varied;  // one or two
   bool unitMm = true;
   bool withPasses = false;  // also draw the shooting passes of each case
+  // Logarithmic axes even where the values span less than two decades (which are always so).
+  bool logX = false;
+  bool logY = false;
+  std::string fixedInputs{};  // the inputs every case shares, one line under each panel
 };
 
 // `cases` in case order, the second input varying fastest. Points are drawn in increasing order
 // of the first input whatever order it was given in; a failed case leaves a gap in its curve
-// and is counted in a note.
+// and is counted in a note; a warned case is marked. More curves than the palette has colours
+// are coloured along a colour bar of the second input instead of a legend entry each.
 Figure SweepFigure(const SweepLayout& layout, const std::vector<SweepCase>& cases);
+
+// The legend entry of the warned cases' marker.
+inline constexpr const char* kWarnedEntry = "warned case (see the warnings column)";
+
+// Cases with a palette colour each; more are coloured along a colour bar.
+inline constexpr std::size_t kLegendCurves = 10;
 
 }  // namespace orvane::charts

@@ -160,7 +160,7 @@ std::optional<std::string> ClearStaleCaseFiles(const SweepOptions& options,
 // holds stays.
 void RemoveStaleTemporaries(const SweepOptions& options) {
   if (!options.filesDir.empty()) study::RemoveStaleWorkingFolders(options.filesDir);
-  for (const std::string& output : {options.csvFile, options.plotFile}) {
+  for (const std::string& output : {options.csvFile, options.plotFile, options.mapFile}) {
     if (!output.empty() && output != "-") study::RemoveStaleTemporaryFiles(output);
   }
 }
@@ -203,8 +203,9 @@ int Sweep(const SweepOptions& options, std::ostream& out, std::ostream& err, boo
   const bool toStdout = options.csvFile.empty() || options.csvFile == "-";
   study::StudyOutput csv(toStdout ? "" : options.csvFile);
   study::StudyOutput plot(options.plotFile);
-  if (const auto error = csv.Error().has_value() ? csv.Error() : plot.Error()) {
-    return Fail(err, *error, kExitFileNotOpened);
+  study::StudyOutput map(options.mapFile);
+  for (const study::StudyOutput* output : {&csv, &plot, &map}) {
+    if (const auto error = output->Error()) return Fail(err, *error, kExitFileNotOpened);
   }
   std::optional<study::ScratchDir> scratch;  // result files are written only to be kept
   if (!options.filesDir.empty() && !scratch.emplace(options.filesDir).Ok()) {
@@ -246,10 +247,15 @@ int Sweep(const SweepOptions& options, std::ostream& out, std::ostream& err, boo
       return Fail(err, *error, kExitFileNotOpened);
     }
   }
+  const charts::SweepFigureAsk ask{options.plotPasses, options.logX, options.logY};
   if (plot.Wanted()) {
+    if (const auto error = CommitPlot(plot, charts::SweepFigure(options.request, summaries, ask))) {
+      return Fail(err, *error, kExitFileNotOpened);
+    }
+  }
+  if (map.Wanted()) {
     if (const auto error =
-            CommitPlot(plot, charts::SweepFigure(options.request.varied, summaries,
-                                                 options.base.UnitMm(), options.plotPasses))) {
+            CommitPlot(map, charts::SweepMapFigure(options.request, summaries, ask))) {
       return Fail(err, *error, kExitFileNotOpened);
     }
   }
@@ -265,6 +271,11 @@ int RunSweepCommand(const std::vector<std::string>& args, std::ostream& out, std
   auto parsed = ParseSweep(args, run::UserDecimalSeparator());
   if (const auto* options = std::get_if<SweepOptions>(&parsed); options && !options->base.help) {
     if (auto refusal = charts::PlotRefusal(options->plotFile)) parsed = UsageError{*refusal};
+  }
+  if (const auto* options = std::get_if<SweepOptions>(&parsed); options && !options->base.help) {
+    if (auto refusal = charts::PlotRefusal(options->mapFile, "--plot-map")) {
+      parsed = UsageError{*refusal};
+    }
   }
   return RunStudy("sweep", parsed, SweepHelp(), out, err, [&](const SweepOptions& options) {
     return Sweep(options, out, err, showProgress);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 #include "charts/ChartData.h"
 #include "cli/ExitStatusHelp.h"
@@ -125,6 +126,30 @@ OptionTable<SweepOptions> SweepTable() {
                       o.plotPasses = true;
                       return std::nullopt;
                     }},
+                   {"--plot-map", "FILE.svg|.png",
+                    "for two varied inputs: each summary value as a colour map\n"
+                    "over them with contour lines, warned cases hatched and\n"
+                    "failed ones grey",
+                    [](SweepOptions& o, const std::string& v) -> Error {
+                      if (!charts::ImageFormatFor(v))
+                        return "--plot-map needs a file name ending in .svg or .png";
+                      o.mapFile = v;
+                      return std::nullopt;
+                    }},
+                   {"--log-x", "",
+                    "the first varied input on a logarithmic axis (the default\n"
+                    "when its values span more than two decades)",
+                    [](SweepOptions& o, const std::string&) -> Error {
+                      o.logX = true;
+                      return std::nullopt;
+                    }},
+                   {"--log-y", "",
+                    "the values of --plot, and the second varied input of\n"
+                    "--plot-map, on a logarithmic axis (the default as above)",
+                    [](SweepOptions& o, const std::string&) -> Error {
+                      o.logY = true;
+                      return std::nullopt;
+                    }},
                    {"--converged", "",
                     "add each case's grid-converged Q, Hp, Hp/H0, Pmax and\n"
                     "x(Pmax) and the error of the run's value (as 'converge';\n"
@@ -140,6 +165,34 @@ OptionTable<SweepOptions> SweepTable() {
                    HelpRow<SweepOptions>(),
                });
   return table;
+}
+
+bool AllPositive(const std::vector<double>& values) {
+  return std::all_of(values.begin(), values.end(), [](double v) { return v > 0; });
+}
+
+// The figures' options against the varied inputs, known before any case runs.
+Error CheckFigureOptions(const SweepOptions& options) {
+  const auto& varied = options.request.varied;
+  const bool map = !options.mapFile.empty();
+  if (map && options.request.shard.asked)
+    return "--plot-map needs the whole sweep, not one --shard";
+  if (map && varied.size() != 2) {
+    return "--plot-map needs two --vary options: a map is drawn over two inputs";
+  }
+  for (const auto& [asked, name] :
+       {std::pair{options.logX, "--log-x"}, {options.logY, "--log-y"}}) {
+    if (asked && options.plotFile.empty() && !map) {
+      return std::string(name) + " sets an axis of --plot or --plot-map: give one of them";
+    }
+  }
+  if (options.logX && !AllPositive(varied.front().values)) {
+    return "--log-x needs positive values of " + varied.front().name;
+  }
+  if (options.logY && map && !AllPositive(varied.back().values)) {
+    return "--log-y needs positive values of " + varied.back().name + " in --plot-map";
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -166,8 +219,9 @@ std::variant<SweepOptions, UsageError> ParseSweep(const std::vector<std::string>
   if (options->request.shard.asked && !options->plotFile.empty()) {
     return UsageError{"--plot needs the whole sweep, not one --shard"};
   }
-  const std::vector<NamedOutput> outputs{{"--csv", options->csvFile},
-                                         {"--plot", options->plotFile}};
+  if (auto error = CheckFigureOptions(*options)) return UsageError{*error};
+  const std::vector<NamedOutput> outputs{
+      {"--csv", options->csvFile}, {"--plot", options->plotFile}, {"--plot-map", options->mapFile}};
   if (auto error = SharedOutput(outputs)) return UsageError{*error};
   if (auto error = OutputAmongCaseFiles(outputs, options->filesDir)) return UsageError{*error};
   return parsed;

@@ -19,8 +19,11 @@ struct SweepOptions {
   std::string filesDir;         // empty: no result files are kept
   std::string plotFile;         // empty: no plot
   bool plotPasses = false;      // the plot also shows the shooting passes
-  bool overwrite = false;       // case files of an earlier sweep in filesDir are removed first
-  bool resume = false;          // the verified case files of a stopped run of it are kept
+  std::string mapFile;          // empty: no map of a two-input sweep
+  bool logX = false;            // logarithmic axes in the plots even for a narrow span
+  bool logY = false;
+  bool overwrite = false;  // case files of an earlier sweep in filesDir are removed first
+  bool resume = false;     // the verified case files of a stopped run of it are kept
 };
 
 std::variant<SweepOptions, UsageError> ParseSweep(const std::vector<std::string>& args,

@@ -48,12 +48,12 @@ std::string SweepOutcome::Csv() const {
 
 namespace {
 
-charts::Figure FigureOf(const SweepOutcome& o, const std::vector<study::VariedInput>& varied) {
-  if (!o.Partial()) return charts::SweepFigure(varied, o.summaries, o.request.base.UnitMm());
+charts::Figure FigureOf(const SweepOutcome& o, const study::SweepRequest& request) {
+  if (!o.Partial()) return charts::SweepFigure(request, o.summaries, {});
   // The cases never run are left out as failed ones are, and the note says why.
   std::vector<study::CaseSummary> all = o.summaries;
   all.resize(o.total);
-  charts::Figure figure = charts::SweepFigure(varied, all, o.request.base.UnitMm());
+  charts::Figure figure = charts::SweepFigure(request, all, {});
   std::string note = "Partial: " + std::to_string(o.summaries.size()) + " of " +
                      std::to_string(o.total) + " cases ran before Cancel";
   if (const std::size_t failed = o.Failed()) note += "; " + std::to_string(failed) + " failed";
@@ -64,13 +64,13 @@ charts::Figure FigureOf(const SweepOutcome& o, const std::vector<study::VariedIn
 }  // namespace
 
 charts::Figure SweepOutcome::Figure() const {
-  return FigureOf(*this, request.varied);
+  return FigureOf(*this, request);
 }
 
 charts::Figure SweepOutcome::ShownFigure() const {
-  std::vector<study::VariedInput> varied = request.varied;
-  for (study::VariedInput& input : varied) input.name = InputSymbol(input.field);
-  charts::Figure figure = FigureOf(*this, varied);
+  study::SweepRequest shown = request;
+  for (study::VariedInput& input : shown.varied) input.name = InputSymbol(input.field);
+  charts::Figure figure = FigureOf(*this, shown);
   ShowUnitsIn(figure);
   return figure;
 }

@@ -20,6 +20,7 @@
 #include "charts/ChartBuilder.h"
 #include "charts/ChartData.h"
 #include "charts/FigureRenderer.h"
+#include "charts/SweepPlots.h"
 #include "explorer/ExplorerInputs.h"
 #include "explorer/ExplorerModel.h"
 #include "explorer/NewestWinsRunner.h"
@@ -37,6 +38,13 @@ namespace {
 
 QString Q(const std::string& text) {
   return QString::fromStdString(text);
+}
+
+// The maps of a two-input sweep; the cases a Cancel left unrun are grey, as failed ones are.
+charts::Figure MapFigure(const SweepOutcome& outcome) {
+  std::vector<study::CaseSummary> all = outcome.summaries;
+  all.resize(outcome.total);
+  return charts::SweepMapFigure(outcome.request, all, {});
 }
 
 // A sweep ready to run at start-up: the gap around the start-up one.
@@ -181,6 +189,12 @@ QWidget* SweepView::BuildResults() {
   table->horizontalHeader()->setResizeContentsPrecision(200);  // a large sweep sizes quickly
   connect(table_, &QAbstractItemModel::modelReset, table, &QTableView::resizeColumnsToContents);
   results_->addTab(table, "Cases");
+  maps_ = new QTabWidget(results_);
+  maps_->setObjectName("SweepMaps");
+  maps_->setElideMode(Qt::ElideNone);
+  maps_->setUsesScrollButtons(true);
+  results_->addTab(maps_, "Map");
+  results_->setTabVisible(kMapPage, false);
   return results_;
 }
 
@@ -302,20 +316,26 @@ void SweepView::ShowOutcome() {
   table_->Show(outcome_);
   export_->setEnabled(outcome_ != nullptr);
   exportChart_->setEnabled(outcome_ != nullptr);
-  while (curves_->count() > 0) {
-    QWidget* page = curves_->widget(0);
-    curves_->removeTab(0);
+  const bool map = outcome_ && outcome_->request.varied.size() == 2;
+  results_->setTabVisible(kMapPage, map);
+  ShowPanels(*curves_, outcome_ ? outcome_->ShownFigure() : charts::Figure{}, "SweepChart");
+  ShowPanels(*maps_, map ? MapFigure(*outcome_) : charts::Figure{}, "SweepMap");
+}
+
+void SweepView::ShowPanels(QTabWidget& pages, const charts::Figure& figure,
+                           const QString& objectName) {
+  while (pages.count() > 0) {
+    QWidget* page = pages.widget(0);
+    pages.removeTab(0);
     delete page;
   }
-  if (!outcome_) return;
-  const charts::Figure figure = outcome_->ShownFigure();
   for (std::size_t i = 0; i < figure.panels.size(); ++i) {
     auto* view = new QChartView(
         charts::BuildChart(figure.panels[i], WindowChartLook(model_.DecimalSeparator())));
-    view->setObjectName(QString("SweepChart%1").arg(i + 1));
+    view->setObjectName(objectName + QString::number(i + 1));
     view->setRenderHint(QPainter::Antialiasing);
     view->setMinimumSize(360, 240);
-    curves_->addTab(view, Q(figure.panels[i].title));
+    pages.addTab(view, Q(figure.panels[i].title));
   }
 }
 

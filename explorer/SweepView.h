@@ -51,8 +51,9 @@ class SweepView : public QWidget {
   // The curves of the last finished sweep as `orvane-cli sweep --plot` draws them, PNG or SVG
   // by the name; the error to show, or nothing on success.
   std::optional<std::string> ExportChartTo(const std::string& path) const;
-  // Shows the curves (0) or the table (1).
+  // Shows the curves (0), the table (1) or, for two inputs, the maps (kMapPage).
   void ShowResultsPage(int page);
+  static constexpr int kMapPage = 2;
 
  signals:
   // A sweep ended: finished and shown, or cancelled.
@@ -66,6 +67,8 @@ class SweepView : public QWidget {
   // Cases done, with the time the rest should take at the pace so far.
   void ShowProgress(std::size_t done);
   void ShowOutcome();
+  // The figure's panels as the pages of `pages`, a chart view each named `objectName` 1, 2...
+  void ShowPanels(QTabWidget& pages, const charts::Figure& figure, const QString& objectName);
   void ShowUnits();
   void Say(const QString& text, bool error);
   void ExportCsv();
@@ -98,6 +101,7 @@ class SweepView : public QWidget {
   QLabel* message_ = nullptr;
   QTabWidget* results_ = nullptr;
   QTabWidget* curves_ = nullptr;  // one chart a page, each with room for its legend
+  QTabWidget* maps_ = nullptr;    // a two-input sweep's maps, one a page
 };
 
 }  // namespace orvane::explorer

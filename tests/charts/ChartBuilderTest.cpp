@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
+#include <QColorAxis>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QLegendMarker>
@@ -19,6 +20,7 @@
 #include "charts/ChartBuilder.h"
 #include "charts/RunCharts.h"
 #include "charts/SweepCharts.h"
+#include "charts/SweepMaps.h"
 #include "solver/DeriveProfiles.h"
 #include "solver/SolvePressure.h"
 #include "tests/charts/ChartTexts.h"
@@ -106,6 +108,64 @@ Figure SweepOverGaps(const std::vector<std::string>& gaps) {
   return SweepFigure(layout, cases);
 }
 
+// A sweep of the speed with two curves, the cases at U = 1 and U = 3 on the first warned.
+Figure SweepWithWarnings() {
+  SweepLayout layout;
+  layout.varied = {{"U", "mm/s", {1, 2, 3}, {"1", "2", "3"}},
+                   {"H0", "mm", {0.1, 0.2}, {"0.1", "0.2"}}};
+  std::vector<SweepCase> cases;
+  for (double u = 1; u <= 3; ++u) {
+    for (const double gap : {0.1, 0.2}) {
+      SweepCase c{true, {u * gap, gap * 0.66, 0.66 + gap, 3e4 * u / gap, 38 - gap}, 7};
+      c.warned = gap == 0.1 && u != 2;
+      cases.push_back(c);
+    }
+  }
+  return SweepFigure(layout, cases);
+}
+
+// The figure laid out and drawn as a figure file draws it, with its charts in panel order.
+struct Drawn {
+  std::unique_ptr<QGraphicsScene> scene = std::make_unique<QGraphicsScene>();
+  QImage image;
+  std::vector<QChart*> charts;
+};
+
+Drawn Draw(const Figure& figure) {
+  Drawn drawn;
+  const QRectF area = LayOutFigure(*drawn.scene, figure);
+  QCoreApplication::processEvents();
+  drawn.image = QImage(area.size().toSize(), QImage::Format_ARGB32);
+  drawn.image.fill(Qt::white);
+  QPainter painter(&drawn.image);
+  drawn.scene->render(&painter, area, area);
+  painter.end();
+  for (QGraphicsItem* item : drawn.scene->items(Qt::AscendingOrder)) {
+    if (auto* chart = dynamic_cast<QChart*>(item)) drawn.charts.push_back(chart);
+  }
+  std::sort(drawn.charts.begin(), drawn.charts.end(), [](QChart* a, QChart* b) {
+    const QPointF pa = a->pos();
+    const QPointF pb = b->pos();
+    return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+  });
+  return drawn;
+}
+
+QRect PlotOf(const QChart& chart) {
+  return chart.mapRectToScene(chart.plotArea()).toRect();
+}
+
+// The colour of the picture at a value of the chart's axes.
+QColor ColourAt(const Drawn& drawn, QChart& chart, QPointF value) {
+  QAbstractSeries* any = chart.series().value(0);
+  return drawn.image.pixelColor(chart.mapToScene(chart.mapToPosition(value, any)).toPoint());
+}
+
+int Distance(const QColor& a, const QColor& b) {
+  return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+         std::abs(a.blue() - b.blue());
+}
+
 // Every panel of the figure drawn as a figure file draws it.
 struct FigureCase {
   const char* row;
@@ -124,6 +184,7 @@ const FigureCase kFigures[] = {
      [] {
        return SweepOverGaps({"0.05", "0.075", "0.1", "0.125", "0.15", "0.175", "0.2", "0.25"});
      }},
+    {"sweep with warned cases", SweepWithWarnings},
 };
 
 }  // namespace
@@ -244,6 +305,153 @@ class ChartBuilderTest : public QObject {
     QVERIFY(scatter != nullptr);
     QVERIFY(scatter->pointLabelsVisible());
     QCOMPARE(scatter->pointLabelsFormat(), QString("H0"));
+  }
+
+  // The gap over three decades: the pressure (as 1/H0) and the gap are read on logarithmic
+  // axes; Hp/H0, which varies only in its last digits, on a linear one around its value.
+  void DecadesOnLogAxesRoundingDrawnFlat() {
+    SweepLayout layout;
+    layout.varied = {{"H0", "mm", {0.001, 0.01, 0.1, 1}, {"0.001", "0.01", "0.1", "1"}}};
+    std::vector<SweepCase> cases;
+    for (const double gap : layout.varied[0].values) {
+      const double ratio = gap == 0.01 ? 0.66666666666666674 : 0.66666666666666663;
+      cases.push_back({true, {gap, gap * ratio, ratio, 30 / gap, 38}, 7});
+    }
+    const Drawn drawn = Draw(SweepFigure(layout, cases));
+    QChart& pmax = *drawn.charts.at(3);
+    QVERIFY(qobject_cast<QLogValueAxis*>(pmax.axes(Qt::Horizontal).value(0)) != nullptr);
+    QVERIFY(qobject_cast<QLogValueAxis*>(pmax.axes(Qt::Vertical).value(0)) != nullptr);
+    QChart& ratio = *drawn.charts.at(2);
+    QVERIFY(qobject_cast<QLogValueAxis*>(ratio.axes(Qt::Horizontal).value(0)) != nullptr);
+    QValueAxis* y = Axis(ratio, Qt::Vertical);
+    QVERIFY(y != nullptr);
+    // About the value, not a span of 1e-16 blown up.
+    QVERIFY(y->min() < 2.0 / 3 && y->max() > 2.0 / 3 && y->max() - y->min() > 0.01);
+    QVERIFY(ratio.title().contains("Hp/H0 = 0.666666666667 in every case"));
+    const auto* line = qobject_cast<QLineSeries*>(ratio.series().value(0));
+    QVERIFY(line != nullptr);
+    for (const QPointF& p : line->points()) QCOMPARE(p.y(), line->points().front().y());
+  }
+
+  // Warned cases carry a marker of their own, in the legend once, seen in the picture.
+  void WarnedCasesAreMarked() {
+    const Drawn drawn = Draw(SweepWithWarnings());
+    for (QChart* chart : drawn.charts) {
+      QScatterSeries* warned = nullptr;
+      for (QAbstractSeries* s : chart->series()) {
+        if (s->name() == kWarnedEntry) warned = qobject_cast<QScatterSeries*>(s);
+      }
+      QVERIFY(warned != nullptr);
+      QCOMPARE(warned->count(), 2);
+      QCOMPARE(warned->markerShape(), QScatterSeries::MarkerShapeTriangle);
+      QCOMPARE(chart->legend()->markers(warned).value(0)->shape(), QLegend::MarkerShapeFromSeries);
+      QVERIFY(PixelsOf(drawn.image, PlotOf(*chart), warned->color()) >= kSeenPixels);
+      for (QAbstractSeries* s : chart->series()) {
+        if (s != warned) QVERIFY(qobject_cast<QXYSeries*>(s)->color() != warned->color());
+      }
+    }
+  }
+
+  // Twenty curves: none cut from a legend, since a colour bar of the second input stands for
+  // them; neighbours differ in dashes, and no two curves share colour and dashes.
+  void ManyCurvesFollowAColourBar() {
+    std::vector<std::string> gaps;
+    for (int g = 1; g <= 20; ++g) gaps.push_back(std::to_string(g * 0.01));
+    const Drawn drawn = Draw(SweepOverGaps(gaps));
+    QChart& chart = *drawn.charts.at(1);
+    auto* bar = qobject_cast<QColorAxis*>(chart.axes(Qt::Vertical).value(1));
+    QVERIFY(bar != nullptr);
+    QCOMPARE(bar->min(), 0.01);
+    QCOMPARE(bar->max(), 0.2);
+    QCOMPARE(test::TextsCutShort(chart).join(", "), QString());
+    QSet<QString> looks;
+    Qt::PenStyle previous = Qt::NoPen;
+    for (QAbstractSeries* s : chart.series()) {
+      const QPen pen = qobject_cast<QLineSeries*>(s)->pen();
+      looks.insert(pen.color().name() + QString::number(pen.style()));
+      QVERIFY(pen.style() != previous);
+      previous = pen.style();
+      QVERIFY(!chart.legend()->markers(s).value(0)->isVisible());
+    }
+    QCOMPARE(looks.size(), 20);
+  }
+
+  // The fixed inputs on every panel; whole-number ticks for the passes; a one-curve legend
+  // that names the value and the input.
+  void CaptionCountsAndOneCurve() {
+    SweepLayout layout;
+    layout.varied = {{"U", "mm/s", {1, 2, 3, 4}, {"1", "2", "3", "4"}}};
+    layout.withPasses = true;
+    layout.fixedInputs = "L = 40 mm, H0 = 0.1 mm";
+    std::vector<SweepCase> cases;
+    for (const std::int64_t passes : {35, 36, 38, 36})
+      cases.push_back({true, {1, 2, 3, 4, 5}, passes});
+    const Drawn drawn = Draw(SweepFigure(layout, cases));
+    QCOMPARE(drawn.charts.size(), std::size_t{6});
+    for (QChart* chart : drawn.charts) QVERIFY(chart->title().contains("L = 40 mm, H0 = 0.1 mm"));
+    QValueAxis* passes = Axis(*drawn.charts[5], Qt::Vertical);
+    QCOMPARE(passes->labelFormat(), QString("%.0f"));
+    const double step = (passes->max() - passes->min()) / (passes->tickCount() - 1);
+    QCOMPARE(step, std::round(step));
+    QCOMPARE(passes->min(), std::round(passes->min()));
+    QChart& hp = *drawn.charts[1];
+    QCOMPARE(hp.legend()->markers().value(0)->label(), QString("Hp (mm) against U"));
+    QCOMPARE(test::TextsCutShort(hp).join(", "), QString());
+  }
+
+  // A figure of failed cases only says so where its plot would be, without axes or legend.
+  void FailedOnlySaysSoWithoutAxes() {
+    SweepLayout layout;
+    layout.varied = {{"U", "mm/s", {1, 2}, {"1", "2"}}};
+    const Drawn drawn = Draw(SweepFigure(layout, {{}, {}}));
+    for (QChart* chart : drawn.charts) {
+      for (QAbstractAxis* axis : chart->axes()) QVERIFY(!axis->isVisible());
+      QVERIFY(!chart->legend()->isVisible());
+      QVERIFY(test::DrawnWhole(*chart, "Every case failed: there is nothing to draw"));
+      QGraphicsTextItem* said = nullptr;
+      for (QGraphicsItem* item : chart->childItems()) {
+        auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+        if (text != nullptr && text->objectName() == "EmptyPanelText") said = text;
+      }
+      QVERIFY(said != nullptr);
+      QVERIFY(PlotOf(*chart).contains(said->mapRectToScene(said->boundingRect()).toRect()));
+    }
+  }
+
+  // Each case's cell has the scale's colour for its value: the lowest the dark blue end, the
+  // highest the orange end; a failed case is grey; a warned one hatched in dark and light.
+  void AMapColoursEachCase() {
+    SweepLayout layout;
+    layout.varied = {{"H0", "mm", {0.1, 0.2, 0.3}, {"0.1", "0.2", "0.3"}},
+                     {"U", "mm/s", {1, 2, 3}, {"1", "2", "3"}}};
+    std::vector<SweepCase> cases;
+    for (const double h : layout.varied[0].values) {
+      for (const double u : layout.varied[1].values) {
+        SweepCase c{true, {1, h, 0.6, 100 * (h + u), 38}, 7};
+        c.warned = h == 0.3 && u == 1;
+        cases.push_back(c);
+      }
+    }
+    cases[2] = {};  // H0 0.1, U 3
+    const Drawn drawn = Draw(SweepMapFigure(layout, cases));
+    QChart& pmax = *drawn.charts.at(3);
+    QVERIFY(pmax.axes(Qt::Vertical).size() == 2);  // the value axis and the colour bar
+    QVERIFY(Distance(ColourAt(drawn, pmax, {0.1, 1}), QColor(0x0D0887)) < 20);  // 110 Pa
+    QVERIFY(Distance(ColourAt(drawn, pmax, {0.3, 3}), QColor(0xFCA636)) < 20);  // 330 Pa
+    QVERIFY(Distance(ColourAt(drawn, pmax, {0.1, 3}), QColor(0xD0D0D0)) < 20);  // failed
+    const QRect warned = pmax.mapRectToScene(QRectF(pmax.mapToPosition({0.27, 0.8}),
+                                                    pmax.mapToPosition({0.33, 1.2})))
+                             .toRect()
+                             .normalized();
+    QVERIFY(PixelsOf(drawn.image, warned, Qt::white) > 5);
+    QVERIFY(PixelsOf(drawn.image, warned, QColor(0x202020)) > 5);
+    QStringList entries;
+    for (QLegendMarker* marker : pmax.legend()->markers()) {
+      if (marker->isVisible()) entries << marker->label();
+    }
+    QCOMPARE(entries.join(" | "),
+             QString("contour lines every 50 Pa | warned case (cross-hatched) | "
+                     "failed case (grey)"));
   }
 };
 

@@ -161,12 +161,12 @@ TEST(SweepChartsTest, PointsInInputOrderFailuresAsGapsPassesOnRequest) {
 
   EXPECT_EQ(figure.panels[0].yLabel, "Flow rate Q (mm\xC2\xB2/s)");
 
-  // One varied input: one curve, named by what it shows.
+  // One varied input: one curve, named by the value it shows and the input it follows.
   SweepLayout one = layout;
   one.varied.pop_back();
   const Figure single = SweepFigure(one, {Ok(0.5), Ok(0.1), Ok(0.2), Ok(0.3)});
   ASSERT_EQ(single.panels[1].curves.size(), 1u);
-  EXPECT_EQ(single.panels[1].curves[0].name, "Coating thickness Hp");
+  EXPECT_EQ(single.panels[1].curves[0].name, "Hp (mm) against U");
 
   layout.withPasses = true;
   const Figure withPasses = SweepFigure(layout, cases);

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QXmlStreamReader>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <set>
 #include <string>
@@ -93,6 +94,52 @@ TEST(PlotTest, ShootingPassesOnlyOnRequest) {
         orvane::test::ReadBytes(dir.File("s.svg")).find("Shooting passes") != std::string::npos;
     EXPECT_EQ(drawn, passes);
   }
+}
+
+// A two-input sweep drawn as maps; the figure options are checked against the inputs before
+// any case runs.
+TEST(PlotTest, MapsOfTwoInputsAndTheirRefusals) {
+  const orvane::test::TempDir dir;
+  const Outcome o =
+      RunSweep({"--decimal-separator", ".", "--vary", "H0=0.05:0.2:0.05", "--vary", "U=2,4,8",
+                "--plot-map", dir.File("map.png"), "--log-y", "--csv", dir.File("s.csv")});
+  ASSERT_EQ(o.status, 0) << o.err;
+  ExpectPng(dir.File("map.png"));
+  const Outcome svg = RunSweep({"--decimal-separator", ".", "--vary", "H0=0.05:0.2:0.05", "--vary",
+                                "U=2,4,8", "--plot-map", dir.File("map.svg")});
+  ASSERT_EQ(svg.status, 0) << svg.err;
+  const std::string drawn = orvane::test::ReadBytes(dir.File("map.svg"));
+  EXPECT_NE(drawn.find("contour lines every"), std::string::npos);
+  EXPECT_NE(drawn.find("L = 40.0 mm, R1 = 100.0 mm"), std::string::npos);  // the fixed inputs
+
+  struct Refused {
+    std::vector<std::string> args;
+    const char* message;
+  };
+  const Refused refused[] = {
+      {{"--vary", "U=1,2", "--plot-map", dir.File("m.png")},
+       "--plot-map needs two --vary options: a map is drawn over two inputs"},
+      {{"--vary", "U=1,2", "--vary", "H0=0.1,0.2", "--plot-map", dir.File("m.pdf")},
+       "--plot-map needs a file name ending in .svg or .png"},
+      {{"--vary", "U=1,2", "--log-x"},
+       "--log-x sets an axis of --plot or --plot-map: give one of them"},
+      {{"--vary", "U=-1,2", "--log-x", "--plot", dir.File("p.png")},
+       "--log-x needs positive values of U"},
+      {{"--vary", "U=1,2", "--vary", "H0=0.1,0.2", "--plot-map", dir.File("m.png"), "--shard",
+        "1/2"},
+       "--plot-map needs the whole sweep, not one --shard"},
+      {{"--vary", "U=1,2", "--vary", "H0=0.1,0.2", "--plot-map", dir.File("m.png"), "--plot",
+        dir.File("m.png")},
+       "m.png"},
+  };
+  for (const Refused& r : refused) {
+    std::vector<std::string> args = {"--decimal-separator", "."};
+    args.insert(args.end(), r.args.begin(), r.args.end());
+    const Outcome no = RunSweep(args);
+    EXPECT_EQ(no.status, 64) << r.message;
+    EXPECT_NE(no.err.find(r.message), std::string::npos) << no.err;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.File("m.png")));
 }
 
 // orvane-cli as its own process, as a shell starts it, with the chart module the environment

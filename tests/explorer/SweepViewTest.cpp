@@ -60,6 +60,13 @@ const SweepCase kSweeps[] = {
     {"mm . converged", '.', true, {{"H0", ""}, {"0.1,0.2", ""}, true}, 0},
 };
 
+// The window at its usual size, its sweep page shown.
+void ShowSweepPage(ExplorerWindow& window) {
+  window.resize(1280, 820);
+  window.show();
+  window.Views()->setCurrentWidget(window.Sweep());
+}
+
 struct BadText {
   const char* row;
   const char* first;
@@ -309,9 +316,7 @@ class SweepViewTest : public QObject {
     ExplorerModel model('.');
     QVERIFY(test::FirstCaseShown(model));
     ExplorerWindow window(model);
-    window.resize(1280, 820);
-    window.show();
-    window.Views()->setCurrentWidget(window.Sweep());
+    ShowSweepPage(window);
     SweepView& sweep = *window.Sweep();
     sweep.Ask({{"H0", "U"}, {"0.05:0.25:0.05", second.toStdString()}, false});
     QSignalSpy ended(&sweep, &SweepView::ended);
@@ -325,6 +330,37 @@ class SweepViewTest : public QObject {
       QChart* chart = qobject_cast<QChartView*>(pages->currentWidget())->chart();
       QCOMPARE(pages->tabText(page) + ": " + orvane::test::TextsCutShort(*chart).join(", "),
                pages->tabText(page) + ": ");
+    }
+  }
+
+  // A sweep of two inputs also shows a map of each summary value, with its colour bar and
+  // texts drawn whole; a sweep of one input has no map page.
+  void AMapPageForTwoInputsOnly() {
+    ExplorerModel model('.');
+    QVERIFY(test::FirstCaseShown(model));
+    ExplorerWindow window(model);
+    ShowSweepPage(window);
+    SweepView& sweep = *window.Sweep();
+    auto* results = sweep.findChild<QTabWidget*>("SweepResults");
+    auto* maps = sweep.findChild<QTabWidget*>("SweepMaps");
+    QVERIFY(results != nullptr && maps != nullptr);
+    QCOMPARE(results->indexOf(maps), SweepView::kMapPage);
+    for (const bool two : {true, false}) {
+      sweep.Ask({{"H0", two ? "U" : ""}, {"0.05:0.25:0.05", two ? "2, 4, 8" : ""}, false});
+      QSignalSpy ended(&sweep, &SweepView::ended);
+      QVERIFY(sweep.Run());
+      QVERIFY(Ended(sweep, ended));
+      QCOMPARE(results->isTabVisible(SweepView::kMapPage), two);
+      QCOMPARE(maps->count(), two ? 5 : 0);
+      sweep.ShowResultsPage(SweepView::kMapPage);
+      for (int page = 0; page < maps->count(); ++page) {
+        maps->setCurrentIndex(page);
+        QCoreApplication::processEvents();
+        QChart* chart = qobject_cast<QChartView*>(maps->currentWidget())->chart();
+        QCOMPARE(chart->axes(Qt::Vertical).size(), 2);  // the second input and the colour bar
+        QCOMPARE(maps->tabText(page) + ": " + orvane::test::TextsCutShort(*chart).join(", "),
+                 maps->tabText(page) + ": ");
+      }
     }
   }
 
