@@ -95,6 +95,15 @@ std::string FirstModelProblem(const ModelCheck& check) {
   return {};
 }
 
+std::array<std::string, kModelFieldCount> TakenTexts(const ModelTexts& texts) {
+  std::array<std::string, kModelFieldCount> taken;
+  if (!texts.on) return taken;
+  for (std::size_t i = 0; i < kModelFieldCount; ++i) {
+    if (texts.chosen[kModelFields[i].choice]) taken[i] = texts.fields[i];
+  }
+  return taken;
+}
+
 ModelCheck CheckModelTexts(const ModelTexts& texts, solver::Unit unit, char sep) {
   ModelCheck check;
   if (!texts.on) return check;

@@ -57,6 +57,10 @@ struct ModelTexts {
   bool operator==(const ModelTexts&) const = default;
 };
 
+// The texts of the options a run takes, as a sweep's summary shows them; empty for an option
+// not taken.
+std::array<std::string, kModelFieldCount> TakenTexts(const ModelTexts& texts);
+
 // The start-up texts in `unit`, every option chosen and the group off.
 ModelTexts StartUpModelTexts(solver::Unit unit, char decimalSeparator);
 

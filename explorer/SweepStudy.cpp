@@ -13,11 +13,13 @@
 
 namespace orvane::explorer {
 
-std::variant<study::SweepRequest, std::string> SweepFor(const SweepAsked& asked,
-                                                        const run::WindowInputs& base,
-                                                        char decimalSeparator) {
+std::variant<study::SweepRequest, std::string> SweepFor(
+    const SweepAsked& asked, const run::WindowInputs& base, char decimalSeparator,
+    const solver::ModelOptions& model,
+    const std::array<std::string, solver::kModelInputs.size()>& modelTexts) {
   study::SweepRequest request;
-  request.base = {base, decimalSeparator};
+  request.base = {base, decimalSeparator, model};
+  request.modelTexts = modelTexts;
   request.threads = study::DefaultThreadCount();
   request.converged = asked.converged;
   for (std::size_t i = 0; i < asked.names.size(); ++i) {

@@ -26,10 +26,12 @@ struct SweepAsked {
 };
 
 // The sweep over `base` (the window's inputs and unit) that `asked` describes, run on one
-// thread per core; the reason in words when it describes none.
-std::variant<study::SweepRequest, std::string> SweepFor(const SweepAsked& asked,
-                                                        const run::WindowInputs& base,
-                                                        char decimalSeparator);
+// thread per core, every case with the Model group's options (`model`, typed as `modelTexts`;
+// off: the legacy model); the reason in words when it describes none.
+std::variant<study::SweepRequest, std::string> SweepFor(
+    const SweepAsked& asked, const run::WindowInputs& base, char decimalSeparator,
+    const solver::ModelOptions& model = {},
+    const std::array<std::string, solver::kModelInputs.size()>& modelTexts = {});
 
 // A finished sweep: every case's summary in case order.
 struct SweepOutcome {

@@ -220,7 +220,8 @@ SweepAsked SweepView::Asked() const {
 }
 
 bool SweepView::Run() {
-  auto made = SweepFor(Asked(), model_.Inputs(), model_.DecimalSeparator());
+  auto made = SweepFor(Asked(), model_.Inputs(), model_.DecimalSeparator(), model_.Options(),
+                       TakenTexts(model_.Model()));
   if (const auto* error = std::get_if<std::string>(&made)) {
     // The curves of an earlier sweep would look like the answer to these settings.
     outcome_.reset();

@@ -44,11 +44,12 @@ TargetAnswer Failure(std::string text) {
 
 std::variant<study::TargetRequest, std::string> TargetFor(const TargetAsked& asked,
                                                           const run::WindowInputs& base,
-                                                          char decimalSeparator) {
+                                                          char decimalSeparator,
+                                                          const solver::ModelOptions& model) {
   const bool pressure = asked.goal == study::TargetGoal::kPmaxBelow;
   if (asked.hp.empty()) return std::string(pressure ? "Type the Pmax limit" : "Type the wanted Hp");
   study::TargetRequest request;
-  request.base = {base, decimalSeparator};
+  request.base = {base, decimalSeparator, model};
   request.goal = asked.goal;
   request.adjusted = solver::InputIndex(asked.adjust).value_or(solver::kInputCount);
   request.converged = asked.converged;

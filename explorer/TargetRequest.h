@@ -22,10 +22,12 @@ struct TargetAsked {
 };
 
 // The search over `base` (the window's inputs and unit; the adjusted input is the one
-// searched); the reason in the view's words when the fields make none.
+// searched) with the Model group's options (`model`; off: the legacy model); the reason in the
+// view's words when the fields make none.
 std::variant<study::TargetRequest, std::string> TargetFor(const TargetAsked& asked,
                                                           const run::WindowInputs& base,
-                                                          char decimalSeparator);
+                                                          char decimalSeparator,
+                                                          const solver::ModelOptions& model = {});
 
 // What an empty range field means for the adjusted input of `asked` over `base`: the study's
 // defaults, with the decimal symbol.

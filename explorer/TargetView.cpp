@@ -165,7 +165,7 @@ TargetAsked TargetView::Asked() const {
 }
 
 bool TargetView::Run() {
-  auto made = TargetFor(Asked(), model_.Inputs(), model_.DecimalSeparator());
+  auto made = TargetFor(Asked(), model_.Inputs(), model_.DecimalSeparator(), model_.Options());
   if (const auto* error = std::get_if<std::string>(&made)) {
     Say(Q(*error), true);
     return false;

@@ -1,6 +1,7 @@
 #include "solver/PowerLawFlow.h"
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -111,8 +112,11 @@ PowerLawRelation::Local PowerLawRelation::SolveIteratively(Ext h, Ext q, Ext sta
       return local;
     }
   }
+  // Six significant digits: a gap of nanometres would read 0.000000 in fixed notation.
+  char gap[32];
+  std::snprintf(gap, sizeof gap, "%.6g", static_cast<double>(h));
   throw SolverError("The power-law relation found no stress distribution for the gap " +
-                    std::to_string(static_cast<double>(h)) + " cm");
+                    std::string(gap) + " cm");
 }
 
 Ext PowerLawRelation::Start(const Local& previous, Ext h, Ext q) const {

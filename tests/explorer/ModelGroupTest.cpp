@@ -15,6 +15,9 @@
 #include "explorer/ExplorerWindow.h"
 #include "explorer/ModelInputs.h"
 #include "explorer/SummaryText.h"
+#include "explorer/SweepView.h"
+#include "explorer/TargetRequest.h"
+#include "explorer/TargetView.h"
 #include "run/RunCase.h"
 #include "tests/explorer/StudyTestSupport.h"
 #include "tests/support/TestSupport.h"
@@ -223,6 +226,48 @@ class ModelGroupTest : public QObject {
   // Saved with options, the file is the command line's extended file; opened, it brings its
   // options back; a legacy file turns them off. The group is remembered, and the cover's
   // thickness follows the unit.
+  // The Sweep and Target pages study the case the group describes: their bytes are the
+  // command line's with the same options, and a search by the converged model, which knows
+  // the legacy model only, is refused rather than run without them.
+  void TheStudyPagesRunTheGroupsOptions() {
+    ExplorerModel model('.');
+    ExplorerWindow window(model);
+    QVERIFY(NextResult(model));
+    SwitchGroup(window, true);
+    QTRY_VERIFY_WITH_TIMEOUT(model.Latest()->state.Model == AllThree(), 60000);
+    const std::vector<std::string> options = {
+        "--n", "0.5", "--sigma", "30", "--cover-modulus", "5", "--cover-thickness", "10"};
+
+    SweepView& sweep = *window.Sweep();
+    sweep.Ask({{"U", ""}, {"2;4", ""}, false});
+    QSignalSpy sweepEnded(&sweep, &SweepView::ended);
+    QVERIFY(sweep.Run());
+    QVERIFY(sweepEnded.wait(120000));
+    QVERIFY(sweep.Outcome() != nullptr);
+    std::vector<std::string> args = test::CaseOptions(model, {"U"});
+    args.insert(args.end(), options.begin(), options.end());
+    args.insert(args.end(), {"--vary", "U=2;4", "--csv", "-"});
+    const test::CommandOutput cli = test::RunCommandLine({"sweep"}, args);
+    QCOMPARE(cli.status, 0);
+    QCOMPARE(sweep.Outcome()->Csv(), cli.out);
+    QVERIFY(cli.out.find("cover deflection") != std::string::npos);
+
+    TargetView& target = *window.Target();
+    target.Ask({"0.05", "0.02", "1", "", study::TargetGoal::kHp, "H0", false});
+    QSignalSpy targetEnded(&target, &TargetView::ended);
+    QVERIFY(target.Run());
+    QVERIFY(targetEnded.wait(120000));
+    args = test::CaseOptions(model, {"H0"});
+    args.insert(args.end(), options.begin(), options.end());
+    args.insert(args.end(), {"--hp", "0.05", "--H0-from", "0.02", "--H0-to", "1"});
+    const test::CommandOutput found = test::RunCommandLine({"target"}, args);
+    QCOMPARE(found.status, 0);
+    QCOMPARE(target.ResultText().toStdString() + "\n", found.out);
+
+    target.Ask({"0.05", "0.02", "1", "", study::TargetGoal::kHp, "H0", true});
+    QVERIFY(!target.Run());
+  }
+
   void FilesAndSettingsKeepTheOptions() {
     const orvane::test::TempDir dir;
     {
