@@ -6,6 +6,7 @@
 #include "report/NumberForms.h"
 #include "run/NumberInput.h"
 #include "solver/Inputs.h"
+#include "solver/ModelOptions.h"
 #include "study/SweepCases.h"
 #include "study/VariedInput.h"
 
@@ -21,30 +22,56 @@ std::string WithSeparator(std::string text, char separator) {
   return text;
 }
 
+// A second varied input with one value looks fixed in every line: where it stands among the
+// varied inputs, if there is one.
+struct SingleValued {
+  std::optional<std::size_t> field;
+  bool first = false;
+};
+
+study::VariedInput Varied(std::size_t field, const std::vector<std::string>& texts,
+                          char separator) {
+  study::VariedInput varied{field, std::string(solver::kInputs[field].name), {}, {}};
+  for (const auto& text : texts) varied.texts.push_back(WithSeparator(text, separator));
+  return varied;
+}
+
 // The fingerprint of the legacy-model sweep that varies `field` through `texts` (with '.'),
-// the other inputs as the first case has them, written with `separator`.
+// and perhaps `single` through the one value of its column, the other inputs as the first case
+// has them, written with `separator`.
 std::uint64_t Fingerprint(const JoinedInputs& joined, std::size_t field,
-                          const std::vector<std::string>& texts, char separator) {
+                          const std::vector<std::string>& texts, char separator,
+                          const SingleValued& single) {
   study::SweepRequest request;
   request.base.decimalSeparator = separator;
   request.base.inputs.unit = joined.unitMm ? solver::Unit::kMm : solver::Unit::kCm;
   for (std::size_t f = 0; f < solver::kInputCount; ++f) {
     // A varied input is never typed as well: the base holds its default.
-    const std::string text =
-        f == field ? DefaultInputText(f, joined.unitMm) : joined.inputs.front()[f];
+    const bool varied = f == field || f == single.field;
+    const std::string text = varied ? DefaultInputText(f, joined.unitMm) : joined.inputs.front()[f];
     request.base.inputs.fields[f] = WithSeparator(text, separator);
   }
-  study::VariedInput varied{field, std::string(solver::kInputs[field].name), {}, {}};
-  for (const auto& text : texts) varied.texts.push_back(WithSeparator(text, separator));
-  request.varied.push_back(std::move(varied));
+  request.varied.push_back(Varied(field, texts, separator));
+  if (single.field) {
+    const auto one = Varied(*single.field, {joined.inputs.front()[*single.field]}, separator);
+    request.varied.insert(single.first ? request.varied.begin() : request.varied.end(), one);
+  }
   return study::SweepCases(request).Fingerprint(joined.header);
 }
 
 bool Carries(const JoinedInputs& joined, std::size_t field, const std::vector<std::string>& texts) {
-  constexpr char kSeparators[] = {'.', ','};
-  return std::any_of(std::begin(kSeparators), std::end(kSeparators), [&](char separator) {
-    return Fingerprint(joined, field, texts, separator) == joined.fingerprint;
-  });
+  std::vector<SingleValued> shapes = {{}};
+  for (std::size_t g = 0; g < solver::kInputCount; ++g) {
+    if (g == field) continue;
+    shapes.push_back({g, true});
+    shapes.push_back({g, false});
+  }
+  for (const char separator : {'.', ','}) {
+    for (const SingleValued& shape : shapes) {
+      if (Fingerprint(joined, field, texts, separator, shape) == joined.fingerprint) return true;
+    }
+  }
+  return false;
 }
 
 // The header's title of an input's column: "L (mm)".
@@ -78,6 +105,13 @@ std::optional<std::vector<std::string>> RangeThrough(const std::vector<std::stri
   return varied->texts;
 }
 
+// The fingerprint of a sweep with model options mixes the options' values, which the
+// summary's text columns do not give back exactly.
+bool HasModelColumns(const std::string& header) {
+  return header.find("," + std::string(solver::kModelInputs.front().name) + " (") !=
+         std::string::npos;
+}
+
 }  // namespace
 
 std::optional<std::string> ChangedVariedValue(const JoinedInputs& joined) {
@@ -88,7 +122,9 @@ std::optional<std::string> ChangedVariedValue(const JoinedInputs& joined) {
                                      [&](const auto& line) { return line[f] != inputs[0][f]; });
     if (differs) varied.push_back(f);
   }
-  if (varied.size() != 1 || inputs.size() < 3) return std::nullopt;
+  if (varied.size() != 1 || inputs.size() < 3 || HasModelColumns(joined.header)) {
+    return std::nullopt;
+  }
   const std::size_t field = varied.front();
   std::vector<std::string> column;
   for (const auto& line : inputs) column.push_back(line[field]);
@@ -106,7 +142,10 @@ std::optional<std::string> ChangedVariedValue(const JoinedInputs& joined) {
     return joined.where[c] + "column \"" + ColumnTitle(joined.header, field) + "\" holds \"" +
            column[c] + "\": the sweep's value of this case is " + (*range)[c];
   }
-  return std::nullopt;
+  // A list's values have no pattern to tell the changed line by, but the whole column is not
+  // the one the parts were written with.
+  return "column \"" + ColumnTitle(joined.header, field) +
+         "\" does not hold the values of the sweep the parts name: a value in it was changed";
 }
 
 }  // namespace orvane::cli

@@ -21,7 +21,8 @@ struct JoinedInputs {
 // In a sweep of one varied input no pattern among the lines shows a value changed there: the
 // varied column is checked against the sweep the parts' fingerprint names. A range's values are
 // made again from the lines; a line that differs from them is refused, with its line, when the
-// values so made carry the parts' fingerprint. A list of values, or a sweep of a model option,
+// values so made carry the parts' fingerprint. A column no such range mends, a list's, is
+// refused whole when it does not carry the fingerprint itself; a sweep with a model option
 // gives no second source and is left as it is.
 std::optional<std::string> ChangedVariedValue(const JoinedInputs& joined);
 

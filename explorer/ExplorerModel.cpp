@@ -16,6 +16,7 @@ ExplorerModel::ExplorerModel(char decimalSeparator, LiveCaseRunner::Compute comp
       separator_(decimalSeparator),
       inputs_(run::StartUpInputs(decimalSeparator)),
       modelTexts_(StartUpModelTexts(inputs_.unit, decimalSeparator)),
+      ranModel_(modelTexts_),
       runner_(compute ? new LiveCaseRunner(std::move(compute), this) : new LiveCaseRunner(this)) {
   connect(runner_, &LiveCaseRunner::finished, this, &ExplorerModel::Finished);
   connect(runner_, &LiveCaseRunner::converged, this, &ExplorerModel::ConvergedFound);
@@ -24,14 +25,16 @@ ExplorerModel::ExplorerModel(char decimalSeparator, LiveCaseRunner::Compute comp
 
 void ExplorerModel::SetField(std::size_t field, const std::string& text, int drag) {
   if (field >= inputs_.fields.size()) return;
-  const run::WindowInputs before = inputs_;
+  const CaseInputs before = Now();
   inputs_.fields[field] = text;
   Remember(before, drag);
   Submit();
 }
 
 void ExplorerModel::SetInputs(const run::WindowInputs& inputs) {
-  Remember(std::exchange(inputs_, inputs));
+  const CaseInputs before = Now();
+  inputs_ = inputs;
+  Remember(before);
   // The cover's thickness is typed in the unit, which may have changed under its text.
   if (const ModelCheck check = CheckModelTexts(modelTexts_, inputs_.unit, separator_);
       check.Runnable()) {
@@ -42,23 +45,27 @@ void ExplorerModel::SetInputs(const run::WindowInputs& inputs) {
 }
 
 bool ExplorerModel::Undo() {
-  const auto back = history_.Undo(inputs_);
+  const auto back = history_.Undo(Now());
   Restore(back);
   return back.has_value();
 }
 
 bool ExplorerModel::Redo() {
-  const auto forth = history_.Redo(inputs_);
+  const auto forth = history_.Redo(Now());
   Restore(forth);
   return forth.has_value();
 }
 
-void ExplorerModel::Restore(const std::optional<run::WindowInputs>& inputs) {
-  if (!inputs) return;
-  const solver::Unit unitBefore = inputs_.unit;
-  inputs_ = *inputs;
-  // An undone unit switch takes the cover's thickness text back with it.
-  if (inputs_.unit != unitBefore) SwitchModelTexts();
+void ExplorerModel::Restore(const std::optional<CaseInputs>& step) {
+  if (!step) return;
+  inputs_ = step->inputs;
+  // The group's texts were kept in the unit of their inputs, so a unit switch undoes whole.
+  modelTexts_ = step->model;
+  if (const ModelCheck check = CheckModelTexts(modelTexts_, inputs_.unit, separator_);
+      check.Runnable()) {
+    options_ = check.options;
+    ranModel_ = modelTexts_;
+  }
   emit inputsChanged();
   emit historyChanged();
   Submit();
@@ -75,8 +82,12 @@ void ExplorerModel::ForgetHistory() {
   emit historyChanged();
 }
 
-void ExplorerModel::Remember(const run::WindowInputs& before, int drag) {
-  if (SameInputs(before, inputs_)) return;
+CaseInputs ExplorerModel::Now() const {
+  return {inputs_, modelTexts_};
+}
+
+void ExplorerModel::Remember(const CaseInputs& before, int drag) {
+  if (SameInputs(before, Now())) return;
   history_.Record(before, drag);
   emit historyChanged();
 }
@@ -87,21 +98,25 @@ std::optional<std::string> ExplorerModel::SetUnitMm(bool mm) {
   std::copy_n(inputs_.fields.begin(), texts.size(), texts.begin());
   const run::UnitSwitchResult switched = run::SwitchUnit(solver::UnitOf(mm), texts, separator_);
   if (switched.error) return switched.error;
-  const run::WindowInputs before = inputs_;
+  const CaseInputs before = Now();
   std::copy(switched.texts.begin(), switched.texts.end(), inputs_.fields.begin());
   inputs_.unit = solver::UnitOf(mm);
-  Remember(before);
   SwitchModelTexts();
+  Remember(before);
   emit inputsChanged();
   Submit();
   return std::nullopt;
 }
 
 void ExplorerModel::SetModel(const ModelTexts& texts) {
+  // An undo goes back to the options that last ran, not to a half-typed field.
+  const CaseInputs before{inputs_, ranModel_};
   modelTexts_ = texts;
   const ModelCheck check = CheckModelTexts(texts, inputs_.unit, separator_);
   if (!check.Runnable() || check.options == options_) return;
   options_ = check.options;
+  ranModel_ = texts;
+  Remember(before);
   Submit();
 }
 
@@ -115,10 +130,13 @@ void ExplorerModel::ShowFile(const report::ResultFileData& data, const std::stri
   for (std::size_t i = 0; i < inputs.fields.size(); ++i) {
     inputs.fields[i] = report::FormatGeneral(data.conditions[i], 15, 0, separator_);
   }
-  Remember(std::exchange(inputs_, inputs));
+  const CaseInputs before = Now();
+  inputs_ = inputs;
   // A legacy file turns the options off; an extended one brings its own.
   options_ = shown->state.Model;
   modelTexts_ = ModelTextsOf(options_, modelTexts_, inputs_.unit, separator_);
+  ranModel_ = modelTexts_;
+  Remember(before);
   // Any case still running belongs to the inputs before the file.
   runner_->Submit({inputs_, separator_, options_});
   latest_ = shown;

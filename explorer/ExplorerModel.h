@@ -87,8 +87,9 @@ class ExplorerModel : public QObject {
  private:
   void Submit();
   // Keeps `before` to undo to, when the inputs now differ from it.
-  void Remember(const run::WindowInputs& before, int drag = 0);
-  void Restore(const std::optional<run::WindowInputs>& inputs);
+  void Remember(const CaseInputs& before, int drag = 0);
+  void Restore(const std::optional<CaseInputs>& step);
+  CaseInputs Now() const;
   // Retypes the cover thickness in the unit now shown.
   void SwitchModelTexts();
   void Finished(std::uint64_t request, const std::shared_ptr<const CaseResult>& result);
@@ -97,6 +98,7 @@ class ExplorerModel : public QObject {
   char separator_;
   run::WindowInputs inputs_;
   ModelTexts modelTexts_;
+  ModelTexts ranModel_;  // the group as it last ran: what an undo of a change to it gives back
   solver::ModelOptions options_;
   LiveCaseRunner* runner_;
   std::shared_ptr<const CaseResult> latest_;

@@ -4,11 +4,10 @@ namespace orvane::explorer {
 
 namespace {
 
-std::optional<run::WindowInputs> Step(std::vector<run::WindowInputs>& from,
-                                      std::vector<run::WindowInputs>& to,
-                                      const run::WindowInputs& now) {
+std::optional<CaseInputs> Step(std::vector<CaseInputs>& from, std::vector<CaseInputs>& to,
+                               const CaseInputs& now) {
   if (from.empty()) return std::nullopt;
-  run::WindowInputs back = std::move(from.back());
+  CaseInputs back = std::move(from.back());
   from.pop_back();
   to.push_back(now);
   return back;
@@ -16,7 +15,7 @@ std::optional<run::WindowInputs> Step(std::vector<run::WindowInputs>& from,
 
 }  // namespace
 
-void InputHistory::Record(const run::WindowInputs& before, int drag) {
+void InputHistory::Record(const CaseInputs& before, int drag) {
   redo_.clear();
   const bool continued = drag != 0 && drag == drag_ && !undo_.empty();
   drag_ = drag;
@@ -25,12 +24,12 @@ void InputHistory::Record(const run::WindowInputs& before, int drag) {
   if (undo_.size() > kMostSteps) undo_.erase(undo_.begin());
 }
 
-std::optional<run::WindowInputs> InputHistory::Undo(const run::WindowInputs& now) {
+std::optional<CaseInputs> InputHistory::Undo(const CaseInputs& now) {
   drag_ = 0;
   return Step(undo_, redo_, now);
 }
 
-std::optional<run::WindowInputs> InputHistory::Redo(const run::WindowInputs& now) {
+std::optional<CaseInputs> InputHistory::Redo(const CaseInputs& now) {
   drag_ = 0;
   return Step(redo_, undo_, now);
 }
@@ -43,6 +42,10 @@ void InputHistory::Clear() {
 
 bool SameInputs(const run::WindowInputs& a, const run::WindowInputs& b) {
   return a.unit == b.unit && a.fields == b.fields;
+}
+
+bool SameInputs(const CaseInputs& a, const CaseInputs& b) {
+  return SameInputs(a.inputs, b.inputs) && a.model == b.model;
 }
 
 }  // namespace orvane::explorer

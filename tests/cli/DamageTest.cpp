@@ -128,6 +128,36 @@ TEST(DamageTest, AChangedValueOfTheOneVariedInputIsRefusedWithItsLine) {
   EXPECT_EQ(RunMerge(parts).status, 0);
 }
 
+// A list of values has no pattern to tell the changed line by; its column is refused whole.
+// A second input with one value looks fixed in every line and must not be taken for damage.
+TEST(DamageTest, AChangedValueOfAListIsRefusedAndASingleValuedInputIsNot) {
+  const TempDir dir;
+  const auto parts = [&dir](const std::vector<std::string>& vary) {
+    std::vector<std::string> files;
+    for (const std::string k : {"1", "2"}) {
+      files.push_back(dir.File("p" + k + ".csv"));
+      std::vector<std::string> args = {"--decimal-separator", ",", "--threads", "1"};
+      args.insert(args.end(), vary.begin(), vary.end());
+      args.insert(args.end(), {"--shard", k + "/2", "--csv", files.back()});
+      EXPECT_EQ(RunSweep(args).status, 0);
+    }
+    return files;
+  };
+  const auto single = parts({"--vary", "R1=100:150:60", "--vary", "U=1;2,5;7"});
+  EXPECT_EQ(RunMerge(single).status, 0);
+  const auto list = parts({"--vary", "U=1;2,5;7;8"});
+  EXPECT_EQ(RunMerge(list).status, 0);
+  std::vector<std::string> lines = SplitLf(ReadBytes(list[0]));
+  // Case 3, U = 7, becomes 6.
+  lines[2].replace(lines[2].find(",7,"), 3, ",6,");
+  WriteBytes(list[0], JoinLf(lines));
+  const Outcome o = RunMerge(list);
+  EXPECT_EQ(o.status, 2) << o.err;
+  EXPECT_NE(o.err.find("column \"U (mm/s)\" does not hold the values of the sweep the parts name"),
+            std::string::npos)
+      << o.err;
+}
+
 // A result file of a 4 mm bead (401 grid points on lines 13 to 413, the summary on 415 to
 // 418) edited by hand.
 TEST(DamageTest, AnEditedResultFileIsRefusedWithItsFirstBadLine) {

@@ -268,6 +268,35 @@ class ModelGroupTest : public QObject {
     QVERIFY(!target.Run());
   }
 
+  // The group's changes that ran are undo steps like the inputs': undo gives back the texts,
+  // the switch and the run, and redo goes forth again.
+  void UndoAndRedoTakeTheGroupAlong() {
+    ExplorerModel model('.');
+    ExplorerWindow window(model);
+    QVERIFY(NextResult(model));
+    SwitchGroup(window, true);
+    QTRY_VERIFY_WITH_TIMEOUT(model.Latest()->state.Model == AllThree(), 60000);
+    TypeModel(window, {true, true, true}, {"0.4", "30", "5", "10"});
+    QTRY_VERIFY_WITH_TIMEOUT(model.Latest()->state.Model.flowIndex == 0.4, 60000);
+    auto* flowIndex = window.findChild<QLineEdit*>(kModelFields[0].name);
+    auto* group = window.findChild<QGroupBox*>("ModelGroup");
+
+    QVERIFY(model.Undo());
+    QTRY_VERIFY_WITH_TIMEOUT(model.Latest()->state.Model == AllThree(), 60000);
+    QCOMPARE(flowIndex->text(), QString("0.5"));
+    QVERIFY(model.Undo());
+    QTRY_VERIFY_WITH_TIMEOUT(!model.Latest()->state.Model.Active(), 60000);
+    QVERIFY(!group->isChecked());
+    QVERIFY(!model.Undo());
+
+    QVERIFY(model.Redo());
+    QTRY_VERIFY_WITH_TIMEOUT(model.Latest()->state.Model == AllThree(), 60000);
+    QVERIFY(group->isChecked());
+    QVERIFY(model.Redo());
+    QTRY_VERIFY_WITH_TIMEOUT(model.Latest()->state.Model.flowIndex == 0.4, 60000);
+    QCOMPARE(flowIndex->text(), QString("0.4"));
+  }
+
   void FilesAndSettingsKeepTheOptions() {
     const orvane::test::TempDir dir;
     {
