@@ -20,6 +20,7 @@
 #include "explorer/TargetView.h"
 #include "run/RunCase.h"
 #include "tests/explorer/StudyTestSupport.h"
+#include "tests/explorer/WindowTestSupport.h"
 #include "tests/support/TestSupport.h"
 
 namespace orvane::explorer {
@@ -87,11 +88,7 @@ class ModelGroupTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    QVERIFY(settings_.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
-  }
+  void initTestCase() { QVERIFY(test::OwnSettings(settings_)); }
   void cleanup() { QSettings().clear(); }
 
   // Off, as at start-up, the window runs the legacy model: the numbers, summary and charts of
