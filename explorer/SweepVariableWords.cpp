@@ -26,7 +26,7 @@ std::optional<std::string> VariableOff(std::size_t variable,
   const std::size_t row = study::ModelRow(variable);
   if (!taken[row].empty()) return std::nullopt;
   // The cover's modulus and thickness share one box, so varying one keeps the other fixed.
-  return "to vary " + ModelSymbol(row) + ", switch on the Model group and its \"" +
+  return "To vary " + ModelSymbol(row) + ", switch on the Model group and its \"" +
          kModelChoices[kModelFields[row].choice].title + "\"";
 }
 

@@ -66,7 +66,7 @@ void OfferOptions(QComboBox& choice, const std::array<std::string, kModelFieldCo
     QStandardItem* item = items->item(choice.findData(Q(std::string(study::VariableName(i)))));
     const auto off = VariableOff(i, taken);
     item->setEnabled(!off);
-    item->setToolTip(Q(VariableTitle(i) + (off ? ": " + *off : std::string())));
+    item->setToolTip(Q(VariableTitle(i) + (off ? ". " + *off : std::string())));
   }
 }
 

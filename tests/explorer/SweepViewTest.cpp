@@ -121,9 +121,9 @@ constexpr BadText kBadTexts[] = {
     {"twice", "L", "30,40", "L", "50", "L is varied twice"},
     {"too many", "L", "1:100000:1", "U", "1:100:1", "too many cases"},
     {"option off", "U", "2,4", "n", "0.5",
-     "to vary n, switch on the Model group and its \"Power-law liquid\""},
+     "To vary n, switch on the Model group and its \"Power-law liquid\""},
     {"cover off", "cover-modulus", "2,4", "", "",
-     "to vary E, switch on the Model group and its \"Compliant roll cover\""},
+     "To vary E, switch on the Model group and its \"Compliant roll cover\""},
 };
 
 // The fields of each line of a CSV text, quotes removed.
