@@ -111,7 +111,9 @@ std::optional<std::string> ExplorerModel::SetUnitMm(bool mm) {
 void ExplorerModel::SetModel(const ModelTexts& texts) {
   // An undo goes back to the options that last ran, not to a half-typed field.
   const CaseInputs before{inputs_, ranModel_};
+  const bool changed = texts != modelTexts_;
   modelTexts_ = texts;
+  if (changed) emit modelChanged();
   const ModelCheck check = CheckModelTexts(texts, inputs_.unit, separator_);
   if (!check.Runnable() || check.options == options_) return;
   options_ = check.options;

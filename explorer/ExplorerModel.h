@@ -79,6 +79,8 @@ class ExplorerModel : public QObject {
 
  signals:
   void inputsChanged();
+  // The Model group's texts changed, whether or not they could be run.
+  void modelChanged();
   void resultChanged();
   void convergedChanged();
   void pinsChanged();

@@ -407,8 +407,9 @@ void ExplorerWindow::CommitModel() {
 void ExplorerWindow::ShowMarks() {
   std::array<std::string, kInputCount> typed;
   for (std::size_t i = 0; i < kInputCount; ++i) typed[i] = fields_[i]->text().toStdString();
-  const InputMarks marks = MarkInputs(typed, model_.Inputs().unit, model_.DecimalSeparator(),
-                                      model_.Latest(), model_.ShownInputs());
+  const InputMarks marks = MarkInputs(
+      typed, model_.Inputs().unit, model_.DecimalSeparator(), model_.Latest(), model_.ShownInputs(),
+      model_.Shown() ? model_.Shown()->Model : solver::ModelOptions{});
   for (std::size_t i = 0; i < kInputCount; ++i) {
     const QString problem = marks.problems[i] ? Q(*marks.problems[i]) : QString();
     MarkField(*fields_[i], *captions_[i], problem, QString::fromUtf8(kSliderRows[i].tip));

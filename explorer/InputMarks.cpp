@@ -1,5 +1,6 @@
 #include "explorer/InputMarks.h"
 
+#include "explorer/ModelInputs.h"
 #include "explorer/TypedNumber.h"
 #include "run/NumberInput.h"
 
@@ -40,8 +41,14 @@ std::string DifferingInputs(const run::WindowInputs& shown,
   return words;
 }
 
+std::string InputsAndOptions(const std::string& inputs, const std::string& options) {
+  if (options.empty()) return inputs;
+  return inputs.empty() ? options : inputs + "; " + options;
+}
+
 InputMarks MarkInputs(const std::array<std::string, kInputCount>& typed, solver::Unit unit,
-                      char sep, const CaseResult* latest, const run::WindowInputs* shown) {
+                      char sep, const CaseResult* latest, const run::WindowInputs* shown,
+                      const solver::ModelOptions& shownModel) {
   InputMarks marks;
   std::optional<std::size_t> first;
   for (std::size_t i = 0; i < kInputCount; ++i) {
@@ -54,7 +61,9 @@ InputMarks MarkInputs(const std::array<std::string, kInputCount>& typed, solver:
     if (!first) first = latest->field;
   }
   if (shown == nullptr || (!first && !failed)) return marks;
-  const std::string differing = DifferingInputs(*shown, typed, unit, sep);
+  // The options too, so that the case is told from one that differs in them alone.
+  const std::string differing = InputsAndOptions(DifferingInputs(*shown, typed, unit, sep),
+                                                 ModelOptionWords(shownModel, shown->unit, sep));
   marks.chartNote = "Last good case" + (differing.empty() ? "" : ": " + differing);
   std::string why;
   if (first) {

@@ -23,9 +23,15 @@ struct InputMarks {
 std::optional<std::string> TypingProblem(const std::string& text, char sep);
 
 // `typed` are the fields' texts as they stand, `latest` the newest finished case, `shown` the
-// inputs of the case the charts draw.
+// inputs of the case the charts draw and `shownModel` the options it ran with, which the note
+// names after the inputs: "Last good case: L = 1 mm; n = 0.5".
 InputMarks MarkInputs(const std::array<std::string, kInputCount>& typed, solver::Unit unit,
-                      char sep, const CaseResult* latest, const run::WindowInputs* shown);
+                      char sep, const CaseResult* latest, const run::WindowInputs* shown,
+                      const solver::ModelOptions& shownModel);
+
+// "L = 1 mm, H0 = 0.1 mm; n = 0.5": `inputs` (differing inputs' words) and `options` (the
+// model options' words), each left out when empty.
+std::string InputsAndOptions(const std::string& inputs, const std::string& options);
 
 // "L = 1 mm, H0 = 0.1 mm": the inputs of `shown` whose values differ from `typed`.
 std::string DifferingInputs(const run::WindowInputs& shown,

@@ -72,6 +72,25 @@ std::string ModelFieldUnit(std::size_t field, solver::Unit unit) {
   return *own != '\0' ? own : std::string(solver::LengthUnitName(unit));
 }
 
+std::string ModelSymbol(std::size_t field) {
+  const std::string title = kModelFields[field].title;
+  return title.substr(title.rfind(' ') + 1);
+}
+
+std::string ModelOptionWords(const solver::ModelOptions& options, solver::Unit unit, char sep) {
+  std::string words;
+  for (std::size_t i = 0; i < kModelFieldCount; ++i) {
+    const std::optional<double>& value = options.*solver::kModelInputs[i].field;
+    if (!value) continue;
+    if (!words.empty()) words += ", ";
+    words += ModelSymbol(i) + " = " + Text(i, *value, unit, sep);
+    // A pure number reads better bare than with "-" after it.
+    const std::string shownUnit = ModelFieldUnit(i, unit);
+    if (shownUnit != "-") words += " " + shownUnit;
+  }
+  return words;
+}
+
 std::string SwitchedModelText(std::size_t field, const std::string& text, solver::Unit to,
                               char sep) {
   if (!solver::kModelInputs[field].followsUnit) return text;

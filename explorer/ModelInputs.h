@@ -72,6 +72,14 @@ ModelTexts ModelTextsOf(const solver::ModelOptions& options, const ModelTexts& b
 // The unit beside field `field`.
 std::string ModelFieldUnit(std::size_t field, solver::Unit unit);
 
+// The option's symbol as its title ends with it ("n", "\u03c3", "E", "t"), the short name the
+// window uses wherever it names the option beside the inputs.
+std::string ModelSymbol(std::size_t field);
+
+// "n = 0.5, \u03c3 = 30 mN/m": the options a case ran with (internal units) in `unit`, to tell
+// cases apart that differ only in them; empty for the legacy model.
+std::string ModelOptionWords(const solver::ModelOptions& options, solver::Unit unit, char sep);
+
 // A field's text as the window's unit switch converts a length; other fields as they are.
 std::string SwitchedModelText(std::size_t field, const std::string& text, solver::Unit to,
                               char decimalSeparator);

@@ -15,13 +15,15 @@ namespace {
 constexpr double kFixedFrom = 1e-3;
 constexpr double kScientificFrom = 1e6;
 
-constexpr std::array<NumberStyle, 8> kStyles = {{
+constexpr std::array<NumberStyle, 10> kStyles = {{
     {"pressure", {"Pa", ""}, 6, kFixedFrom, kScientificFrom},
     {"flow rate", {"mm\xC2\xB2/s", "cm\xC2\xB2/s"}, 6, kFixedFrom, kScientificFrom},
     {"length", {"mm", "cm"}, 6, kFixedFrom, kScientificFrom},
     {"speed", {"mm/s", "cm/s"}, 6, kFixedFrom, kScientificFrom},
     {"viscosity", {"Pa\xC2\xB7s", ""}, 6, kFixedFrom, kScientificFrom},
     {"ratio", {"-", ""}, 6, kFixedFrom, kScientificFrom},
+    {"surface tension", {"mN/m", ""}, 6, kFixedFrom, kScientificFrom},
+    {"modulus", {"MPa", ""}, 6, kFixedFrom, kScientificFrom},
     {"relative error", {"%", ""}, 3, kFixedFrom, kScientificFrom},
     {"other", {"", ""}, 6, kFixedFrom, kScientificFrom},
 }};

@@ -1,6 +1,7 @@
 #include "explorer/PinnedCases.h"
 
 #include "explorer/InputMarks.h"
+#include "explorer/ModelInputs.h"
 
 namespace orvane::explorer {
 
@@ -14,7 +15,12 @@ constexpr int kFirstPinnedColour = 10 + 4;
 
 std::string PinnedLabel(const PinnedCase& pinned, const run::WindowInputs& drawn, char sep) {
   const std::string differing = DifferingInputs(pinned.inputs, drawn.fields, drawn.unit, sep);
-  return differing.empty() ? "Pinned (same inputs)" : "Pinned: " + differing;
+  // Every option the pin ran with, so that pins differing in options alone are told apart.
+  const std::string options = ModelOptionWords(pinned.result->state.Model, pinned.inputs.unit, sep);
+  if (differing.empty()) {
+    return "Pinned (same inputs)" + (options.empty() ? "" : ": " + options);
+  }
+  return "Pinned: " + InputsAndOptions(differing, options);
 }
 
 void OverlayPinned(charts::Panel& panel, const std::vector<charts::Panel>& pinned,

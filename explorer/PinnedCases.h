@@ -19,8 +19,9 @@ struct PinnedCase {
 // At most this many, so that the charts stay readable; pinning one more drops the oldest.
 inline constexpr std::size_t kMostPinned = 4;
 
-// The legend of a pinned case: the inputs by which it differs from the case drawn,
-// "Pinned: H0 = 0.1 mm", or "Pinned (same inputs)".
+// The legend of a pinned case: the inputs by which it differs from the case drawn and the
+// model options it ran with, "Pinned: H0 = 0.1 mm; n = 0.5", or "Pinned (same inputs)" with
+// its options after a colon.
 std::string PinnedLabel(const PinnedCase& pinned, const run::WindowInputs& drawn, char sep);
 
 // `panel` with the curves of each pinned case's panel of the same chart added, dashed, in a

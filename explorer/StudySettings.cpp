@@ -30,6 +30,31 @@ QString Stored(const std::string& typed, char separator) {
   return QString::fromStdString(Dotted(typed, separator));
 }
 
+// A goal by the command line's name for it, so that the stored word outlives a reordering.
+struct GoalName {
+  study::TargetGoal goal;
+  const char* name;
+};
+constexpr std::array<GoalName, 2> kGoalNames = {{
+    {study::TargetGoal::kHp, "hp"},
+    {study::TargetGoal::kPmaxBelow, "pmax-below"},
+}};
+
+QString GoalWord(study::TargetGoal goal) {
+  for (const GoalName& row : kGoalNames) {
+    if (row.goal == goal) return row.name;
+  }
+  return kGoalNames.front().name;
+}
+
+// A word no goal has (a damaged or newer settings file) gives the start-up goal.
+study::TargetGoal GoalOf(const QString& word) {
+  for (const GoalName& row : kGoalNames) {
+    if (word == row.name) return row.goal;
+  }
+  return TargetAsked{}.goal;
+}
+
 }  // namespace
 
 std::string TypedUnder(std::string dotted, char separator) {
@@ -53,6 +78,9 @@ void SaveStudyFields(QSettings& settings, const SweepView& sweep, const TargetVi
     texts << Stored(*text, separator);
   }
   settings.setValue("target/fields", texts);
+  settings.setValue("target/goal", GoalWord(t.goal));
+  settings.setValue("target/adjust", QString::fromStdString(t.adjust));
+  settings.setValue("target/converged", t.converged);
 }
 
 void RestoreStudyFields(const QSettings& settings, SweepView& sweep, TargetView& target,
@@ -70,7 +98,13 @@ void RestoreStudyFields(const QSettings& settings, SweepView& sweep, TargetView&
     for (std::size_t i = 0; i < typed.size(); ++i) {
       typed[i] = TypedUnder(t[static_cast<int>(i)].toStdString(), separator);
     }
-    target.Ask({typed[0], typed[1], typed[2], typed[3]});
+    const TargetAsked start;
+    target.Ask({typed[0], typed[1], typed[2], typed[3],
+                GoalOf(settings.value("target/goal").toString()),
+                settings.value("target/adjust", QString::fromStdString(start.adjust))
+                    .toString()
+                    .toStdString(),
+                settings.value("target/converged", start.converged).toBool()});
   }
 }
 

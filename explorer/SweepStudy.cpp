@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "charts/SweepPlots.h"
-#include "explorer/ExplorerInputs.h"
 #include "explorer/FieldCaptions.h"
+#include "explorer/SweepVariableWords.h"
 #include "explorer/WindowCharts.h"
 #include "solver/Inputs.h"
 #include "study/ParallelFor.h"
 #include "study/SweepCases.h"
 #include "study/SweepRun.h"
+#include "study/SweepVariables.h"
 
 namespace orvane::explorer {
 
@@ -24,11 +25,17 @@ std::variant<study::SweepRequest, std::string> SweepFor(
   request.converged = asked.converged;
   for (std::size_t i = 0; i < asked.names.size(); ++i) {
     if (asked.names[i].empty()) continue;
-    const auto field = solver::InputIndex(asked.names[i]);
-    if (!field) return "There is no input " + asked.names[i];
-    auto read = study::ReadVariedInput(*field, asked.values[i], decimalSeparator);
+    const auto variable = study::VariableIndex(asked.names[i]);
+    if (!variable) return "There is no input " + asked.names[i];
+    if (auto off = VariableOff(*variable, modelTexts)) return *off;
+    auto read = study::ReadVariedInput(*variable, asked.values[i], decimalSeparator);
     if (const auto* error = std::get_if<study::FieldError>(&read)) return ViewWords(*error);
     request.varied.push_back(std::get<study::VariedInput>(std::move(read)));
+    if (!study::IsModelOption(*variable)) continue;
+    // A varied option is no fixed one, as the command line has it: each case sets its own.
+    const std::size_t row = study::ModelRow(*variable);
+    request.base.model.*solver::kModelInputs[row].field = std::nullopt;
+    request.modelTexts[row].clear();
   }
   if (const auto error = study::CheckSweep(request)) return ViewWords(*error);
   return request;
@@ -42,6 +49,13 @@ std::size_t SweepOutcome::Failed() const {
 run::WindowInputs SweepOutcome::Inputs(std::size_t position) const {
   const study::SweepCases cases(request);
   return cases.Inputs(cases.Index(position));
+}
+
+std::string SweepOutcome::VariedText(std::size_t position, std::size_t variable) const {
+  const study::SweepCases cases(request);
+  const study::CaseTexts texts = cases.Texts(cases.Index(position));
+  return study::IsModelOption(variable) ? texts.options[study::ModelRow(variable)]
+                                        : texts.inputs.fields[variable];
 }
 
 std::string SweepOutcome::Csv() const {
@@ -63,6 +77,13 @@ charts::Figure FigureOf(const SweepOutcome& o, const study::SweepRequest& reques
   return figure;
 }
 
+// The request with its varied inputs and options named as the window names them.
+study::SweepRequest ShownRequest(const study::SweepRequest& request) {
+  study::SweepRequest shown = request;
+  for (study::VariedInput& input : shown.varied) input.name = VariableSymbol(input.field);
+  return shown;
+}
+
 }  // namespace
 
 charts::Figure SweepOutcome::Figure() const {
@@ -70,9 +91,16 @@ charts::Figure SweepOutcome::Figure() const {
 }
 
 charts::Figure SweepOutcome::ShownFigure() const {
-  study::SweepRequest shown = request;
-  for (study::VariedInput& input : shown.varied) input.name = InputSymbol(input.field);
-  charts::Figure figure = FigureOf(*this, shown);
+  charts::Figure figure = FigureOf(*this, ShownRequest(request));
+  ShowUnitsIn(figure);
+  return figure;
+}
+
+charts::Figure SweepOutcome::ShownMaps() const {
+  // The cases a Cancel left unrun are grey, as failed ones are.
+  std::vector<study::CaseSummary> all = summaries;
+  all.resize(total);
+  charts::Figure figure = charts::SweepMapFigure(ShownRequest(request), all, {});
   ShowUnitsIn(figure);
   return figure;
 }

@@ -18,8 +18,8 @@
 namespace orvane::explorer {
 
 struct SweepAsked {
-  // The short names ("L", "H0", ...) and the values as study::ReadVariedInput takes them; an
-  // empty second name varies one input only.
+  // The short names ("L", "H0", ..., "n", "cover-modulus": see study/SweepVariables.h) and the
+  // values as study::ReadVariedInput takes them; an empty second name varies one input only.
   std::array<std::string, 2> names;
   std::array<std::string, 2> values;
   bool converged = false;
@@ -27,7 +27,8 @@ struct SweepAsked {
 
 // The sweep over `base` (the window's inputs and unit) that `asked` describes, run on one
 // thread per core, every case with the Model group's options (`model`, typed as `modelTexts`;
-// off: the legacy model); the reason in words when it describes none.
+// off: the legacy model); a varied option must be one of them. The reason in words when it
+// describes none.
 std::variant<study::SweepRequest, std::string> SweepFor(
     const SweepAsked& asked, const run::WindowInputs& base, char decimalSeparator,
     const solver::ModelOptions& model = {},
@@ -44,12 +45,17 @@ struct SweepOutcome {
   std::size_t Failed() const;
   // The inputs of the case at `position`, as its run read them.
   run::WindowInputs Inputs(std::size_t position) const;
+  // The text of varied input or option `variable` in the case at `position`, as typed.
+  std::string VariedText(std::size_t position, std::size_t variable) const;
   // The summary, byte for byte as every front-end writes it for the same sweep.
   std::string Csv() const;
   // The summary values against the first varied input, one curve per value of the second.
   charts::Figure Figure() const;
-  // The same as the window shows it: inputs by their symbols, units with superscripts.
+  // The same as the window shows it: inputs and options by their symbols, units with
+  // superscripts.
   charts::Figure ShownFigure() const;
+  // A two-input sweep's maps, shown so; the cases a Cancel left unrun are grey.
+  charts::Figure ShownMaps() const;
 };
 
 // Runs the sweep; when `control` stops it, the cases finished before the first one that was

@@ -3,8 +3,8 @@
 #include <QBrush>
 #include <QColor>
 
-#include "explorer/ExplorerInputs.h"
 #include "explorer/NumberStyles.h"
+#include "explorer/SweepVariableWords.h"
 #include "solver/Inputs.h"
 #include "study/Quantities.h"
 
@@ -67,11 +67,11 @@ std::vector<SweepTable::Column> ColumnsOf(const SweepOutcome& outcome) {
                        return QString::number(row + 1);
                      }});
   for (const study::VariedInput& varied : outcome.request.varied) {
-    columns.push_back(
-        {Q(InputSymbol(varied.field) + " (" + InputUnit(varied.field, solver::UnitOf(mm)) + ")"),
-         false, [field = varied.field](const SweepOutcome& o, std::size_t row) {
-           return Q(o.Inputs(row).fields[field]);
-         }});
+    columns.push_back({Q(VariableSymbol(varied.field) + " (" +
+                         VariableShownUnit(varied.field, solver::UnitOf(mm)) + ")"),
+                       false, [variable = varied.field](const SweepOutcome& o, std::size_t row) {
+                         return Q(o.VariedText(row, variable));
+                       }});
   }
   columns.push_back({"N", false, Result([](const SweepOutcome&, const study::CaseSummary& s) {
                        return QString::number(s.N);

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -21,15 +22,15 @@
 #include "charts/ChartData.h"
 #include "charts/FigureRenderer.h"
 #include "charts/SweepPlots.h"
-#include "explorer/ExplorerInputs.h"
 #include "explorer/ExplorerModel.h"
 #include "explorer/NewestWinsRunner.h"
 #include "explorer/PngSize.h"
 #include "explorer/SweepTable.h"
+#include "explorer/SweepVariableWords.h"
 #include "explorer/WindowCharts.h"
-#include "solver/Inputs.h"
 #include "study/AtomicFile.h"
 #include "study/SweepCases.h"
+#include "study/SweepVariables.h"
 #include "study/TimeLeft.h"
 
 namespace orvane::explorer {
@@ -40,30 +41,33 @@ QString Q(const std::string& text) {
   return QString::fromStdString(text);
 }
 
-// The maps of a two-input sweep; the cases a Cancel left unrun are grey, as failed ones are.
-charts::Figure MapFigure(const SweepOutcome& outcome) {
-  std::vector<study::CaseSummary> all = outcome.summaries;
-  all.resize(outcome.total);
-  return charts::SweepMapFigure(outcome.request, all, {});
-}
-
 // A sweep ready to run at start-up: the gap around the start-up one.
 constexpr const char* kFirstName = "H0";
 constexpr const char* kFirstValues = "0.05:0.25:0.05";
 
-QComboBox* InputChoice(QWidget* parent, const char* objectName, bool withNone) {
+// The inputs, then the model options, each shown by the symbol its field has, with the
+// command line's name underneath.
+QComboBox* VariableChoice(QWidget* parent, const char* objectName, bool withNone) {
   auto* choice = new QComboBox(parent);
   choice->setObjectName(objectName);
   if (withNone) choice->addItem("(none)", QString());
-  // Shown by the symbol the input's field has; the option's name underneath.
-  for (std::size_t i = 0; i < solver::kInputs.size(); ++i) {
-    const std::string_view name = solver::kInputs[i].name;
-    choice->addItem(Q(InputSymbol(i)),
+  for (std::size_t i = 0; i < study::kVariableCount; ++i) {
+    const std::string_view name = study::VariableName(i);
+    choice->addItem(Q(VariableSymbol(i)),
                     QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-    choice->setItemData(choice->count() - 1, QString::fromUtf8(kSliderRows[i].title),
-                        Qt::ToolTipRole);
   }
   return choice;
+}
+
+// An option is offered while the Model group gives it; the others say how to switch it on.
+void OfferOptions(QComboBox& choice, const std::array<std::string, kModelFieldCount>& taken) {
+  auto* items = qobject_cast<QStandardItemModel*>(choice.model());
+  for (std::size_t i = 0; i < study::kVariableCount; ++i) {
+    QStandardItem* item = items->item(choice.findData(Q(std::string(study::VariableName(i)))));
+    const auto off = VariableOff(i, taken);
+    item->setEnabled(!off);
+    item->setToolTip(Q(VariableTitle(i) + (off ? ". " + *off : std::string())));
+  }
 }
 
 QPushButton* Button(const QString& text, const char* objectName, QWidget* parent) {
@@ -93,14 +97,14 @@ QWidget* SweepView::BuildForm() {
   auto* form = new QWidget(this);
   form->setObjectName("SweepForm");
   auto* grid = new QGridLayout(form);
-  firstName_ = InputChoice(form, "SweepFirstInput", false);
+  firstName_ = VariableChoice(form, "SweepFirstInput", false);
   firstName_->setCurrentIndex(firstName_->findData(kFirstName));
   firstValues_ = new QLineEdit(form);
   firstValues_->setObjectName("SweepFirstValues");
   std::string values = kFirstValues;
   std::replace(values.begin(), values.end(), '.', model_.DecimalSeparator());
   firstValues_->setText(Q(values));
-  secondName_ = InputChoice(form, "SweepSecondInput", true);
+  secondName_ = VariableChoice(form, "SweepSecondInput", true);
   secondValues_ = new QLineEdit(form);
   secondValues_->setObjectName("SweepSecondValues");
   const QString list = model_.DecimalSeparator() == ',' ? "v1; v2; ..." : "v1, v2, ...";
@@ -120,8 +124,9 @@ QWidget* SweepView::BuildForm() {
     grid->addWidget(units_[i], static_cast<int>(i), 3);
   }
   auto* hint = new QLabel(
-      "Values in the window's unit; every other input as in the window. One curve per value "
-      "of the second input.",
+      "Values in the unit beside them; every other input and option as in the window. An "
+      "option of the Model group can be varied while its box is on. One curve per value of "
+      "the second.",
       form);
   hint->setObjectName("SweepHint");
   hint->setWordWrap(true);
@@ -160,6 +165,7 @@ QWidget* SweepView::BuildForm() {
     connect(choice, &QComboBox::currentIndexChanged, this, &SweepView::ShowUnits);
   }
   connect(&model_, &ExplorerModel::inputsChanged, this, &SweepView::ShowUnits);
+  connect(&model_, &ExplorerModel::modelChanged, this, &SweepView::ShowUnits);
   ShowUnits();
   connect(run_, &QPushButton::clicked, this, [this] { Run(); });
   for (QLineEdit* field : {firstValues_, secondValues_}) {
@@ -320,7 +326,7 @@ void SweepView::ShowOutcome() {
   const bool map = outcome_ && outcome_->request.varied.size() == 2;
   results_->setTabVisible(kMapPage, map);
   ShowPanels(*curves_, outcome_ ? outcome_->ShownFigure() : charts::Figure{}, "SweepChart");
-  ShowPanels(*maps_, map ? MapFigure(*outcome_) : charts::Figure{}, "SweepMap");
+  ShowPanels(*maps_, map ? outcome_->ShownMaps() : charts::Figure{}, "SweepMap");
 }
 
 void SweepView::ShowPanels(QTabWidget& pages, const charts::Figure& figure,
@@ -341,10 +347,13 @@ void SweepView::ShowPanels(QTabWidget& pages, const charts::Figure& figure,
 }
 
 void SweepView::ShowUnits() {
-  const std::array<const QComboBox*, 2> choices = {firstName_, secondName_};
+  const std::array<QComboBox*, 2> choices = {firstName_, secondName_};
+  const auto taken = TakenTexts(model_.Model());
   for (std::size_t i = 0; i < units_.size(); ++i) {
-    const auto field = solver::InputIndex(choices[i]->currentData().toString().toStdString());
-    units_[i]->setText(field ? Q(InputUnit(*field, model_.Inputs().unit)) : QString());
+    OfferOptions(*choices[i], taken);
+    const auto variable = study::VariableIndex(choices[i]->currentData().toString().toStdString());
+    units_[i]->setText(variable ? Q(VariableShownUnit(*variable, model_.Inputs().unit))
+                                : QString());
   }
 }
 

@@ -146,7 +146,8 @@ void TargetView::ShowUnit() {
 
 void TargetView::Ask(const TargetAsked& asked) {
   goal_->setCurrentIndex(goal_->findData(static_cast<int>(asked.goal)));
-  adjust_->setCurrentIndex(std::max(0, adjust_->findData(Q(asked.adjust))));
+  // A name no input has (a damaged settings file) leaves the choice as it was.
+  if (const int at = adjust_->findData(Q(asked.adjust)); at >= 0) adjust_->setCurrentIndex(at);
   converged_->setChecked(asked.converged);
   hp_->setText(Q(asked.hp));
   from_->setText(Q(asked.from));

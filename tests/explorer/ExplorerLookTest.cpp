@@ -193,7 +193,7 @@ class ExplorerLookTest : public QObject {
     QStringList names;
     auto* choice = sweep.findChild<QComboBox*>("SweepFirstInput");
     for (int i = 0; i < choice->count(); ++i) names << choice->itemText(i);
-    QCOMPARE(names.join(' '), QString("L H0 R1 R2 U \u03bc"));
+    QCOMPARE(names.join(' '), QString("L H0 R1 R2 U \u03bc n \u03c3 E t"));
     sweep.Ask({{"mu", ""}, {"40; 50", ""}, false});
     QSignalSpy ended(&sweep, &SweepView::ended);
     QVERIFY(sweep.Run());

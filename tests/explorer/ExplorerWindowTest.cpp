@@ -37,6 +37,7 @@
 #include "explorer/TargetView.h"
 #include "run/RunSequence.h"
 #include "solver/Inputs.h"
+#include "tests/explorer/WindowTestSupport.h"
 #include "tests/support/TestSupport.h"
 
 namespace orvane::explorer {
@@ -53,9 +54,9 @@ std::string CalculatorFile(const run::WindowInputs& inputs, char sep, const std:
   run::WindowInputs run = inputs;
   run.saveFileName = path;
   solver::CalculationState state;
-  test::RecordingNotifier notifier;
+  orvane::test::RecordingNotifier notifier;
   run::RunCalculation(state, run, sep, notifier);
-  return test::ReadBytes(path);
+  return orvane::test::ReadBytes(path);
 }
 
 // The cells of the label's table that its width breaks onto more than one line; cells across
@@ -91,12 +92,8 @@ class ExplorerWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    // Each run starts from no remembered window, whatever an earlier run left.
-    QVERIFY(settings_.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
-  }
+  // Each run starts from no remembered window, whatever an earlier run left.
+  void initTestCase() { QVERIFY(test::OwnSettings(settings_)); }
 
   void SavedFilesAreTheCalculatorsBytes_data() {
     QTest::addColumn<QChar>("separator");
@@ -108,7 +105,7 @@ class ExplorerWindowTest : public QObject {
     QFETCH(QChar, separator);
     QFETCH(bool, mm);
     const char sep = separator.toLatin1();
-    const test::TempDir dir;
+    const orvane::test::TempDir dir;
     ExplorerModel model(sep);
     ExplorerWindow window(model);
     QVERIFY(NextResult(model));
@@ -119,8 +116,8 @@ class ExplorerWindowTest : public QObject {
 
     QVERIFY(!window.SaveResultFileTo(dir.File("explorer.txt")).has_value());
     const std::string expected = CalculatorFile(model.Inputs(), sep, dir.File("calc.txt"));
-    QCOMPARE(test::SplitCrLfLines(expected).size(), std::size_t{3018});
-    QVERIFY(test::ReadBytes(dir.File("explorer.txt")) == expected);
+    QCOMPARE(orvane::test::SplitCrLfLines(expected).size(), std::size_t{3018});
+    QVERIFY(orvane::test::ReadBytes(dir.File("explorer.txt")) == expected);
 
     // The saved file opens again and shows the same case.
     QVERIFY(!window.OpenFile(dir.File("explorer.txt")).has_value());
@@ -129,22 +126,22 @@ class ExplorerWindowTest : public QObject {
   }
 
   void ExportsAndRefusals() {
-    const test::TempDir dir;
+    const orvane::test::TempDir dir;
     ExplorerModel model('.');
     ExplorerWindow window(model);
     QVERIFY(NextResult(model));
     QVERIFY(!window.ExportCsvTo(dir.File("grid.csv")).has_value());
-    const std::string csv = test::ReadBytes(dir.File("grid.csv"));
+    const std::string csv = orvane::test::ReadBytes(dir.File("grid.csv"));
     QCOMPARE(std::count(csv.begin(), csv.end(), '\n'), std::ptrdiff_t{4002});
     for (const char* name : {"chart.png", "chart.svg"}) {
       QVERIFY(!window.ExportChartTo(dir.File(name)).has_value());
     }
     QImage png;
     QVERIFY(png.load(QString::fromStdString(dir.File("chart.png"))));
-    QVERIFY(test::ReadBytes(dir.File("chart.svg")).find("<svg") != std::string::npos);
+    QVERIFY(orvane::test::ReadBytes(dir.File("chart.svg")).find("<svg") != std::string::npos);
     QVERIFY(window.ExportChartTo(dir.File("chart.jpg")).has_value());
 
-    test::WriteBytes(dir.File("bad.txt"), "\r\n[OPERATING CONDITION]\r\nx\r\n");
+    orvane::test::WriteBytes(dir.File("bad.txt"), "\r\n[OPERATING CONDITION]\r\nx\r\n");
     const auto error = window.OpenFile(dir.File("bad.txt"));
     QVERIFY(error.has_value());
     QVERIFY(error->find("line 3: expected") != std::string::npos);
@@ -167,15 +164,15 @@ class ExplorerWindowTest : public QObject {
     QCOMPARE(WrappedCells(summary).join(" | "), QString());
   }
 
-  // The six inputs and the study pages' fields come back in the next window as they were
-  // left, under the decimal symbol of the day.
+  // The six inputs and the study pages' fields and choices come back in the next window as
+  // they were left, under the decimal symbol of the day; a varied model option too.
   void InputsAndStudyFieldsAreRemembered() {
     {
       ExplorerModel model(',');
       ExplorerWindow window(model);
       model.SetField(0, "30,5");
       window.Sweep()->Ask({{"U", "H0"}, {"1; 2,5; 3", "0,1:0,3:0,1"}, true});
-      window.Target()->Ask({"0,05", "0,01", "", "1e-6"});
+      window.Target()->Ask({"0,05", "0,01", "", "1e-6", study::TargetGoal::kPmaxBelow, "U", true});
       window.close();
     }
     struct Expected {
@@ -205,8 +202,40 @@ class ExplorerWindowTest : public QObject {
       const TargetAsked target = window.Target()->Asked();
       QCOMPARE(target.hp + "|" + target.from + "|" + target.to + "|" + target.tolerance,
                e.target.hp + "|" + e.target.from + "|" + e.target.to + "|" + e.target.tolerance);
+      QVERIFY(target.goal == study::TargetGoal::kPmaxBelow);
+      QCOMPARE(target.adjust, std::string("U"));
+      QVERIFY(target.converged);
     }
+    {
+      ExplorerModel model('.');
+      ExplorerWindow window(model);
+      window.Sweep()->Ask({{"cover-thickness", "n"}, {"1:3:1", "0.5, 0.7"}, false});
+      window.Target()->Ask({"0.05", "", "", "", study::TargetGoal::kHp, "mu", false});
+      window.close();
+    }
+    ExplorerModel model('.');
+    ExplorerWindow window(model);
+    QCOMPARE(window.Sweep()->Asked().names, (std::array<std::string, 2>{"cover-thickness", "n"}));
+    const TargetAsked target = window.Target()->Asked();
+    QVERIFY(target.goal == study::TargetGoal::kHp);
+    QCOMPARE(target.adjust, std::string("mu"));
+    QVERIFY(!target.converged);
     QSettings().clear();  // the later windows start from the start-up case
+  }
+
+  // Choices a settings file of another version or a damaged one holds leave the start-up ones.
+  void UnknownStoredChoicesKeepTheStartUpOnes() {
+    QSettings().setValue("target/fields", QStringList{"0.05", "", "", ""});
+    QSettings().setValue("target/goal", "thickest");
+    QSettings().setValue("target/adjust", "Z9");
+    QSettings().setValue("sweep/fields", QStringList{"Q", "1,2", "", ""});
+    ExplorerModel model('.');
+    ExplorerWindow window(model);
+    const TargetAsked target = window.Target()->Asked();
+    QVERIFY(target.goal == study::TargetGoal::kHp);
+    QCOMPARE(target.adjust, std::string("H0"));
+    QCOMPARE(window.Sweep()->Asked().names[0], std::string("H0"));
+    QSettings().clear();
   }
 
   // Each input has one name, the same in either unit, with its unit beside the field; a slider
@@ -331,7 +360,7 @@ class ExplorerWindowTest : public QObject {
   // A file given at start that cannot be read says so in the window until dismissed; saving a
   // failing case first says what the file will hold, and a refused save keeps no file.
   void ErrorsAreShownInTheWindow() {
-    const test::TempDir dir;
+    const orvane::test::TempDir dir;
     ExplorerModel model('.');
     ExplorerWindow window(model);
     QVERIFY(NextResult(model));
@@ -400,7 +429,7 @@ class ExplorerWindowTest : public QObject {
   // A pinned case stays on every chart, dashed and named by the inputs it differs by, beside
   // the later case; the exported chart holds both.
   void APinnedCaseIsOverlaid() {
-    const test::TempDir dir;
+    const orvane::test::TempDir dir;
     ExplorerModel model('.');
     ExplorerWindow window(model);
     QVERIFY(NextResult(model));
@@ -428,7 +457,8 @@ class ExplorerWindowTest : public QObject {
     QCOMPARE(pinned->pen().style(), Qt::DashLine);
     window.ChartTabs()->setCurrentIndex(0);
     QVERIFY(!window.ExportChartTo(dir.File("both.svg")).has_value());
-    QVERIFY(test::ReadBytes(dir.File("both.svg")).find("Pinned: H0 = 0.1 mm") != std::string::npos);
+    QVERIFY(orvane::test::ReadBytes(dir.File("both.svg")).find("Pinned: H0 = 0.1 mm") !=
+            std::string::npos);
 
     window.findChild<QAction*>("ClearPinnedCases")->trigger();
     for (QAbstractSeries* series :
@@ -439,12 +469,12 @@ class ExplorerWindowTest : public QObject {
 
   // The report is one PDF page; a folder that does not exist is named in the error.
   void TheReportIsOnePage() {
-    const test::TempDir dir;
+    const orvane::test::TempDir dir;
     ExplorerModel model('.');
     ExplorerWindow window(model);
     QVERIFY(NextResult(model));
     QVERIFY(!window.ExportReportTo(dir.File("report.pdf")).has_value());
-    const std::string pdf = test::ReadBytes(dir.File("report.pdf"));
+    const std::string pdf = orvane::test::ReadBytes(dir.File("report.pdf"));
     QVERIFY(pdf.starts_with("%PDF-"));
     std::size_t pages = 0;
     for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos;
@@ -459,7 +489,7 @@ class ExplorerWindowTest : public QObject {
   // The chart tools: the read-out under the mouse, zoom and its reset, the log pressure axis,
   // values to the clipboard; an opened file names the window and joins the recent files.
   void ChartToolsAndFiles() {
-    const test::TempDir dir;
+    const orvane::test::TempDir dir;
     ExplorerModel model('.');
     ExplorerWindow window(model);
     QVERIFY(NextResult(model));

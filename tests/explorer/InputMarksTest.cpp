@@ -4,7 +4,11 @@
 
 #include "explorer/ExplorerRun.h"
 #include "explorer/InputMarks.h"
+#include "explorer/ModelInputs.h"
+#include "explorer/PinnedCases.h"
 #include "explorer/TypedNumber.h"
+
+Q_DECLARE_METATYPE(orvane::solver::ModelOptions)
 
 namespace orvane::explorer {
 
@@ -16,6 +20,18 @@ run::WindowInputs StartUp() {
 
 std::array<std::string, kInputCount> Typed(const run::WindowInputs& inputs) {
   return inputs.fields;
+}
+
+solver::ModelOptions Options(std::optional<double> n, std::optional<double> sigma,
+                             std::optional<double> e = {}, std::optional<double> tCm = {}) {
+  return {n, sigma, e, tCm};
+}
+
+PinnedCase Pin(const run::WindowInputs& inputs, const solver::ModelOptions& options) {
+  auto result = std::make_shared<CaseResult>();
+  result->ok = true;
+  result->state.Model = options;
+  return {result, inputs};
 }
 
 }  // namespace
@@ -102,7 +118,7 @@ class InputMarksTest : public QObject {
     QCOMPARE(result.field.value_or(99), f);
     QVERIFY2(result.cause.find(cause.toStdString()) != std::string::npos, result.cause.c_str());
 
-    const InputMarks marks = MarkInputs(Typed(bad), bad.unit, '.', &result, &good);
+    const InputMarks marks = MarkInputs(Typed(bad), bad.unit, '.', &result, &good, {});
     QCOMPARE(marks.problems[f].value_or(""),
              problem.isEmpty() ? result.cause : problem.toStdString());
     QCOMPARE(QString::fromStdString(marks.chartNote), note);
@@ -114,7 +130,7 @@ class InputMarksTest : public QObject {
     const run::WindowInputs good = StartUp();
     auto typed = Typed(good);
     typed[1] = "0.";
-    const InputMarks marks = MarkInputs(typed, good.unit, '.', nullptr, &good);
+    const InputMarks marks = MarkInputs(typed, good.unit, '.', nullptr, &good, {});
     QCOMPARE(marks.problems[1].value_or(""), std::string("the number is not finished"));
     QCOMPARE(marks.chartNote, std::string("Last good case: H0 = 0.1 mm"));
     QCOMPARE(marks.banner,
@@ -122,9 +138,64 @@ class InputMarksTest : public QObject {
                          "number is not finished."));
     // The same value in another form is the same case.
     typed[1] = "0.10";
-    const InputMarks same = MarkInputs(typed, good.unit, '.', nullptr, &good);
+    const InputMarks same = MarkInputs(typed, good.unit, '.', nullptr, &good, {});
     QCOMPARE(same.banner, std::string());
     QCOMPARE(same.chartNote, std::string());
+  }
+
+  // The options a case ran with, by the Model group's symbols, in the unit of its inputs; the
+  // cover's thickness is held in cm.
+  void OptionWords_data() {
+    QTest::addColumn<solver::ModelOptions>("options");
+    QTest::addColumn<bool>("mm");
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("legacy") << Options({}, {}) << true << QChar('.') << "";
+    QTest::newRow("liquid and meniscus")
+        << Options(0.5, 30.0) << true << QChar('.') << "n = 0.5, \u03c3 = 30 mN/m";
+    QTest::newRow("cover in mm") << Options({}, {}, 5.0, 1.0) << true << QChar('.')
+                                 << "E = 5 MPa, t = 10 mm";
+    QTest::newRow("cover in cm") << Options({}, {}, 5.0, 0.25) << false << QChar('.')
+                                 << "E = 5 MPa, t = 0.25 cm";
+    QTest::newRow("all under ,") << Options(0.75, 72.5, 2.5, 0.1) << true << QChar(',')
+                                 << "n = 0,75, \u03c3 = 72,5 mN/m, E = 2,5 MPa, t = 1 mm";
+  }
+  void OptionWords() {
+    QFETCH(solver::ModelOptions, options);
+    QFETCH(bool, mm);
+    QFETCH(QChar, separator);
+    QFETCH(QString, words);
+    const std::string expected = words.toStdString();
+    QCOMPARE(ModelOptionWords(options, solver::UnitOf(mm), separator.toLatin1()), expected);
+  }
+
+  // The charts' note and a pin's legend name the options of their case after its inputs, so
+  // that two cases differing only in options are told apart.
+  void NotesAndPinsNameTheOptions() {
+    const run::WindowInputs good = StartUp();
+    auto typed = Typed(good);
+    typed[1] = "0.";
+    const InputMarks marks = MarkInputs(typed, good.unit, '.', nullptr, &good, Options(0.5, 30.0));
+    QCOMPARE(marks.chartNote,
+             std::string("Last good case: H0 = 0.1 mm; n = 0.5, \u03c3 = 30 mN/m"));
+    QVERIFY(marks.banner.find("(H0 = 0.1 mm; n = 0.5, \u03c3 = 30 mN/m)") != std::string::npos);
+
+    run::WindowInputs wider = good;
+    wider.fields[0] = "50";
+    const struct {
+      run::WindowInputs inputs;
+      solver::ModelOptions options;
+      const char* label;
+    } pins[] = {
+        {good, {}, "Pinned (same inputs)"},
+        {good, Options(0.5, {}), "Pinned (same inputs): n = 0.5"},
+        {good, Options(0.7, {}), "Pinned (same inputs): n = 0.7"},
+        {wider, {}, "Pinned: L = 50 mm"},
+        {wider, Options({}, 30.0), "Pinned: L = 50 mm; \u03c3 = 30 mN/m"},
+    };
+    for (const auto& pin : pins) {
+      QCOMPARE(PinnedLabel(Pin(pin.inputs, pin.options), good, '.'), std::string(pin.label));
+    }
   }
 };
 

@@ -2,14 +2,18 @@
 #include <QApplication>
 #include <QChartView>
 #include <QComboBox>
+#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableView>
 #include <QtTest>
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -30,10 +34,17 @@ bool Ended(SweepView& view, QSignalSpy& spy) {
   return !spy.isEmpty() || spy.wait(120000) || !view.Running();
 }
 
-// The summary `orvane-cli sweep` writes for the window's case and the same varied inputs.
+// The summary `orvane-cli sweep` writes for the window's case, its Model group's options and
+// the same varied inputs or options.
 test::CommandOutput CommandLineSweep(const ExplorerModel& model, const SweepAsked& asked,
                                      const std::string& plot) {
   std::vector<std::string> args = test::CaseOptions(model, {asked.names[0], asked.names[1]});
+  const auto taken = TakenTexts(model.Model());
+  for (std::size_t row = 0; row < taken.size(); ++row) {
+    const std::string name(solver::kModelInputs[row].name);
+    if (taken[row].empty() || name == asked.names[0] || name == asked.names[1]) continue;
+    args.insert(args.end(), {"--" + name, taken[row]});
+  }
   args.insert(args.end(), {"--plot", plot});
   for (std::size_t i = 0; i < 2; ++i) {
     if (asked.names[i].empty()) continue;
@@ -49,6 +60,9 @@ struct SweepCase {
   bool mm;
   SweepAsked asked;
   std::size_t failed;
+  // The Model group's boxes (liquid, meniscus, cover), switched on with the start-up values
+  // when any is; none: the legacy model.
+  std::array<bool, kModelChoiceCount> model{};
 };
 
 // The start-up case, or in cm after the switch; a bead of 60 mm is wider than the rod's
@@ -58,7 +72,29 @@ const SweepCase kSweeps[] = {
     {"mm . two, some fail", '.', true, {{"U", "L"}, {"8, 2, 4", "40,60"}, false}, 3},
     {"cm , list and range", ',', false, {{"mu", "H0"}, {"10;50", "0,005:0,015:0,005"}, false}, 0},
     {"mm . converged", '.', true, {{"H0", ""}, {"0.1,0.2", ""}, true}, 0},
+    {"mm . n, sigma fixed", '.', true, {{"n", ""}, {"0.4:0.8:0.2", ""}, false}, 0, {true, true}},
+    {"mm . U and sigma", '.', true, {{"U", "sigma"}, {"2,4", "20, 40"}, false}, 0, {false, true}},
+    {"cm , the cover's two",
+     ',',
+     false,
+     {{"cover-thickness", "cover-modulus"}, {"0,5;1", "2;8"}, false},
+     0,
+     {false, false, true}},
+    {"mm . thickness, modulus fixed",
+     '.',
+     true,
+     {{"cover-thickness", ""}, {"5:15:5", ""}, false},
+     0,
+     {true, true, true}},
 };
+
+// The group switched on with the boxes of `chosen`, or left off when none is.
+void SwitchModel(ExplorerModel& model, const std::array<bool, kModelChoiceCount>& chosen) {
+  ModelTexts texts = model.Model();
+  texts.chosen = chosen;
+  texts.on = std::find(chosen.begin(), chosen.end(), true) != chosen.end();
+  model.SetModel(texts);
+}
 
 // The window at its usual size, its sweep page shown.
 void ShowSweepPage(ExplorerWindow& window) {
@@ -84,6 +120,10 @@ constexpr BadText kBadTexts[] = {
     {"empty", "U", "", "", "", "no values given"},
     {"twice", "L", "30,40", "L", "50", "L is varied twice"},
     {"too many", "L", "1:100000:1", "U", "1:100:1", "too many cases"},
+    {"option off", "U", "2,4", "n", "0.5",
+     "To vary n, switch on the Model group and its \"Power-law liquid\""},
+    {"cover off", "cover-modulus", "2,4", "", "",
+     "To vary E, switch on the Model group and its \"Compliant roll cover\""},
 };
 
 // The fields of each line of a CSV text, quotes removed.
@@ -118,11 +158,17 @@ bool SameShown(const QString& shown, const QString& exact, char separator) {
   return std::fabs(value - expected) <= halfLastDigit * std::fabs(expected);
 }
 
-// The CSV's headings in the window's words: the viscosity by its symbol, units with
-// superscripts.
+// The CSV's headings in the window's words: the viscosity and the options by their symbols,
+// units with superscripts.
 QStringList WindowHeadings(QStringList headings) {
+  const std::pair<QString, QString> symbols[] = {{"mu (", "\u03bc ("},
+                                                 {"sigma (", "\u03c3 ("},
+                                                 {"cover-modulus (", "E ("},
+                                                 {"cover-thickness (", "t ("}};
   for (QString& heading : headings) {
-    if (heading.startsWith("mu ")) heading.replace(0, 2, QString("\u03bc"));
+    for (const auto& [name, symbol] : symbols) {
+      if (heading.startsWith(name)) heading.replace(0, name.size(), symbol);
+    }
     heading.replace("m2/s", "m\u00b2/s").replace("Pa.s", "Pa\u00b7s");
   }
   return headings;
@@ -152,6 +198,7 @@ class SweepViewTest : public QObject {
     ExplorerModel model(sweep.separator);
     QVERIFY(test::FirstCaseShown(model));
     if (!sweep.mm) QVERIFY(!model.SetUnitMm(false).has_value());
+    SwitchModel(model, sweep.model);
     SweepView view(model);
     const SweepAsked& asked = sweep.asked;
     view.Ask(asked);
@@ -190,6 +237,74 @@ class SweepViewTest : public QObject {
       }
     }
     QVERIFY(view.Message().contains(QString::number(table->rowCount()) + " cases ran"));
+  }
+
+  // A model option is offered among the variables while the Model group gives it: its box on
+  // and the group on; the cover's modulus and thickness share one box, so either keeps the
+  // other fixed.
+  void OptionsAreOfferedWhileTheGroupGivesThem_data() {
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<QList<bool>>("chosen");   // liquid, meniscus, cover
+    QTest::addColumn<QList<bool>>("offered");  // n, sigma, cover-modulus, cover-thickness
+    QTest::newRow("group off") << false << QList<bool>{true, true, true}
+                               << QList<bool>{false, false, false, false};
+    QTest::newRow("liquid") << true << QList<bool>{true, false, false}
+                            << QList<bool>{true, false, false, false};
+    QTest::newRow("meniscus, cover")
+        << true << QList<bool>{false, true, true} << QList<bool>{false, true, true, true};
+    QTest::newRow("all") << true << QList<bool>{true, true, true}
+                         << QList<bool>{true, true, true, true};
+  }
+  void OptionsAreOfferedWhileTheGroupGivesThem() {
+    QFETCH(bool, on);
+    QFETCH(QList<bool>, chosen);
+    QFETCH(QList<bool>, offered);
+    ExplorerModel model('.');
+    SweepView view(model);
+    ModelTexts texts = model.Model();
+    texts.on = on;
+    std::copy(chosen.begin(), chosen.end(), texts.chosen.begin());
+    model.SetModel(texts);
+    for (const char* name : {"SweepFirstInput", "SweepSecondInput"}) {
+      auto* choice = view.findChild<QComboBox*>(name);
+      const auto* items = qobject_cast<const QStandardItemModel*>(choice->model());
+      for (std::size_t row = 0; row < solver::kModelInputs.size(); ++row) {
+        const std::string option(solver::kModelInputs[row].name);
+        const int at = choice->findData(QString::fromStdString(option));
+        QVERIFY2(at >= 0, option.c_str());
+        QVERIFY2(items->item(at)->isEnabled() == offered[static_cast<qsizetype>(row)],
+                 (std::string(name) + " " + option).c_str());
+      }
+      // Every input stays on offer whatever the group.
+      QVERIFY(items->item(choice->findData("mu"))->isEnabled());
+    }
+  }
+
+  // A varied option is named as the Model group names it, with its unit, wherever an input
+  // would be: beside its field, in the table's heading, on the curves' and the maps' axes.
+  void AnOptionIsShownLikeAnInput() {
+    ExplorerModel model('.');
+    QVERIFY(test::FirstCaseShown(model));
+    SwitchModel(model, {false, true, true});
+    SweepView view(model);
+    view.Ask({{"sigma", "cover-thickness"}, {"20,40", "5,10"}, false});
+    QCOMPARE(view.findChild<QLabel*>("SweepFirstUnit")->text(), QString("mN/m"));
+    QCOMPARE(view.findChild<QLabel*>("SweepSecondUnit")->text(), QString("mm"));
+    QSignalSpy ended(&view, &SweepView::ended);
+    QVERIFY(view.Run());
+    QVERIFY(Ended(view, ended));
+    QCOMPARE(view.Outcome()->Failed(), std::size_t{0});
+    const auto* table = view.findChild<QTableView*>("SweepTable")->model();
+    QCOMPARE(table->headerData(1, Qt::Horizontal).toString(), QString("\u03c3 (mN/m)"));
+    QCOMPARE(table->headerData(2, Qt::Horizontal).toString(), QString("t (mm)"));
+    QCOMPARE(Cell(*table, 3, 1) + " " + Cell(*table, 3, 2), QString("40 10"));
+    const charts::Figure curves = view.Outcome()->ShownFigure();
+    QVERIFY(!curves.panels.empty());
+    QCOMPARE(curves.panels[0].xLabel, std::string("\u03c3 (mN/m)"));
+    const charts::Figure maps = view.Outcome()->ShownMaps();
+    QVERIFY(!maps.panels.empty());
+    QCOMPARE(maps.panels[0].xLabel + " | " + maps.panels[0].yLabel,
+             std::string("\u03c3 (mN/m) | t (mm)"));
   }
 
   // Cancel stops a sweep that would run for minutes; the view shows at most the cases that
