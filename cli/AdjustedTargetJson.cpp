@@ -34,10 +34,10 @@ std::string AdjustedTargetJson(const study::TargetOutcome& outcome,
   if (result.end == study::SearchEnd::kFound) {
     const auto figures = study::AdjustedNumbers(outcome, request);
     adjusted.Number("value", Printed(figures.value));
-    return json.Object("adjusted", adjusted)
+    json.Object("adjusted", adjusted)
         .Object(figures.quantityName, Measured(Printed(figures.quantity), figures.quantityUnit))
-        .Text("side", outcome.adjusted.metBelow ? "below" : "above")
-        .Str(true);
+        .Text("side", outcome.adjusted.metBelow ? "below" : "above");
+    return AddFoundModelResults(json, outcome, request).Str(true);
   }
   adjusted.Number("value", result.gap);
   return json.Object("adjusted", adjusted).Text("error", message).Str(true);

@@ -157,6 +157,7 @@ TargetOutcome FindAdjustedTarget(const TargetRequest& request, const StudyContro
   // The case at the value found, for its warnings and, by the model, the file's own value.
   const CaseSummary found = cases.Run(result.gap);
   outcome.warnings = found.warnings;
+  outcome.model = found.model;
   if (request.converged && found.ok) outcome.fileHp = GoalQuantity(request, found.results);
   return outcome;
 }
