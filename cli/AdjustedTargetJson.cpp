@@ -3,6 +3,7 @@
 #include "cli/JsonReports.h"
 #include "solver/Inputs.h"
 #include "study/AdjustedTarget.h"
+#include "study/SweepVariables.h"
 
 namespace orvane::cli {
 
@@ -27,10 +28,9 @@ std::string AdjustedTargetJson(const study::TargetOutcome& outcome,
   json.Text("unit", length)
       .Object(pressure ? "pmaxBelow" : "wantedHp", Measured(typedGoal, pressure ? "Pa" : length))
       .Integer("runs", result.runs);
-  const solver::InputRow& input = solver::kInputs[request.adjusted];
   JsonObject adjusted;
-  adjusted.Text("name", std::string(input.name))
-      .Text("unit", solver::UnitName(input, request.base.inputs.unit));
+  adjusted.Text("name", std::string(study::VariableName(request.adjusted)))
+      .Text("unit", study::VariableUnit(request.adjusted, request.base.inputs.unit));
   if (result.end == study::SearchEnd::kFound) {
     const auto figures = study::AdjustedNumbers(outcome, request);
     adjusted.Number("value", Printed(figures.value));

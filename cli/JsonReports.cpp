@@ -6,6 +6,7 @@
 #include "study/ProgramVersion.h"
 #include "study/RunDiagnosis.h"
 #include "study/SweepVariables.h"
+#include "study/TargetCases.h"
 #include "study/TargetStudy.h"
 
 namespace orvane::cli {
@@ -177,8 +178,10 @@ std::string TargetJson(const study::TargetOutcome& outcome, const study::TargetR
 JsonObject& AddFoundModelResults(JsonObject& json, const study::TargetOutcome& outcome,
                                  const study::TargetRequest& request) {
   if (!outcome.model) return json;
-  return json.Object("modelResults", ModelResultsObject(*outcome.model, request.base.model,
-                                                        request.base.inputs.unit));
+  // The options of the run there, the adjusted one among them.
+  const solver::ModelOptions options = study::CaseAt(request, outcome.result.gap).model;
+  return json.Object("modelResults",
+                     ModelResultsObject(*outcome.model, options, request.base.inputs.unit));
 }
 
 std::string TargetRefusedJson(const std::string& message, int exitStatus) {

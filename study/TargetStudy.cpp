@@ -12,6 +12,7 @@
 #include "study/CaseRunner.h"
 #include "study/ModelDeviation.h"
 #include "study/RunDiagnosis.h"
+#include "study/SweepVariables.h"
 #include "study/TargetCases.h"
 #include "study/TargetDigits.h"
 
@@ -135,7 +136,7 @@ namespace orvane::study {
 
 std::string NoRunLead(const TargetRequest& request) {
   if (request.adjusted == solver::kGapInput) return "no gap can run with these inputs: ";
-  return "the range of " + std::string(solver::kInputs[request.adjusted].name) +
+  return "the range of " + std::string(VariableName(request.adjusted)) +
          " cannot run with these inputs: ";
 }
 
