@@ -83,7 +83,7 @@ std::optional<std::string> InactiveOption(std::size_t row, const solver::ModelOp
   return std::nullopt;
 }
 
-// The range of model option `row` when none is asked for.
+// The range of model option `option` (a row of solver::kModelInputs) when none is asked for.
 SearchLimits OptionLimits(std::size_t option, solver::Unit unit) {
   const solver::ModelInputRow& row = solver::kModelInputs[option];
   const long double scale = unit == solver::Unit::kCm && row.followsUnit ? solver::kCmPerMm : 1.0L;
