@@ -3,6 +3,7 @@
 #include "cli/JsonReports.h"
 #include "solver/Inputs.h"
 #include "study/AdjustedTarget.h"
+#include "study/SweepVariables.h"
 
 namespace orvane::cli {
 
@@ -27,17 +28,16 @@ std::string AdjustedTargetJson(const study::TargetOutcome& outcome,
   json.Text("unit", length)
       .Object(pressure ? "pmaxBelow" : "wantedHp", Measured(typedGoal, pressure ? "Pa" : length))
       .Integer("runs", result.runs);
-  const solver::InputRow& input = solver::kInputs[request.adjusted];
   JsonObject adjusted;
-  adjusted.Text("name", std::string(input.name))
-      .Text("unit", solver::UnitName(input, request.base.inputs.unit));
+  adjusted.Text("name", std::string(study::VariableName(request.adjusted)))
+      .Text("unit", study::VariableUnit(request.adjusted, request.base.inputs.unit));
   if (result.end == study::SearchEnd::kFound) {
     const auto figures = study::AdjustedNumbers(outcome, request);
     adjusted.Number("value", Printed(figures.value));
-    return json.Object("adjusted", adjusted)
+    json.Object("adjusted", adjusted)
         .Object(figures.quantityName, Measured(Printed(figures.quantity), figures.quantityUnit))
-        .Text("side", outcome.adjusted.metBelow ? "below" : "above")
-        .Str(true);
+        .Text("side", outcome.adjusted.metBelow ? "below" : "above");
+    return AddFoundModelResults(json, outcome, request).Str(true);
   }
   adjusted.Number("value", result.gap);
   return json.Object("adjusted", adjusted).Text("error", message).Str(true);

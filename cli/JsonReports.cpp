@@ -6,6 +6,7 @@
 #include "study/ProgramVersion.h"
 #include "study/RunDiagnosis.h"
 #include "study/SweepVariables.h"
+#include "study/TargetCases.h"
 #include "study/TargetStudy.h"
 
 namespace orvane::cli {
@@ -54,13 +55,10 @@ double Printed(const std::string& text) {
   return report::ReadProgramNumber(text, '.').value_or(0.0);
 }
 
-namespace {
-
 // The answers the options add: the meniscus pressure and gap, the capillary number with a
 // surface tension, the largest deflection with a cover.
-JsonObject ModelResultsObject(const solver::CalculationState& state) {
-  const solver::ModelResults& r = state.ModelOut;
-  const solver::Unit unit = solver::UnitOf(state.UnitMm);
+JsonObject ModelResultsObject(const solver::ModelResults& r, const solver::ModelOptions& model,
+                              solver::Unit unit) {
   const std::string length(solver::LengthUnitName(unit));
   const auto inUnit = [unit](double cm) {
     return static_cast<double>(cm * solver::LengthFromCm(unit));
@@ -68,14 +66,12 @@ JsonObject ModelResultsObject(const solver::CalculationState& state) {
   JsonObject results;
   results.Object("p_men", Measured(r.meniscusPressure, "Pa"))
       .Object("H(0)", Measured(inUnit(r.meniscusGap), length));
-  if (state.Model.surfaceTension) results.Object("Ca", Measured(r.capillaryNumber, "-"));
-  if (state.Model.HasCover()) {
+  if (model.surfaceTension) results.Object("Ca", Measured(r.capillaryNumber, "-"));
+  if (model.HasCover()) {
     results.Object("cover deflection", Measured(inUnit(r.maxDeflection), length));
   }
   return results;
 }
-
-}  // namespace
 
 JsonObject JsonHead(const std::string& command, const std::string& status, int exitStatus) {
   JsonObject head;
@@ -145,15 +141,19 @@ std::string RunJson(const SingleRunOptions& options, const solver::CalculationSt
         .Str(true);
   }
   json.Object("results", ResultsObject(study::ValuesOf(state.results), options.UnitMm()));
-  if (state.Model.Active()) json.Object("modelResults", ModelResultsObject(state));
+  if (state.Model.Active()) {
+    json.Object("modelResults",
+                ModelResultsObject(state.ModelOut, state.Model, solver::UnitOf(state.UnitMm)));
+  }
   return json.Integer("N", state.N)
       .Integer("passes", state.Passes)
       .Texts("warnings", study::RunWarnings(state))
       .Str(true);
 }
 
-std::string TargetJson(const study::SearchResult& result, const study::TargetRequest& request,
+std::string TargetJson(const study::TargetOutcome& outcome, const study::TargetRequest& request,
                        double wantedHp, int exitStatus, const std::string& message) {
+  const study::SearchResult& result = outcome.result;
   const solver::Unit unit = request.base.inputs.unit;
   const std::string length(solver::LengthUnitName(unit));
   JsonObject json = JsonHead("target", SearchEndName(result.end), exitStatus);
@@ -165,14 +165,23 @@ std::string TargetJson(const study::SearchResult& result, const study::TargetReq
   json.Integer("runs", result.runs);
   if (result.end == study::SearchEnd::kFound) {
     const auto figures = study::FoundGapNumbers(result, request);
-    return json.Object("H0", Measured(Printed(figures.gap), figures.unit))
-        .Object("Hp", Measured(Printed(figures.hp), figures.unit))
-        .Str(true);
+    json.Object("H0", Measured(Printed(figures.gap), figures.unit))
+        .Object("Hp", Measured(Printed(figures.hp), figures.unit));
+    return AddFoundModelResults(json, outcome, request).Str(true);
   }
   return json.Object("H0", Measured(result.gap, length))
       .Object("Hp", Measured(static_cast<double>(result.hp * solver::LengthFromCm(unit)), length))
       .Text("error", message)
       .Str(true);
+}
+
+JsonObject& AddFoundModelResults(JsonObject& json, const study::TargetOutcome& outcome,
+                                 const study::TargetRequest& request) {
+  if (!outcome.model) return json;
+  // The options of the run there, the adjusted one among them.
+  const solver::ModelOptions options = study::CaseAt(request, outcome.result.gap).model;
+  return json.Object("modelResults",
+                     ModelResultsObject(*outcome.model, options, request.base.inputs.unit));
 }
 
 std::string TargetRefusedJson(const std::string& message, int exitStatus) {

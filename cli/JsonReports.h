@@ -10,6 +10,7 @@
 #include "study/Quantities.h"
 #include "study/TargetRequest.h"
 #include "study/TargetSearch.h"
+#include "study/TargetStudy.h"
 
 // The objects that --format json prints in place of a command's text, one per command, as the
 // README describes them. Every object names its command, the program's version, a status and
@@ -45,10 +46,19 @@ JsonObject& AddModelOptions(JsonObject& json, const SingleRunOptions& options);
 std::string RunJson(const SingleRunOptions& options, const solver::CalculationState& state,
                     const run::RunResult& result, int exitStatus);
 
+// A run's model results (p_men, H(0), and Ca and the cover deflection when their options are
+// given) in `unit`.
+JsonObject ModelResultsObject(const solver::ModelResults& results,
+                              const solver::ModelOptions& model, solver::Unit unit);
+
+// Adds "modelResults" of the run at the value a target search found, when it had options.
+JsonObject& AddFoundModelResults(JsonObject& json, const study::TargetOutcome& outcome,
+                                 const study::TargetRequest& request);
+
 // A target search: the gap found and the Hp it gives to the digits the tolerance justifies,
-// or why none was found (`message`), with the end of the range where the search stopped.
-// `wantedHp` as typed, in the chosen unit.
-std::string TargetJson(const study::SearchResult& result, const study::TargetRequest& request,
+// with the model's results there, or why none was found (`message`), with the end of the range
+// where the search stopped. `wantedHp` as typed, in the chosen unit.
+std::string TargetJson(const study::TargetOutcome& outcome, const study::TargetRequest& request,
                        double wantedHp, int exitStatus, const std::string& message);
 
 // A target search that made no run: why no gap can run with the fixed inputs.

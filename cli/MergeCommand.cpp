@@ -139,7 +139,8 @@ std::optional<std::string> CheckLines(const Part& part, const study::SummaryLayo
     if (const auto* fault = std::get_if<std::string>(&fields)) return where + *fault;
     const auto& values = std::get<std::vector<std::string>>(fields);
     inputs.Add(values, where);
-    joined.inputs[number - 1].assign(values.begin() + 1, values.begin() + 1 + solver::kInputCount);
+    joined.inputs[number - 1].assign(
+        values.begin() + 1, values.begin() + static_cast<std::ptrdiff_t>(layout.FirstResult()));
     joined.where[number - 1] = where;
     line += static_cast<std::size_t>(std::count(row.begin(), row.end(), '\n'));
   }
@@ -208,10 +209,10 @@ std::variant<std::vector<Part>, Refusal> Gather(const std::vector<std::string>& 
   }
   study::SweepInputColumns inputs(*layout);
   const Part& first = byIndex.begin()->second;
-  JoinedInputs joined{std::vector<std::vector<std::string>>(first.info.total),
-                      std::vector<std::string>(first.info.total), first.header,
-                      first.info.fingerprint,
-                      first.header == study::SummaryHeader({true, '.', layout->converged})};
+  JoinedInputs joined{
+      std::vector<std::vector<std::string>>(first.info.total),
+      std::vector<std::string>(first.info.total), first.header, first.info.fingerprint,
+      first.header == study::SummaryHeader({true, '.', layout->converged, layout->model})};
   std::vector<Part> parts;
   for (auto& [k, part] : byIndex) {
     if (auto fault = CheckLines(part, *layout, inputs, joined)) {

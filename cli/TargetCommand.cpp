@@ -66,7 +66,7 @@ int Report(const study::TargetOutcome& outcome, const TargetOptions& options, st
     } else {
       const double wanted =
           static_cast<double>(*ReadArgumentNumber(options.hpText, options.base.decimalSeparator));
-      out << TargetJson(result, options.request, wanted, ending.status, message);
+      out << TargetJson(outcome, options.request, wanted, ending.status, message);
     }
   } else if (result.end == study::SearchEnd::kFound) {
     out << study::FoundGapText(outcome, options.request);

@@ -6,9 +6,11 @@
 #include "cli/ExitStatusHelp.h"
 #include "cli/FieldWords.h"
 #include "cli/InputOptions.h"
+#include "cli/VaryOption.h"
 #include "report/NumberText.h"
 #include "solver/Inputs.h"
 #include "study/FixedInputs.h"
+#include "study/SweepVariables.h"
 
 namespace orvane::cli {
 
@@ -44,8 +46,9 @@ auto ReadGoal(std::string TargetOptions::*target, const std::string& name) {
 }
 
 Error ApplyAdjust(TargetOptions& o, const std::string& name) {
-  if (!solver::InputIndex(name)) {
-    return "--adjust: unknown input '" + name + "' (" + InputNames(" ", " ") + ")";
+  if (!study::VariableIndex(name)) {
+    return "--adjust: unknown input '" + name + "' (" +
+           VariedNames(0, study::kVariableCount, " ", " ") + ")";
   }
   o.adjust = name;
   return std::nullopt;
@@ -53,10 +56,14 @@ Error ApplyAdjust(TargetOptions& o, const std::string& name) {
 
 // The goal and the adjusted input, checked against the other options typed.
 Error GoalOptionsFault(const TargetOptions& options, std::size_t adjusted) {
-  const std::string name(solver::kInputs[adjusted].name);
-  if (options.base.typed[adjusted]) {
+  const std::string name(study::VariableName(adjusted));
+  const bool typed = study::IsModelOption(adjusted)
+                         ? !options.base.modelTexts[study::ModelRow(adjusted)].empty()
+                         : options.base.typed[adjusted];
+  if (typed) {
     const bool gap = adjusted == solver::kGapInput;
-    return "--" + name + " is the input target adjusts: give its range by " +
+    const char* what = study::IsModelOption(adjusted) ? "model option" : "input";
+    return "--" + name + " is the " + what + " target adjusts: give its range by " +
            (gap ? "--H0-from and --H0-to" : "--from and --to");
   }
   if (options.gapRangeTyped && adjusted != solver::kGapInput) {
@@ -88,8 +95,11 @@ OptionTable<TargetOptions> TargetTable() {
        ReadGoal(&TargetOptions::pmaxText, "--pmax-below")},
       {"--adjust", "INPUT",
        "the input searched: " + InputNames(", ", " or ") +
-           " (default H0); the\n"
-           "others are fixed, each by its option",
+           " (default H0), or a\n"
+           "model option: " +
+           VariedNames(solver::kInputCount, study::kVariableCount, ", ", " or ") +
+           "; the others\n"
+           "are fixed, each by its option",
        ApplyAdjust},
       {"--H0-from", "VALUE", "smallest gap searched (default 0.001 mm, 0.0001 cm)",
        ReadLength(&TargetOptions::from, "--H0-from", true)},
@@ -98,12 +108,14 @@ OptionTable<TargetOptions> TargetTable() {
       {"--from", "VALUE",
        "smallest value of the adjusted input searched (default by\n"
        "input: L 0.1 mm, R1 and R2 1 mm or just above L, U 0.01 mm/s,\n"
-       "mu 0.001 Pa.s; a tenth in cm)",
+       "mu 0.001 Pa.s, n 0.2, sigma 0.1 mN/m, cover-modulus 0.01 MPa,\n"
+       "cover-thickness 0.01 mm; a tenth in cm)",
        ReadLength(&TargetOptions::from, "--from", false)},
       {"--to", "VALUE",
        "largest value of the adjusted input searched (default by\n"
        "input: L 1000 mm or just under the smaller radius, R1 and R2\n"
-       "10000 mm, U 10000 mm/s, mu 10000 Pa.s)",
+       "10000 mm, U 10000 mm/s, mu 10000 Pa.s, n 2, sigma 1000 mN/m,\n"
+       "cover-modulus 10000 MPa, cover-thickness 1000 mm)",
        ReadLength(&TargetOptions::to, "--to", false)},
       {"--tolerance", "R", "relative width at which the search stops (default 1e-9)",
        ApplyTolerance},
@@ -137,7 +149,7 @@ std::variant<TargetOptions, UsageError> ParseTarget(const std::vector<std::strin
 }
 
 std::optional<std::string> FinishTargetOptions(TargetOptions& options) {
-  const std::size_t adjusted = solver::InputIndex(options.adjust).value_or(solver::kGapInput);
+  const std::size_t adjusted = study::VariableIndex(options.adjust).value_or(solver::kGapInput);
   if (auto fault = GoalOptionsFault(options, adjusted)) return fault;
   const char separator = options.base.decimalSeparator;
   const solver::Unit unit = options.base.inputs.unit;

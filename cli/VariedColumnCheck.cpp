@@ -4,10 +4,12 @@
 
 #include "cli/InputOptions.h"
 #include "report/NumberForms.h"
+#include "run/ModelOptionText.h"
 #include "run/NumberInput.h"
 #include "solver/Inputs.h"
 #include "solver/ModelOptions.h"
 #include "study/SweepCases.h"
+#include "study/SweepVariables.h"
 #include "study/VariedInput.h"
 
 namespace orvane::cli {
@@ -31,26 +33,45 @@ struct SingleValued {
 
 study::VariedInput Varied(std::size_t field, const std::vector<std::string>& texts,
                           char separator) {
-  study::VariedInput varied{field, std::string(solver::kInputs[field].name), {}, {}};
+  study::VariedInput varied{field, std::string(study::VariableName(field)), {}, {}};
   for (const auto& text : texts) varied.texts.push_back(WithSeparator(text, separator));
   return varied;
 }
 
-// The fingerprint of the legacy-model sweep that varies `field` through `texts` (with '.'),
-// and perhaps `single` through the one value of its column, the other inputs as the first case
+// The fixed inputs and model options of the sweep as the first case has them; a varied one is
+// never typed as well: an input holds its default, an option stays off.
+run::RunRequest FixedBase(const JoinedInputs& joined, char separator,
+                          const std::vector<std::size_t>& varied) {
+  run::RunRequest base;
+  base.decimalSeparator = separator;
+  base.inputs.unit = joined.unitMm ? solver::Unit::kMm : solver::Unit::kCm;
+  const auto& first = joined.inputs.front();
+  for (std::size_t v = 0; v < first.size(); ++v) {
+    const bool isVaried = std::find(varied.begin(), varied.end(), v) != varied.end();
+    if (!study::IsModelOption(v)) {
+      const std::string text = isVaried ? DefaultInputText(v, joined.unitMm) : first[v];
+      base.inputs.fields[v] = WithSeparator(text, separator);
+    } else if (!isVaried && !first[v].empty()) {
+      // The summary writes an option as typed, with '.'; its value does not depend on the
+      // symbol it was typed with.
+      const std::size_t row = study::ModelRow(v);
+      base.model.*solver::kModelInputs[row].field =
+          run::ModelOptionValue(row, first[v], base.inputs.unit, '.');
+    }
+  }
+  return base;
+}
+
+// The fingerprint of the sweep that varies `field` through `texts` (with '.'), and perhaps
+// `single` through the one value of its column, the other inputs and options as the first case
 // has them, written with `separator`.
 std::uint64_t Fingerprint(const JoinedInputs& joined, std::size_t field,
                           const std::vector<std::string>& texts, char separator,
                           const SingleValued& single) {
   study::SweepRequest request;
-  request.base.decimalSeparator = separator;
-  request.base.inputs.unit = joined.unitMm ? solver::Unit::kMm : solver::Unit::kCm;
-  for (std::size_t f = 0; f < solver::kInputCount; ++f) {
-    // A varied input is never typed as well: the base holds its default.
-    const bool varied = f == field || f == single.field;
-    const std::string text = varied ? DefaultInputText(f, joined.unitMm) : joined.inputs.front()[f];
-    request.base.inputs.fields[f] = WithSeparator(text, separator);
-  }
+  std::vector<std::size_t> varied = {field};
+  if (single.field) varied.push_back(*single.field);
+  request.base = FixedBase(joined, separator, varied);
   request.varied.push_back(Varied(field, texts, separator));
   if (single.field) {
     const auto one = Varied(*single.field, {joined.inputs.front()[*single.field]}, separator);
@@ -61,8 +82,9 @@ std::uint64_t Fingerprint(const JoinedInputs& joined, std::size_t field,
 
 bool Carries(const JoinedInputs& joined, std::size_t field, const std::vector<std::string>& texts) {
   std::vector<SingleValued> shapes = {{}};
-  for (std::size_t g = 0; g < solver::kInputCount; ++g) {
-    if (g == field) continue;
+  for (std::size_t g = 0; g < joined.inputs.front().size(); ++g) {
+    // An option not given is no varied one either.
+    if (g == field || joined.inputs.front()[g].empty()) continue;
     shapes.push_back({g, true});
     shapes.push_back({g, false});
   }
@@ -105,26 +127,17 @@ std::optional<std::vector<std::string>> RangeThrough(const std::vector<std::stri
   return varied->texts;
 }
 
-// The fingerprint of a sweep with model options mixes the options' values, which the
-// summary's text columns do not give back exactly.
-bool HasModelColumns(const std::string& header) {
-  return header.find("," + std::string(solver::kModelInputs.front().name) + " (") !=
-         std::string::npos;
-}
-
 }  // namespace
 
 std::optional<std::string> ChangedVariedValue(const JoinedInputs& joined) {
   const auto& inputs = joined.inputs;
   std::vector<std::size_t> varied;
-  for (std::size_t f = 0; f < solver::kInputCount; ++f) {
+  for (std::size_t f = 0; f < inputs.front().size(); ++f) {
     const bool differs = std::any_of(inputs.begin(), inputs.end(),
                                      [&](const auto& line) { return line[f] != inputs[0][f]; });
     if (differs) varied.push_back(f);
   }
-  if (varied.size() != 1 || inputs.size() < 3 || HasModelColumns(joined.header)) {
-    return std::nullopt;
-  }
+  if (varied.size() != 1 || inputs.size() < 3) return std::nullopt;
   const std::size_t field = varied.front();
   std::vector<std::string> column;
   for (const auto& line : inputs) column.push_back(line[field]);

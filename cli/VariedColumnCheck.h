@@ -7,9 +7,9 @@
 
 namespace orvane::cli {
 
-// What the parts of a sweep say about its whole: every case's inputs in case order (as the
-// summary writes them, with '.'), where each case's line is for messages, the summary's header
-// and the fingerprint the parts carry.
+// What the parts of a sweep say about its whole: every case's inputs and model options in case
+// order (as the summary writes them, with '.'; an option not given is empty), where each case's
+// line is for messages, the summary's header and the fingerprint the parts carry.
 struct JoinedInputs {
   std::vector<std::vector<std::string>> inputs;
   std::vector<std::string> where;
@@ -18,12 +18,11 @@ struct JoinedInputs {
   bool unitMm = true;
 };
 
-// In a sweep of one varied input no pattern among the lines shows a value changed there: the
-// varied column is checked against the sweep the parts' fingerprint names. A range's values are
-// made again from the lines; a line that differs from them is refused, with its line, when the
-// values so made carry the parts' fingerprint. A column no such range mends, a list's, is
-// refused whole when it does not carry the fingerprint itself; a sweep with a model option
-// gives no second source and is left as it is.
+// In a sweep of one varied input or model option no pattern among the lines shows a value
+// changed there: the varied column is checked against the sweep the parts' fingerprint names. A
+// range's values are made again from the lines; a line that differs from them is refused, with its
+// line, when the values so made carry the parts' fingerprint. A column no such range mends, a
+// list's, is refused whole when it does not carry the fingerprint itself.
 std::optional<std::string> ChangedVariedValue(const JoinedInputs& joined);
 
 }  // namespace orvane::cli

@@ -10,10 +10,6 @@ namespace orvane::report {
 
 namespace {
 
-// The line of the table's first row: an empty line, the title, six conditions, an empty line,
-// the results title and two heading lines come before it.
-constexpr std::size_t kFirstTableLine = 13;
-
 long double Step(bool mm) {
   return mm ? 0.01L : 0.001L;
 }
@@ -34,15 +30,15 @@ std::optional<ReadError> GridFault(const ResultFileData& data) {
   for (std::size_t i = 0; i < data.table.size(); ++i) {
     const long double expected = static_cast<long double>(i) * step;
     if (std::fabs(data.table[i].X - expected) > step / 100) {
-      return ReadError{kFirstTableLine + i, "x = " + Place(expected, mm) + ", one grid step (" +
-                                                Place(step, mm) + ") after the line before"};
+      return ReadError{data.tableLine + i, "x = " + Place(expected, mm) + ", one grid step (" +
+                                               Place(step, mm) + ") after the line before"};
     }
   }
   const int decimals = solver::ConditionForm(solver::kInputs[0], solver::UnitOf(mm)).decimals;
   const long double room = 0.5L * std::pow(10.0L, -decimals) + step / 2;
   const long double last = static_cast<long double>(data.table.size() - 1) * step;
   if (std::fabs(last - data.conditions[0]) > room) {
-    return ReadError{kFirstTableLine + data.table.size(),
+    return ReadError{data.tableLine + data.table.size(),
                      "the table to end at the bead width " + Place(data.conditions[0], mm) +
                          " (it ends at x = " + Place(last, mm) + ")"};
   }

@@ -75,6 +75,7 @@ class Parser {
       ExpectLine(heading, std::string("the column heading of a file in ") + UnitName());
     }
     if (AtEnd()) return data_;  // the run failed after the heading was written
+    data_.tableLine = next_ + 1;
     while (!Current().empty()) ReadTableLine();
     ++next_;
     ReadSummary();

@@ -34,6 +34,8 @@ struct ResultFileData {
   // unit; off for a legacy file.
   solver::ModelOptions model;
   std::vector<ResultTableRow> table;
+  // The line of the table's first row, counted from 1: a model block comes before it.
+  std::size_t tableLine = 0;
   // Empty for a file that a failed run left with its conditions and heading only.
   std::optional<ResultSummary> summary;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "solver/Inputs.h"
@@ -9,9 +10,6 @@
 namespace orvane::report {
 
 namespace {
-
-// The line of the table's first row in a file without a model block.
-constexpr std::size_t kFirstTableLine = 13;
 
 // The summary's forms: decimals in a millimetre and a centimetre file, and significant digits
 // (beyond them the form turns scientific).
@@ -26,6 +24,13 @@ constexpr PrintedForm kHpRatioForm{3, 3, 6};
 constexpr int kXPmaxDecimalsMm = 1;
 constexpr int kXPmaxDecimalsCm = 2;
 constexpr int kXPmaxPrecision = 5;
+// The table's pressures: three significant digits in the exponent form; its fixed columns.
+constexpr int kPressurePrecision = 3;
+constexpr int kPRatioDecimals = 3;
+constexpr int kHDecimalsMm = 2;
+constexpr int kHDecimalsCm = 3;
+// No room beyond the decimals.
+constexpr int kExact = 99;
 
 using Ext = long double;
 
@@ -41,6 +46,11 @@ Interval Printed(double value, int decimals, int precision) {
   const Ext room = 0.5L * std::pow(10.0L, -decimals) +
                    std::fabs(Ext{value}) * (0.5L * std::pow(10.0L, 1 - precision) + 1e-12L);
   return {value - room, value + room};
+}
+
+// A value printed in the exponent form to `precision` significant digits.
+Interval Significant(double value, int precision) {
+  return Printed(value, std::numeric_limits<long double>::max_exponent10, precision);
 }
 
 Interval Printed(double value, const PrintedForm& form, bool mm) {
@@ -74,11 +84,32 @@ ReadError At(std::size_t line, const std::string& expected) {
   return ReadError{line, expected};
 }
 
+// A file of the model options takes its summary from a finer grid, which may lie above the
+// table's pressures where the grid is coarse for the bead; its table's P/Pmax is taken with that
+// maximum, and its position lies on the bead.
+std::optional<ReadError> ModelPressureFault(const ResultFileData& data, std::size_t pmaxLine,
+                                            const ResultTableRow& largest) {
+  const ResultSummary& s = *data.summary;
+  const auto implied = Quotient(Significant(largest.P, kPressurePrecision),
+                                Printed(largest.PRatio, kPRatioDecimals, kExact));
+  if (!Meet(Significant(s.Pmax, kPressurePrecision), implied)) {
+    return At(pmaxLine, "the maximum pressure to be the table's largest pressure over its P/Pmax");
+  }
+  const int decimals = data.unitMm ? kXPmaxDecimalsMm : kXPmaxDecimalsCm;
+  const Interval x = Printed(s.XPmax, decimals, kXPmaxPrecision);
+  if (x.high < 0.0L || x.low > data.table.back().X) {
+    return At(pmaxLine, "the position of the maximum pressure to lie on the bead");
+  }
+  return std::nullopt;
+}
+
+// A legacy file prints the largest pressure of its table, at the x of a line that holds it.
 std::optional<ReadError> PressureFault(const ResultFileData& data, std::size_t pmaxLine) {
   const ResultSummary& s = *data.summary;
   const auto largest =
       std::max_element(data.table.begin(), data.table.end(),
                        [](const ResultTableRow& a, const ResultTableRow& b) { return a.P < b.P; });
+  if (data.model.Active()) return ModelPressureFault(data, pmaxLine, *largest);
   if (s.Pmax != largest->P) {
     return At(pmaxLine, "the maximum pressure to be the table's largest pressure");
   }
@@ -91,13 +122,27 @@ std::optional<ReadError> PressureFault(const ResultFileData& data, std::size_t p
   return std::nullopt;
 }
 
+// With a surface tension the bead starts at the meniscus pressure, -2 sigma / H(0): the table's
+// first pressure and gap, within their printed digits, and the block's sigma (mN/m).
+std::optional<ReadError> MeniscusFault(const ResultFileData& data) {
+  if (!data.model.surfaceTension) return std::nullopt;
+  const ResultTableRow& first = data.table.front();
+  const Ext toMetre = data.unitMm ? 1e-3L : 1e-2L;
+  const Interval gap = Printed(first.H, data.unitMm ? kHDecimalsMm : kHDecimalsCm, kExact);
+  const Ext pull = -2.0L * Ext{*data.model.surfaceTension} * 1e-3L;
+  const auto pMen = Quotient({pull, pull}, {gap.low * toMetre, gap.high * toMetre});
+  if (Meet(Significant(first.P, kPressurePrecision), pMen)) return std::nullopt;
+  return At(data.tableLine, "the pressure at x = 0 to be the meniscus pressure -2 sigma / H(0)");
+}
+
 }  // namespace
 
 std::optional<ReadError> SummaryFault(const ResultFileData& data) {
-  if (!data.summary || data.table.empty() || data.model.Active()) return std::nullopt;
+  if (!data.summary || data.table.empty()) return std::nullopt;
+  if (auto fault = MeniscusFault(data)) return fault;
   const ResultSummary& s = *data.summary;
   const bool mm = data.unitMm;
-  const std::size_t qLine = kFirstTableLine + data.table.size() + 1;
+  const std::size_t qLine = data.tableLine + data.table.size() + 1;
   const Interval q = Printed(s.Q, kQForm, mm);
   const Interval hp = Printed(s.Hp, kHpForm, mm);
   const Interval ratio = Printed(s.HpRatio, kHpRatioForm, mm);

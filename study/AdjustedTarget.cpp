@@ -6,6 +6,7 @@
 #include "report/NumberText.h"
 #include "solver/Inputs.h"
 #include "study/CaseRunner.h"
+#include "study/SweepVariables.h"
 #include "study/TargetCases.h"
 #include "study/TargetDigits.h"
 
@@ -31,11 +32,11 @@ double Margin(const TargetRequest& request, double quantity) {
 }
 
 std::string InputName(const TargetRequest& request) {
-  return std::string(solver::kInputs[request.adjusted].name);
+  return std::string(VariableName(request.adjusted));
 }
 
 std::string InputUnit(const TargetRequest& request) {
-  return solver::UnitName(solver::kInputs[request.adjusted], request.base.inputs.unit);
+  return VariableUnit(request.adjusted, request.base.inputs.unit);
 }
 
 std::string QuantityName(const TargetRequest& request) {
@@ -63,15 +64,14 @@ std::optional<FieldError> RangeFault(const TargetRequest& request, bool& failsRu
 class Cases {
  public:
   Cases(const TargetRequest& request, const StudyControl& control)
-      : request_(request), control_(control), inputs_(request.base.inputs) {}
+      : request_(request), control_(control) {}
 
   Evaluation At(double value) {
     if (const auto known = known_.find(value); known != known_.end()) return known->second;
     if (control_.Stopping()) return {std::nullopt, "interrupted"};
     Evaluation evaluation;
-    inputs_.fields[request_.adjusted] = ValueText(value, request_);
     if (request_.converged) {
-      const auto model = ModelAnswersAt(inputs_, request_);
+      const auto model = ModelAnswersAt(CaseAt(request_, value).inputs, request_);
       evaluation =
           model
               ? Evaluation{static_cast<double>(ByPressure(request_) ? model->pmax : model->hp), ""}
@@ -87,9 +87,7 @@ class Cases {
   }
 
   CaseSummary Run(double value) {
-    inputs_.fields[request_.adjusted] = ValueText(value, request_);
-    return RunStudyCase({inputs_, request_.base.decimalSeparator, request_.base.model}, false,
-                        run::ResultFileUse::kSkip);
+    return RunStudyCase(CaseAt(request_, value), false, run::ResultFileUse::kSkip);
   }
 
   int Runs() const { return runs_; }
@@ -97,7 +95,6 @@ class Cases {
  private:
   const TargetRequest& request_;
   const StudyControl& control_;
-  run::WindowInputs inputs_;
   std::map<double, Evaluation> known_;
   int runs_ = 0;
 };
@@ -157,6 +154,7 @@ TargetOutcome FindAdjustedTarget(const TargetRequest& request, const StudyContro
   // The case at the value found, for its warnings and, by the model, the file's own value.
   const CaseSummary found = cases.Run(result.gap);
   outcome.warnings = found.warnings;
+  outcome.model = found.model;
   if (request.converged && found.ok) outcome.fileHp = GoalQuantity(request, found.results);
   return outcome;
 }
@@ -206,9 +204,10 @@ std::string AdjustedFailureText(const TargetOutcome& outcome, const TargetReques
                                 int digits) {
   const SearchResult& result = outcome.result;
   const char separator = request.base.decimalSeparator;
+  // A number without dimension goes without its "-".
+  const std::string unit = InputUnit(request) == "-" ? "" : " " + InputUnit(request);
   const auto at = [&](double value) {
-    return " at " + InputName(request) + " = " + ValueText(value, request) + " " +
-           InputUnit(request);
+    return " at " + InputName(request) + " = " + ValueText(value, request) + unit;
   };
   const auto quantity = [&](double internal) {
     const double shown = ShownQuantity(internal, request);

@@ -31,7 +31,9 @@ std::array<Ext, kQuantityCount> SolveFine(const solver::CalculationState& inputs
   s.Settings = {refinement, kEndPressureTolerance};
   if (s.Model.Active()) {
     // The model with options meets its meniscus condition to rounding and places the peak
-    // by its own cubic, smooth in the step.
+    // by its own cubic, smooth in the step. Its solve shows no passes: the observer sees the
+    // state before each grid instead, so that a stop ends the study before the next solve.
+    if (observer) observer(s);
     solver::SolveWithOptions(s);
     const auto& r = s.results;
     return {r.Q, r.Hp, r.HpRatio, r.Pmax, r.XPmax};

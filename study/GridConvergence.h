@@ -29,7 +29,8 @@ struct GridConvergence {
 // through the largest grid pressure and its neighbours, so that they vary smoothly with the
 // step. The uncertainty is the last extrapolation's change, and when the extrapolation did
 // not settle at least its distance from the finest grid's own value. Throws the solver's errors.
-// The observer sees every integrated pass of the fine solves; it may throw to end the study early.
+// The observer sees every integrated pass of the fine solves (with model options, whose solve
+// shows no passes, the state before each fine solve); it may throw to end the study early.
 GridConvergence ConvergeOnGrids(const solver::CalculationState& inputs,
                                 const solver::PassObserver& observer = {});
 

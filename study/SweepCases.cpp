@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "report/NumberText.h"
 #include "run/ModelOptionText.h"
 #include "solver/ModelOptions.h"
 #include "study/SweepVariables.h"
@@ -76,9 +77,10 @@ std::uint64_t SweepCases::Fingerprint(const std::string& header) const {
   Mix(hash, header);
   Mix(hash, std::string(1, request_.base.decimalSeparator));
   for (const auto& field : request_.base.inputs.fields) Mix(hash, field);
-  // Parts of sweeps of different models never merge; a legacy sweep's print is unchanged.
+  // Parts of sweeps of different models never merge; a legacy sweep's print is unchanged. The
+  // value's exact text, free of the locale, is what merge can make again from a summary.
   for (const solver::ModelInputRow& row : solver::kModelInputs) {
-    if (const auto& value = request_.base.model.*row.field) Mix(hash, std::to_string(*value));
+    if (const auto& value = request_.base.model.*row.field) Mix(hash, report::ExactText(*value));
   }
   for (const auto& varied : request_.varied) {
     Mix(hash, varied.name);

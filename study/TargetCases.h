@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "run/RunCase.h"
 #include "run/RunSequence.h"
 #include "study/FieldError.h"
 #include "study/ModelDeviation.h"
@@ -15,6 +16,9 @@ namespace orvane::study {
 // A value of the adjusted input as the user would type it, so that a single run with this text
 // repeats the case.
 std::string ValueText(double value, const TargetRequest& request);
+
+// The run of the case with the adjusted input or model option at `value`.
+run::RunRequest CaseAt(const TargetRequest& request, double value);
 
 // Why no case can run with the fixed inputs and the adjusted one at `value`, found before any
 // run: a field that is not a number, inputs the run refuses.

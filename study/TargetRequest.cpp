@@ -6,6 +6,7 @@
 
 #include "run/NumberInput.h"
 #include "solver/Inputs.h"
+#include "study/SweepVariables.h"
 
 namespace orvane::study {
 
@@ -37,6 +38,16 @@ constexpr std::array<InputRange, solver::kInputCount> kRangesMm = {{
     {0.001, 10000.0},  // mu
 }};
 
+// The model options' ranges, in their units as typed in millimetres: the flow index the model
+// accepts, and a surface tension, cover modulus and thickness from far below to far above
+// any coating's.
+constexpr std::array<InputRange, solver::kModelInputs.size()> kOptionRangesMm = {{
+    {solver::kMinFlowIndex, solver::kMaxFlowIndex},  // n
+    {0.1, 1000.0},                                   // sigma, mN/m
+    {0.01, 10000.0},                                 // cover modulus, MPa
+    {0.01, 1000.0},                                  // cover thickness
+}};
+
 // A bead must stay narrower than both radii, and a radius wider than the bead, with a grid
 // cell to spare.
 constexpr double kBeadMargin = 0.99;
@@ -58,6 +69,31 @@ std::optional<double> BaseValue(const run::RunRequest& base, std::size_t input) 
   return static_cast<double>(*value);
 }
 
+// Why model option `row` takes no part in a run with the other options of `model`: a cover
+// needs its modulus and its thickness.
+std::optional<std::string> InactiveOption(std::size_t row, const solver::ModelOptions& model) {
+  const auto modulus = solver::ModelInputIndex("cover-modulus");
+  const auto thickness = solver::ModelInputIndex("cover-thickness");
+  if (row == modulus && !model.coverThickness) {
+    return std::string("without a cover thickness the cover modulus takes no part in the run");
+  }
+  if (row == thickness && !model.coverModulus) {
+    return std::string("without a cover modulus the cover thickness takes no part in the run");
+  }
+  return std::nullopt;
+}
+
+// The range of model option `option` (a row of solver::kModelInputs) when none is asked for.
+SearchLimits OptionLimits(std::size_t option, solver::Unit unit) {
+  const solver::ModelInputRow& row = solver::kModelInputs[option];
+  const long double scale = unit == solver::Unit::kCm && row.followsUnit ? solver::kCmPerMm : 1.0L;
+  SearchLimits limits;
+  limits.from = static_cast<double>(kOptionRangesMm[option].from * scale);
+  limits.to = static_cast<double>(kOptionRangesMm[option].to * scale);
+  limits.relativeTolerance = kDefaultTolerance;
+  return limits;
+}
+
 }  // namespace
 
 SearchLimits DefaultSearchLimits(solver::Unit unit) {
@@ -72,6 +108,7 @@ SearchLimits DefaultSearchLimits(solver::Unit unit) {
 SearchLimits DefaultLimits(const run::RunRequest& base, std::size_t input) {
   const solver::Unit unit = base.inputs.unit;
   if (input == solver::kGapInput) return DefaultSearchLimits(unit);
+  if (IsModelOption(input)) return OptionLimits(ModelRow(input), unit);
   const bool inCm =
       unit == solver::Unit::kCm && solver::FollowsUnit(solver::kInputs[input].dimension);
   const long double scale = inCm ? solver::kCmPerMm : 1.0L;
@@ -99,6 +136,7 @@ SearchLimits DefaultLimits(const run::RunRequest& base, std::size_t input) {
 
 std::optional<std::string> GoalIndependence(TargetGoal goal, std::size_t input,
                                             const solver::ModelOptions& model) {
+  if (IsModelOption(input)) return InactiveOption(ModelRow(input), model);
   // Speed and viscosity only scale the pressure, for a power-law liquid too; the meniscus's
   // capillary pull and a cover's give are pressures of their own scale, which they then meet.
   const bool scalesPressureOnly = solver::kInputs[input].dimension != solver::Dimension::kLength;
@@ -125,8 +163,15 @@ std::optional<FieldError> CheckTarget(const TargetRequest& request) {
   const SearchLimits& limits = request.limits;
   const std::string from = RangeField(request, false);
   const std::string to = RangeField(request, true);
-  if (request.adjusted >= solver::kInputCount) {
-    return FieldError{"adjust", " must name an input", ""};
+  if (request.adjusted >= kVariableCount) {
+    return FieldError{"adjust", " must name an input or a model option", ""};
+  }
+  const bool option = IsModelOption(request.adjusted);
+  if (option && request.base.model.*solver::kModelInputs[ModelRow(request.adjusted)].field) {
+    return FieldError{
+        "adjust",
+        " " + std::string(VariableName(request.adjusted)) + " is fixed by its own option as well",
+        ""};
   }
   if (request.goal == TargetGoal::kHp && !Positive(request.wantedHp)) {
     return FieldError{"hp", " must be a positive number", ""};
@@ -140,12 +185,13 @@ std::optional<FieldError> CheckTarget(const TargetRequest& request) {
     return FieldError{"tolerance", " must be a number between 0 and 1, such as 1e-9", ""};
   }
   if (!(limits.from < limits.to)) return FieldError{from, " must be smaller than ", to};
-  const std::string name(solver::kInputs[request.adjusted].name);
+  const std::string name(VariableName(request.adjusted));
   if (const auto why = GoalIndependence(request.goal, request.adjusted, request.base.model)) {
-    return FieldError{"adjust", " " + name + " cannot move Hp: " + *why, ""};
+    const char* goal = request.goal == TargetGoal::kHp ? "Hp" : "Pmax";
+    return FieldError{"adjust", " " + name + " cannot move " + goal + ": " + *why, ""};
   }
   // The search by the model without a grid knows the legacy model's integrals only.
-  if (request.converged && request.base.model.Active()) {
+  if (request.converged && (request.base.model.Active() || option)) {
     return FieldError{"converged", " searches by the legacy model only: give no model option", ""};
   }
   return std::nullopt;

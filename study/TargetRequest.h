@@ -25,8 +25,9 @@ struct TargetRequest {
   // the result file's; the file's value at the input found is then given with its error.
   bool converged = false;
   TargetGoal goal = TargetGoal::kHp;
-  double pmaxLimit = 0.0;                    // Pa, for kPmaxBelow
-  std::size_t adjusted = solver::kGapInput;  // index into solver::kInputs
+  double pmaxLimit = 0.0;  // Pa, for kPmaxBelow
+  // A variable of SweepVariables: an input or a model option the base case leaves off.
+  std::size_t adjusted = solver::kGapInput;
 
   // The gap for a thickness: the search every earlier version made, kept as it was.
   bool ByGap() const { return goal == TargetGoal::kHp && adjusted == solver::kGapInput; }
@@ -37,12 +38,13 @@ inline constexpr double kDefaultTolerance = 1e-9;
 // The searched range and tolerance when none is asked for: from a micrometre to a centimetre.
 SearchLimits DefaultSearchLimits(solver::Unit unit);
 
-// The range and tolerance for `input` when none is asked for, in the chosen unit of `base`:
-// wide enough for every case the window runs, and kept inside what the other inputs allow (a
-// bead narrower than both radii).
+// The range and tolerance for `input` (an input or a model option) when none is asked for, in
+// the chosen unit of `base`: wide enough for every case the window runs, and kept inside what
+// the other inputs allow (a bead narrower than both radii) and the model accepts (n).
 SearchLimits DefaultLimits(const run::RunRequest& base, std::size_t input);
 
-// Why `input` cannot move `goal` in the model asked for, in words; empty when it can.
+// Why `input` cannot move `goal` in the model asked for, in words; empty when it can. A model
+// option moves both goals while it takes part in the run.
 std::optional<std::string> GoalIndependence(TargetGoal goal, std::size_t input,
                                             const solver::ModelOptions& model);
 

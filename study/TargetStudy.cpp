@@ -12,6 +12,7 @@
 #include "study/CaseRunner.h"
 #include "study/ModelDeviation.h"
 #include "study/RunDiagnosis.h"
+#include "study/SweepVariables.h"
 #include "study/TargetCases.h"
 #include "study/TargetDigits.h"
 
@@ -45,12 +46,12 @@ Evaluation ModelHp(const run::WindowInputs& inputs, const TargetRequest& request
 TargetOutcome FindTargetGap(const TargetRequest& request, const StudyControl& control) {
   if (!request.ByGap()) return FindAdjustedTarget(request, control);
   if (auto fault = FixedInputsFault(request, request.limits.from)) {
-    return {std::move(fault), false, {}, {}, {}, {}};
+    return {std::move(fault), false, {}, {}, {}, {}, {}};
   }
   // Judged at the largest gap: a gap that vanishes there vanishes throughout the range, while
   // one that vanishes only at the small end leaves the search gaps to run.
   if (auto fault = FixedInputsFailRun(request, request.limits.to)) {
-    return {std::move(fault), true, {}, {}, {}, {}};
+    return {std::move(fault), true, {}, {}, {}, {}, {}};
   }
   run::WindowInputs inputs = request.base.inputs;
   int runs = 0;
@@ -80,6 +81,7 @@ TargetOutcome FindTargetGap(const TargetRequest& request, const StudyControl& co
   // search went by the model, the file's own Hp there.
   const CaseSummary found = runAt(outcome.result.gap);
   outcome.warnings = found.warnings;
+  outcome.model = found.model;
   if (request.converged && found.ok) outcome.fileHp = found.results.Hp;
   return outcome;
 }
@@ -134,7 +136,7 @@ namespace orvane::study {
 
 std::string NoRunLead(const TargetRequest& request) {
   if (request.adjusted == solver::kGapInput) return "no gap can run with these inputs: ";
-  return "the range of " + std::string(solver::kInputs[request.adjusted].name) +
+  return "the range of " + std::string(VariableName(request.adjusted)) +
          " cannot run with these inputs: ";
 }
 

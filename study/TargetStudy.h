@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "solver/ModelOptions.h"
 #include "study/FieldError.h"
 #include "study/StudyControl.h"
 #include "study/TargetRequest.h"
@@ -31,6 +32,7 @@ struct TargetOutcome {
   // Of that run (Hp in cm, Pmax in Pa: the goal's quantity), when the search was by the model.
   std::optional<double> fileHp;
   AdjustedEnds adjusted;
+  std::optional<solver::ModelResults> model;  // of that run, when it has model options
 };
 
 // Refuses inputs that no gap of the range can run, else searches; the runs write no result

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -174,6 +177,28 @@ TEST(AdjustedTargetTest, RequestsThatMakeNoSearchSayWhy) {
       {{"--hp", "1", "--adjust", "R1", "--to", "1000"},
        6,
        "the wanted Hp is not reached at either end of the range: Hp = "},
+      // A model option: one that takes no part in the run, or is fixed as well, and a range
+      // outside the model's.
+      {{"--hp", "0.07", "--adjust", "cover-thickness"},
+       64,
+       "--adjust cover-thickness cannot move Hp: without a cover modulus the cover thickness "
+       "takes no part in the run"},
+      {{"--pmax-below", "1e4", "--adjust", "cover-modulus", "--sigma", "30"},
+       64,
+       "--adjust cover-modulus cannot move Pmax: without a cover thickness"},
+      {{"--hp", "0.07", "--adjust", "n", "--n", "0.5"},
+       64,
+       "--n is the model option target adjusts: give its range by --from and --to"},
+      {{"--hp", "0.07", "--adjust", "sigma", "--converged"},
+       64,
+       "--converged searches by the legacy model only"},
+      {{"--hp", "0.07", "--adjust", "n", "--from", "0.1", "--to", "1.5"},
+       2,
+       "the range of n cannot run with these inputs: The flow index n must lie between 0.2 and "
+       "2."},
+      {{"--hp", "0.2", "--adjust", "n"},
+       6,
+       "the wanted Hp is not reached at either end of the range: Hp = 0.088"},
   };
   for (const auto& c : cases) {
     std::vector<std::string> args = {"--decimal-separator", "."};
@@ -192,6 +217,69 @@ TEST(AdjustedTargetTest, ModelOptionsLetTheSpeedMoveTheThickness) {
                                "--sigma", "30", "--from", "0.1", "--to", "100"});
   EXPECT_EQ(o.err.find("cannot move"), std::string::npos) << o.err;
   EXPECT_NE(o.status, 64) << o.err;
+}
+
+// A model option found for a goal gives it in a run of its own at the value printed: Hp falls
+// as n grows and as the cover stiffens, and rises with a thicker cover. The run is made here
+// with the option set by hand, a length brought from the unit to cm.
+TEST(AdjustedTargetTest, AModelOptionFoundMeetsTheGoalInItsOwnRun) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string label;  // of the value found
+    bool pressure;      // the goal is Pmax below 20000 Pa, else Hp = 0.07 mm (0.007 cm)
+  };
+  const std::vector<Case> cases = {
+      {{"--adjust", "n"}, "n (-)", false},
+      {{"--adjust", "n"}, "n (-)", true},
+      {{"--adjust", "cover-modulus", "--cover-thickness", "5", "--from", "0.1", "--to", "100"},
+       "cover-modulus (MPa)",
+       false},
+      {{"--unit", "cm", "--adjust", "cover-thickness", "--cover-modulus", "5", "--sigma", "30",
+        "--from", "0.01", "--to", "5"},
+       "cover-thickness (cm)",
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const bool mm = c.args.front() != "--unit";
+    std::vector<std::string> args = {"--decimal-separator", "."};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    args.insert(args.end(), {c.pressure ? "--pmax-below" : "--hp",
+                             c.pressure ? "20000" : (mm ? "0.07" : "0.007")});
+    const Outcome o = RunTarget(args);
+    ASSERT_EQ(o.status, 0) << o.err;
+    const double found = ReadBack(Value(Lines(o.out).front(), c.label));
+
+    run::WindowInputs inputs = run::StartUpInputs();
+    inputs.unit = mm ? solver::Unit::kMm : solver::Unit::kCm;
+    inputs.fields = mm ? std::array<std::string, 6>{"40.0", "0.1", "100.0", "50.0", "4.0", "50.0"}
+                       : std::array<std::string, 6>{"4", "0.01", "10", "5", "0.4", "50.0"};
+    run::RunRequest request{inputs, '.'};
+    const auto given = [&](const std::string& name) -> std::optional<double> {
+      const auto at = std::find(args.begin(), args.end(), "--" + name);
+      if (at != args.end()) return std::stod(*(at + 1));
+      const auto adjust = std::find(args.begin(), args.end(), "--adjust");
+      return *(adjust + 1) == name ? std::optional<double>(found) : std::nullopt;
+    };
+    request.model.flowIndex = given("n");
+    request.model.surfaceTension = given("sigma");
+    request.model.coverModulus = given("cover-modulus");
+    if (const auto t = given("cover-thickness")) {
+      request.model.coverThickness = static_cast<double>(*t * (mm ? 0.1L : 1.0L));
+    }
+    run::RunOptions options;
+    options.fileUse = run::ResultFileUse::kSkip;
+    const run::CaseRun own = run::RunCase(request, options);
+    ASSERT_TRUE(own.Finished());
+    if (c.pressure) {
+      EXPECT_LE(own.state.results.Pmax, 20000.0);
+      EXPECT_LE((20000.0 - own.state.results.Pmax) / 20000.0, 1e-8);
+    } else {
+      const double wantedCm = 0.007;
+      EXPECT_GE(own.state.results.Hp, wantedCm);
+      EXPECT_LE((own.state.results.Hp - wantedCm) / wantedCm, 1e-8);
+    }
+  }
 }
 
 }  // namespace

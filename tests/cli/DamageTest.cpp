@@ -33,6 +33,29 @@ std::string JoinLf(const std::vector<std::string>& lines) {
   return text;
 }
 
+// A result file edited by hand, and the error read names it by.
+struct FileEdit {
+  const char* what;
+  std::function<void(std::vector<std::string>&)> edit;
+  std::string error;
+};
+
+// Each edit of the file's lines (`clean`, without their CR LF) is refused by read with its line.
+void ExpectEditsRefused(const TempDir& dir, const std::vector<std::string>& clean,
+                        const std::vector<FileEdit>& edits) {
+  for (const FileEdit& c : edits) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> lines = clean;
+    c.edit(lines);
+    std::string bytes;
+    for (const auto& l : lines) bytes += l + "\r\n";
+    WriteBytes(dir.File("edited.txt"), bytes);
+    const Outcome o = test::Run(RunReadCommand, {dir.File("edited.txt")});
+    EXPECT_EQ(o.status, 2);
+    EXPECT_NE(o.err.find(dir.File("edited.txt") + ": " + c.error), std::string::npos) << o.err;
+  }
+}
+
 TEST(DamageTest, APartWithAnyColumnDamagedIsRefusedWithItsLine) {
   const TempDir dir;
   const std::vector<std::string> sweep = {"--decimal-separator", ".",         "--vary",
@@ -167,17 +190,12 @@ TEST(DamageTest, AnEditedResultFileIsRefusedWithItsFirstBadLine) {
   const std::vector<std::string> clean = orvane::test::SplitCrLfLines(ReadBytes(file));
   ASSERT_EQ(clean.size(), 418u);
   const auto line = [&](std::size_t number) { return clean[number - 1]; };
-  struct Case {
-    const char* what;
-    std::function<void(std::vector<std::string>&)> edit;
-    std::string error;
-  };
   // The line with its last value (after the last space) replaced.
   const auto lastValue = [](const std::string& l, const std::string& value) {
     return l.substr(0, l.find_last_of(' ') + 1) + value;
   };
   const auto at = [](std::size_t number) { return static_cast<std::ptrdiff_t>(number - 1); };
-  const Case cases[] = {
+  const std::vector<FileEdit> cases = {
       {"a deleted line", [&](auto& l) { l.erase(l.begin() + at(20)); },
        "line 20: expected x = 0.07, one grid step (0.01) after the line before"},
       {"a doubled line", [&](auto& l) { l.insert(l.begin() + at(20), line(20)); },
@@ -208,17 +226,7 @@ TEST(DamageTest, AnEditedResultFileIsRefusedWithItsFirstBadLine) {
       {"a moved x(Pmax)", [&](auto& l) { l[at(418)].replace(l[at(418)].find("2.7"), 3, "2.9"); },
        "line 418: expected the position of the maximum pressure to be a line's x"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    std::vector<std::string> lines = clean;
-    c.edit(lines);
-    std::string bytes;
-    for (const auto& l : lines) bytes += l + "\r\n";
-    WriteBytes(dir.File("edited.txt"), bytes);
-    const Outcome o = test::Run(RunReadCommand, {dir.File("edited.txt")});
-    EXPECT_EQ(o.status, 2);
-    EXPECT_NE(o.err.find(dir.File("edited.txt") + ": " + c.error), std::string::npos) << o.err;
-  }
+  ExpectEditsRefused(dir, clean, cases);
   // Within the printed digits a summary may read either way: x = 2.6 mm stands for 2.55 to
   // 2.65, which holds the line of 2.63; Hp = 0.0627 still meets Q / U and Hp/H0 times H0.
   const std::pair<std::size_t, std::pair<const char*, const char*>> kept[] = {
@@ -231,6 +239,65 @@ TEST(DamageTest, AnEditedResultFileIsRefusedWithItsFirstBadLine) {
     for (const auto& each : lines) bytes += each + "\r\n";
     WriteBytes(dir.File("edited.txt"), bytes);
     EXPECT_EQ(test::Run(RunReadCommand, {dir.File("edited.txt")}).status, 0) << edit.second;
+  }
+}
+
+// A result file of the model options: the block of the four options (six lines) puts the table
+// on lines 19 to 419 and the summary on 421 to 424. Its summary comes from a finer grid, yet
+// Q, Hp and Hp/H0 still fix each other, the table's largest pressure over its P/Pmax is Pmax
+// (6.46E+03 over 0.999 on the line of x = 2.58), and the bead starts at the meniscus pressure
+// -2 sigma / H(0) = -2 * 30 / 0.34 = -176.5 Pa (H(0) from 0.335 to 0.345 mm: -179.1 to -173.9).
+TEST(DamageTest, AnEditedFileOfTheModelOptionsIsRefusedWithItsTrueLine) {
+  const TempDir dir;
+  const std::string file = dir.File("m.txt");
+  ASSERT_EQ(RunSingleCli({"--decimal-separator", ".", "--L", "4", "--n", "0.7", "--sigma", "30",
+                          "--cover-modulus", "5", "--cover-thickness", "2", "--out", file})
+                .status,
+            0);
+  const std::vector<std::string> clean = orvane::test::SplitCrLfLines(ReadBytes(file));
+  ASSERT_EQ(clean.size(), 424u);
+  ASSERT_EQ(clean[11], "  Surface Tension (mN/m)         = 30");
+  const auto replaced = [](std::size_t number, std::string from, std::string to) {
+    return [=](std::vector<std::string>& l) {
+      std::string& line = l[number - 1];
+      line.replace(line.find(from), from.size(), to);
+    };
+  };
+  const std::vector<FileEdit> cases = {
+      {"a deleted line", [](auto& l) { l.erase(l.begin() + 29); },
+       "line 30: expected x = 0.11, one grid step (0.01) after the line before"},
+      {"200 lines cut off", [](auto& l) { l.erase(l.begin() + 219, l.begin() + 419); },
+       "line 220: expected the table to end at the bead width 4.00 (it ends at x = 2.00)"},
+      {"a changed flow rate", replaced(421, "0.262", "0.282"),
+       "line 421: expected the flow rate Q to be Hp times the film speed"},
+      {"a changed Hp", replaced(422, "0.0654", "0.0704"),
+       "line 422: expected Hp to be the flow rate Q over the film speed"},
+      {"a changed Hp/H0", replaced(423, "0.654", "0.700"),
+       "line 423: expected Hp/H0 to be Hp over the gap H0"},
+      {"a changed Pmax", replaced(424, "6.46E+03", "6.86E+03"),
+       "line 424: expected the maximum pressure to be the table's largest pressure over its "
+       "P/Pmax"},
+      {"x(Pmax) off the bead", replaced(424, "2.6 mm", "5.6 mm"),
+       "line 424: expected the position of the maximum pressure to lie on the bead"},
+      {"a changed meniscus pressure", replaced(19, "-1.76E+02", "-1.96E+02"),
+       "line 19: expected the pressure at x = 0 to be the meniscus pressure -2 sigma / H(0)"},
+      {"a changed surface tension", replaced(12, "= 30", "= 40"),
+       "line 19: expected the pressure at x = 0 to be the meniscus pressure"},
+  };
+  ExpectEditsRefused(dir, clean, cases);
+  // Genuine files of each option, in either unit, pass every check, the pressure's too.
+  const std::vector<std::vector<std::string>> genuine = {
+      {"--n", "1.8", "--L", "3"},
+      {"--unit", "cm", "--sigma", "72", "--L", "1"},
+      {"--cover-modulus", "0.5", "--cover-thickness", "10", "--L", "20", "--U", "50"},
+      {"--unit", "cm", "--L", "0.36", "--H0", "0.0049", "--U", "3.15", "--n", "0.83", "--sigma",
+       "30", "--cover-modulus", "0.5", "--cover-thickness", "1"},
+  };
+  for (std::vector<std::string> args : genuine) {
+    args.insert(args.end(), {"--out", dir.File("g.txt")});
+    ASSERT_EQ(RunSingleCli(args).status, 0) << args[1];
+    const Outcome o = test::Run(RunReadCommand, {dir.File("g.txt")});
+    EXPECT_EQ(o.status, 0) << args[1] << o.err;
   }
 }
 

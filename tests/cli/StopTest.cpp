@@ -94,15 +94,20 @@ TEST(StopTest, AnOutputPipeNobodyEmptiesDoesNotHoldTheRunner) {
 }
 
 // A convergence study of a wide bead (seconds of work) stops within a pass on Ctrl-C and
-// prints no answer.
+// prints no answer; with a model option, whose solve shows no passes, before its next grid.
 TEST(StopTest, AConvergenceStudyStopsBetweenPasses) {
-  const TempDir dir;
-  const pid_t pid = Start({"converge", "--L", "999", "--R1", "1000", "--R2", "1000"},
-                          dir.File("out.txt"), dir.File("err.txt"));
-  while (!CatchesInterrupt(pid)) Pause();
-  ::kill(pid, SIGINT);
-  EXPECT_EQ(Wait(pid), 130);
-  EXPECT_EQ(ReadBytes(dir.File("out.txt")), "");
+  const std::vector<std::string> options[] = {{}, {"--n", "0.6"}, {"--sigma", "30"}};
+  for (const auto& option : options) {
+    SCOPED_TRACE(option.empty() ? "legacy" : option.front());
+    const TempDir dir;
+    std::vector<std::string> args = {"converge", "--L", "999", "--R1", "1000", "--R2", "1000"};
+    args.insert(args.end(), option.begin(), option.end());
+    const pid_t pid = Start(args, dir.File("out.txt"), dir.File("err.txt"));
+    while (!CatchesInterrupt(pid)) Pause();
+    ::kill(pid, SIGINT);
+    EXPECT_EQ(Wait(pid), 130);
+    EXPECT_EQ(ReadBytes(dir.File("out.txt")), "");
+  }
 }
 
 }  // namespace

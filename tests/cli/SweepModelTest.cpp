@@ -250,5 +250,65 @@ TEST(SweepModelTest, PartsWithOptionsMergeAndADamagedOptionColumnIsRefused) {
   }
 }
 
+// A sweep of one model option gives the lines no pattern to tell a changed value by; the parts'
+// fingerprint does, as for an input: a range names the changed line, a list its column. The
+// fixed options and the unit and decimal symbol they were typed in take part.
+TEST(SweepModelTest, AChangedValueOfTheOneVariedOptionIsRefused) {
+  const orvane::test::TempDir dir;
+  struct Case {
+    std::vector<std::string> args;
+    std::size_t column;
+    std::size_t line;  // of part 1, which holds cases 1, 3, 5...
+    std::string value;
+    std::string says;
+  };
+  const std::string at = dir.File("p1.csv") + ": line ";
+  const std::vector<Case> cases = {
+      {{"--decimal-separator", ".", "--vary", "n=0.5:0.9:0.1", "--sigma", "30"},
+       kFlowIndex,
+       3,
+       "0.75",
+       at + "3 (case 3): column \"n (-)\" holds \"0.75\": the sweep's value of this case is 0.7"},
+      {{"--decimal-separator", ",", "--unit", "cm", "--cover-modulus", "5", "--vary",
+        "cover-thickness=0,1:0,5:0,1"},
+       kThickness,
+       4,
+       "0.6",
+       at + "4 (case 5): column \"cover-thickness (cm)\" holds \"0.6\": the sweep's value of "
+            "this case is 0.5"},
+      {{"--decimal-separator", ",", "--n", "0,8", "--cover-modulus", "5", "--cover-thickness",
+        "1,5", "--vary", "sigma=10;20,5;30"},
+       kSigma,
+       2,
+       "11",
+       "column \"sigma (mN/m)\" does not hold the values of the sweep the parts name"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.says);
+    std::vector<std::string> parts;
+    for (const std::string k : {"1", "2"}) {
+      std::vector<std::string> args = c.args;
+      parts.push_back(dir.File("p" + k + ".csv"));
+      args.insert(args.end(), {"--threads", "1", "--shard", k + "/2", "--csv", parts.back()});
+      ASSERT_EQ(RunSweep(args).status, 0);
+    }
+    const Outcome clean = RunMerge(parts);
+    ASSERT_EQ(clean.status, 0) << clean.err;
+    auto lines = Lines(orvane::test::ReadBytes(parts[0]));
+    auto f = Fields(lines[c.line - 1]);
+    f[c.column] = c.value;
+    lines[c.line - 1].clear();
+    for (const auto& field : f) lines[c.line - 1] += field + ",";
+    lines[c.line - 1].pop_back();
+    std::string text;
+    for (const auto& line : lines) text += line + "\n";
+    orvane::test::WriteBytes(parts[0], text);
+    const Outcome o = RunMerge(parts);
+    EXPECT_EQ(o.status, 2) << o.err;
+    EXPECT_EQ(o.out, "");
+    EXPECT_NE(o.err.find(c.says), std::string::npos) << o.err;
+  }
+}
+
 }  // namespace
 }  // namespace orvane::cli::test

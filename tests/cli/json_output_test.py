@@ -161,6 +161,27 @@ with tempfile.TemporaryDirectory() as tmp:
         obj = parsed(args, tmp)
         check(obj["modelOptions"] == {"n": {"value": 0.6, "unit": "-"}}, f"{args}: {obj}")
 
+    # A target with options gives the model's results of the run at the value found, in the
+    # run's shape: p_men = -2 sigma / H(0), Ca = mu U / sigma of a Newtonian liquid, and a cover
+    # at the pressure limit found deflects by Pmax t / E. A legacy target has no such member.
+    def near(value, expected, relative):
+        return abs(value - expected) <= relative * abs(expected)
+    for args in (["target", "--hp", "0.06"], ["target", "--pmax-below", "20000", "--adjust", "U"]):
+        check("modelResults" not in parsed(args, tmp), f"{args}: legacy target has model results")
+    gap = parsed(["target", "--hp", "0.06", "--sigma", "30", "--H0-from", "0.05"], tmp)
+    r = gap.get("modelResults", {})
+    check(set(r) == {"p_men", "H(0)", "Ca"} and r["H(0)"]["unit"] == "mm"
+          and near(r["p_men"]["value"], -2 * 0.030 / (r["H(0)"]["value"] / 1000), 1e-12)
+          and near(r["Ca"]["value"], 50 * 0.004 / 0.030, 1e-12), f"target model results: {gap}")
+    cover = ["--sigma", "30", "--cover-modulus", "5", "--cover-thickness", "2"]
+    limit = parsed(["target", "--pmax-below", "20000", "--adjust", "U"] + cover, tmp)
+    r = limit.get("modelResults", {})
+    speed = limit["adjusted"]["value"] / 1000
+    check(set(r) == {"p_men", "H(0)", "Ca", "cover deflection"}
+          and near(r["Ca"]["value"], 50 * speed / 0.030, 1e-8)
+          and near(r["cover deflection"]["value"], 20000 * 2 / 5e6, 1e-8)
+          and r["cover deflection"]["unit"] == "mm", f"adjusted model results: {limit}")
+
 if failures:
     print("\n".join(failures))
     sys.exit(1)
