@@ -27,6 +27,7 @@ ShearPower::ShearPower(double n) : n_(n), s_(1.0L / Ext{n}) {
     return;
   }
   s_ = twice / 2.0L;
+  n_ = 1.0L / s_;
   const int halves = static_cast<int>(twice);
   whole_ = halves / 2;
   half_ = halves % 2 == 1;
