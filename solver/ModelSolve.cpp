@@ -74,8 +74,13 @@ class OptionsGradient {
     dpdx[0] = Store(last_.gradient);
   }
 
-  Ext Gap(double x, double p) const {
-    const Ext h = Ext{GapHeight(bead_.l, bead_.h0, bead_.r1, bead_.r2, x)} + p * bead_.compliance;
+  Ext Gap(double x, double p) {
+    // A step's middle stages share their x, and so do its last stage and the next step's first.
+    if (x != rigidX_) {
+      rigidX_ = x;
+      rigidGap_ = GapHeight(bead_.l, bead_.h0, bead_.r1, bead_.r2, x);
+    }
+    const Ext h = rigidGap_ + p * bead_.compliance;
     if (!(h > 0.0L)) throw GapClosed{x};
     return h;
   }
@@ -87,6 +92,8 @@ class OptionsGradient {
   PowerLawRelation::Local last_;
   Ext lastGap_ = 0.0L;
   bool started_ = false;
+  double rigidX_ = std::numeric_limits<double>::quiet_NaN();
+  Ext rigidGap_ = 0.0L;
 };
 
 class Shooting {

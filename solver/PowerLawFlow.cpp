@@ -6,6 +6,7 @@
 #include <string>
 
 #include "solver/FloatingPoint.h"
+#include "solver/ShearPower.h"
 #include "solver/SolverErrors.h"
 
 namespace orvane::solver {
@@ -23,10 +24,18 @@ constexpr int kMaxIterations = 60;
 // (the curvature of the flux ratio is of the order of its slope), and the step is the last.
 constexpr Ext kLastStep = 1e-7L;
 
-// x^y for x >= 0 through the base-2 logarithm: a third of the time of powl, and the error of
-// y log2(x) in extended precision stays far below a double's.
-Ext Power(Ext x, Ext y) {
-  return x == 0.0L ? 0.0L : std::exp2(y * std::log2(x));
+// Where the stress vanishes inside the gap or not far outside it, the two powers of a flux
+// difference are of different size or sign and the quotients of the relation lose at most a
+// few bits: a double's rounding stays near 1e-15 of the flux ratio and the gradient, far
+// inside the solve's tolerance. Toward the drag flow (zeta -> 0) the differences cancel like
+// 1/zeta^2, and toward a pure pressure flow (zeta -> infinity) D cancels like zeta; there the
+// powers keep the extended precision.
+constexpr Ext kDoubleFrom = 0.5L;
+constexpr Ext kDoubleTo = 16.0L;
+
+bool DoubleSuffices(Ext zeta) {
+  const Ext magnitude = std::fabs(zeta);
+  return magnitude >= kDoubleFrom && magnitude <= kDoubleTo;
 }
 
 Ext Sign(Ext z) {
@@ -37,10 +46,13 @@ Ext Sign(Ext z) {
 
 PowerLawRelation::PowerLawRelation(double n, double k, double u)
     : n_(n),
-      s_(1.0L / Ext{n}),
+      power_(n),
+      s_(power_.s()),
+      inverseS1_(1.0L / (s_ + 1.0L)),
+      inverseS2_(1.0L / (s_ + 2.0L)),
       k_(k),
       u_(u),
-      kUn_(Ext{k} * Power(Ext{u}, Ext{n})),
+      kUn_(Ext{k} * Power(Ext{u}, Ext{n}, false)),
       newtonian_(n == 1.0) {}
 
 PowerLawRelation::Ratio PowerLawRelation::FluxRatio(Ext zeta) const {
@@ -53,14 +65,18 @@ PowerLawRelation::Ratio PowerLawRelation::FluxRatio(Ext zeta) const {
   const Ext m = 1.0L / zeta;
   const Ext a = 0.5L - m;   // (H - c) / H
   const Ext b = -0.5L - m;  // -c / H
-  const Ext pa = Power(std::fabs(a), s_);
-  const Ext pb = Power(std::fabs(b), s_);
-  const Ext d = (std::fabs(a) * pa - std::fabs(b) * pb) / (s_ + 1.0L);
-  const Ext w = (Sign(a) * a * a * pa - Sign(b) * b * b * pb) / (s_ + 2.0L);
+  const bool inDouble = DoubleSuffices(zeta);
+  const Ext pa = power_.Of(std::fabs(a), inDouble);
+  const Ext pb = power_.Of(std::fabs(b), inDouble);
+  const Ext d = (std::fabs(a) * pa - std::fabs(b) * pb) * inverseS1_;
+  const Ext w = (Sign(a) * a * a * pa - Sign(b) * b * b * pb) * inverseS2_;
   const Ext dd = -Sign(a) * pa + Sign(b) * pb;
   const Ext dw = -std::fabs(a) * pa + std::fabs(b) * pb;
-  const Ext r = 0.5L + m + w / d;
-  const Ext drdm = 1.0L + (dw * d - w * dd) / (d * d);
+  // Divisions are the dearest of the extended operations: one reciprocal serves the three.
+  const Ext inverseD = 1.0L / d;
+  const Ext wOverD = w * inverseD;
+  const Ext r = 0.5L + m + wOverD;
+  const Ext drdm = 1.0L + (dw - wOverD * dd) * inverseD;
   return {r, -drdm * m * m, d, dd * -(m * m)};
 }
 
@@ -68,16 +84,16 @@ PowerLawRelation::Ratio PowerLawRelation::FluxRatio(Ext zeta) const {
 // derivative n |D|^(-n-1) dD/dzeta at zeta; the step is too small for a second-order term.
 Ext PowerLawRelation::ScaledGradient(const Ratio& at, Ext zeta, Ext step) const {
   if (at.d == 0.0L) return zeta + step;  // the linear response: the scaled gradient is zeta
-  const Ext inverse = Power(std::fabs(at.d), -n_);
+  const Ext inverse = power_.InverseN(std::fabs(at.d), DoubleSuffices(zeta));
   return -Sign(at.d) * inverse + step * n_ * inverse / std::fabs(at.d) * at.dSlope;
 }
 
-// G itself, as ScaledGradient times K U^n / h^(n+1), with |D|^-n and h^-(n+1) raised together:
-// one exponential for the two, the step's dearest part.
+// G itself, as ScaledGradient times K U^n / h^(n+1), with |D|^-n and h^-(n+1) raised together
+// as (|D| h)^-n / h: one power for the two, the step's dearest part.
 Ext PowerLawRelation::GradientAt(const Ratio& at, Ext zeta, Ext step, Ext h) const {
-  if (at.d == 0.0L) return (zeta + step) * kUn_ / Power(h, n_ + 1.0L);
+  if (at.d == 0.0L) return (zeta + step) * kUn_ / Power(h, n_ + 1.0L, false);
   const Ext magnitude = std::fabs(at.d);
-  const Ext scale = std::exp2(-n_ * std::log2(magnitude) - (n_ + 1.0L) * std::log2(h));
+  const Ext scale = power_.InverseN(magnitude * h, DoubleSuffices(zeta)) / h;
   return kUn_ * scale * (-Sign(at.d) + step * n_ / magnitude * at.dSlope);
 }
 
@@ -134,6 +150,11 @@ PowerLawRelation::Local PowerLawRelation::Solve(Ext h, Ext q, Ext start) const {
   return local;
 }
 
+Ext PowerLawRelation::PhiOf(Ext z, bool inDouble) const {
+  const Ext magnitude = std::fabs(z);
+  return magnitude * power_.Of(magnitude, inDouble) * inverseS1_;
+}
+
 PowerLawRelation::Profile PowerLawRelation::ProfileOf(const Local& local) const {
   Profile profile;
   profile.zeta = local.zeta;
@@ -141,8 +162,9 @@ PowerLawRelation::Profile PowerLawRelation::ProfileOf(const Local& local) const 
   profile.linear = newtonian_ || std::fabs(local.zeta) < kLinearZeta;
   if (profile.linear) return profile;
   profile.m = 1.0L / local.zeta;
-  profile.film = Power(std::fabs(-0.5L - profile.m), s_ + 1.0L) / (s_ + 1.0L);
-  profile.d = Power(std::fabs(0.5L - profile.m), s_ + 1.0L) / (s_ + 1.0L) - profile.film;
+  profile.inDouble = DoubleSuffices(local.zeta);
+  profile.film = PhiOf(-0.5L - profile.m, profile.inDouble);
+  profile.d = PhiOf(0.5L - profile.m, profile.inDouble) - profile.film;
   return profile;
 }
 
@@ -151,7 +173,7 @@ Ext PowerLawRelation::Velocity(const Profile& profile, Ext eta) const {
     // The drag flow with the linear response of a liquid of tangent viscosity n K (U/h)^(n-1).
     return u_ * ((1.0L - eta) - profile.zeta / (2.0L * n_) * eta * (1.0L - eta));
   }
-  const Ext phi = Power(std::fabs(eta - 0.5L - profile.m), s_ + 1.0L) / (s_ + 1.0L);
+  const Ext phi = PhiOf(eta - 0.5L - profile.m, profile.inDouble);
   return u_ * (1.0L - (phi - profile.film) / profile.d);
 }
 

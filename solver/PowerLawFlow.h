@@ -1,5 +1,7 @@
 #pragma once
 
+#include "solver/ShearPower.h"
+
 namespace orvane::solver {
 
 // The flow of a power-law liquid (tau = K |du/dy|^(n-1) du/dy) between the film, moving at U at
@@ -39,6 +41,7 @@ class PowerLawRelation {
     long double m = 0.0L;     // c/H - 1/2
     long double film = 0.0L;  // Phi(-c/H)
     long double d = 0.0L;     // Phi(1 - c/H) - Phi(-c/H)
+    bool inDouble = false;    // its powers lose nothing that matters in double
   };
   Profile ProfileOf(const Local& local) const;
 
@@ -64,8 +67,14 @@ class PowerLawRelation {
   long double n() const { return n_; }
 
  private:
+  // Phi(z) = |z|^(s+1) / (s+1).
+  long double PhiOf(long double z, bool inDouble) const;
+
   long double n_;
-  long double s_;  // 1/n
+  ShearPower power_;
+  long double s_;          // 1/n
+  long double inverseS1_;  // 1/(s+1)
+  long double inverseS2_;  // 1/(s+2)
   long double k_;
   long double u_;
   long double kUn_;  // K U^n

@@ -87,5 +87,36 @@ TEST(PowerLawFlowTest, GradientVanishesWhereTheGapIsTwiceTheCoat) {
   }
 }
 
+// Where the relation raises its powers in double (the stress vanishing inside the gap or not far
+// outside it) and where it keeps them extended (toward the drag flow or a pure pressure flow),
+// the gradient meets the closed form in extended precision far inside what the grid resolves:
+// for a chosen c the wall speed fixes A = -U / [Phi(H - c) - Phi(-c)], G = sgn(A) K |A|^n and
+// Q = U H + A {(H - c)[Phi(H - c) - Phi(-c)] - [Omega(H - c) - Omega(-c)]}.
+TEST(PowerLawFlowTest, GradientMeetsTheClosedFormInEveryPrecision) {
+  const Real h = 0.013L;
+  const Real k = 50.0L;
+  const Real u = 0.4;  // the double the relation holds
+  for (const double n : {0.3, 0.45, 0.7, 1.5}) {
+    const Real s = 1.0L / Real{n};
+    const auto phi = [&](Real z) { return std::pow(std::fabs(z), s + 1) / (s + 1); };
+    const auto omega = [&](Real z) {
+      return (z < 0 ? -1.0L : 1.0L) * std::pow(std::fabs(z), s + 2) / (s + 2);
+    };
+    const PowerLawRelation liquid(n, static_cast<double>(k), static_cast<double>(u));
+    const Real scale = k * std::pow(u / h, Real{n}) / h;  // K (U/H)^n / H
+    for (const Real zeta : {-40.0L, -16.5L, -15.5L, -3.0L, -0.6L, -0.45L, -0.02L, 0.02L, 0.45L,
+                            0.55L, 1.0L, 3.0L, 6.0L, 15.5L, 16.5L, 40.0L}) {
+      const Real c = (0.5L + 1.0L / zeta) * h;
+      const Real d = phi(h - c) - phi(-c);
+      const Real a = -u / d;
+      const Real g = (a < 0 ? -1.0L : 1.0L) * k * std::pow(std::fabs(a), Real{n});
+      const Real q = u * h + a * ((h - c) * d - (omega(h - c) - omega(-c)));
+      const Real error = std::fabs(liquid.Solve(h, q, kNoStart).gradient - g);
+      EXPECT_LT(static_cast<double>(error / (std::fabs(g) + scale)), 1e-14)
+          << "n " << n << " zeta " << static_cast<double>(zeta);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace orvane::solver
