@@ -284,4 +284,11 @@ void AppendTableLine(std::string& out, const CalculationState& state, std::int32
   line.Put(kLineEnd);
 }
 
+std::string XColumnText(double x, bool unitMm, char decimalSeparator) {
+  static_assert(kColumns[0].value == XAt);
+  const UnitColumn& column = InUnit(kColumns[0], unitMm);
+  const Right form = std::get<Right>(column.form);
+  return FixedRight(ScaledDouble(x, column.scale), form.width, form.decimals, decimalSeparator);
+}
+
 }  // namespace orvane::report

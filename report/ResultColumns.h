@@ -17,6 +17,10 @@ inline constexpr std::size_t kTableColumns = 5 + solver::kProfilePoints;
 // The two column-heading lines under the results title.
 std::array<std::string, 2> ColumnHeadings(bool unitMm);
 
+// The X column's text for a stored x (cm), right-justified as a table line holds it: what a
+// reader compares a file's grid with.
+std::string XColumnText(double x, bool unitMm, char decimalSeparator);
+
 // Appends the table line of grid point i, without its line end, in the unit mode of the state.
 void AppendTableLine(std::string& out, const solver::CalculationState& state, std::int32_t i,
                      char decimalSeparator);

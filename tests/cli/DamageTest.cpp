@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -298,6 +302,88 @@ TEST(DamageTest, AnEditedFileOfTheModelOptionsIsRefusedWithItsTrueLine) {
     ASSERT_EQ(RunSingleCli(args).status, 0) << args[1];
     const Outcome o = test::Run(RunReadCommand, {dir.File("g.txt")});
     EXPECT_EQ(o.status, 0) << args[1] << o.err;
+  }
+}
+
+}  // namespace
+}  // namespace orvane::cli::test
+
+namespace orvane::cli::test {
+namespace {
+
+// A bead width off the grid: x = L - (N - i) steps puts every line half a step or less off its
+// step, and at a half step the stored xs round either way. The table test works from the typed
+// width alone: with s = L / step, N lies within half a step of s and line i prints within half
+// a step of i + s - N (of the options' equal cells, i s / N). Read accepts each such file and
+// still refuses a moved x with its line.
+struct UnevenBead {
+  std::vector<std::string> args;
+  std::string unit;
+  std::string width;  // as typed, '.' or ','
+  bool model;
+};
+
+long double Typed(std::string text) {
+  std::replace(text.begin(), text.end(), ',', '.');
+  return std::strtold(text.c_str(), nullptr);
+}
+
+TEST(DamageTest, GenuineFilesOfUnevenWidthsAreReadAndAMovedXIsNot) {
+  const std::vector<UnevenBead> beads = {
+      {{"--decimal-separator", "."}, "mm", "9.175", false},
+      {{"--decimal-separator", ","}, "mm", "9,175", false},
+      {{"--decimal-separator", ".", "--n", "0.7"}, "mm", "9.175", true},
+      {{"--decimal-separator", ",", "--sigma", "30"}, "mm", "12,3456", true},
+      {{"--decimal-separator", "."}, "cm", "0.9175", false},
+      {{"--decimal-separator", ",", "--n", "1.3"}, "cm", "3,1415", true},
+      {{"--decimal-separator", "."}, "mm", "0.015", false},
+      {{"--decimal-separator", "."}, "mm", "0.025", false},
+      {{"--decimal-separator", ".", "--R1", "20000", "--R2", "10000"}, "mm", "999.995", false},
+      {{"--decimal-separator", ",", "--R1", "2000", "--R2", "1000"}, "cm", "99,9995", false},
+      {{"--decimal-separator", ".", "--R1", "20000", "--R2", "10000", "--sigma", "30"},
+       "mm",
+       "987.654",
+       true},
+  };
+  const TempDir dir;
+  for (const UnevenBead& bead : beads) {
+    SCOPED_TRACE(bead.unit + " " + bead.width);
+    const std::string file = dir.File("u.txt");
+    std::vector<std::string> args = bead.args;
+    args.insert(args.end(), {"--unit", bead.unit, "--L", bead.width, "--out", file});
+    ASSERT_EQ(RunSingleCli(args).status, 0);
+    EXPECT_EQ(test::Run(RunReadCommand, {file}).status, 0);
+
+    const std::vector<std::string> clean = orvane::test::SplitCrLfLines(ReadBytes(file));
+    const auto heading = std::find_if(clean.begin(), clean.end(),
+                                      [](const std::string& l) { return l.starts_with("  ("); });
+    ASSERT_NE(heading, clean.end());
+    const auto first = static_cast<std::size_t>(heading - clean.begin()) + 1;
+    std::size_t rows = 0;
+    while (first + rows < clean.size() && !clean[first + rows].empty()) ++rows;
+    ASSERT_GE(rows, 1u);
+    const long double step = bead.unit == "mm" ? 0.01L : 0.001L;
+    const long double s = Typed(bead.width) / step;
+    const auto n = static_cast<long double>(rows - 1);
+    EXPECT_LE(std::fabs(s - n), 0.5L + 1e-9L);
+    for (std::size_t i = 0; i < rows; ++i) {
+      const long double x = Typed(clean[first + i].substr(0, 6)) / step;
+      const long double place = bead.model ? (n == 0 ? s : i * s / n) : i + s - n;
+      ASSERT_LE(std::fabs(x - place), 0.5L + 1e-6L) << "line " << first + i + 1;
+    }
+
+    // A line near the middle moved 5 steps up is refused with its own line, whichever way the
+    // lines before it rounded.
+    const std::size_t moved = first + rows / 2;
+    const long double x = Typed(clean[moved].substr(0, 6)) + 5 * step;
+    char text[16];
+    std::snprintf(text, sizeof text, "%6.*Lf", bead.unit == "mm" ? 2 : 3, x);
+    std::string shifted = text;
+    if (bead.args[1] == ",") std::replace(shifted.begin(), shifted.end(), '.', ',');
+    const std::vector<FileEdit> edits = {{"a moved x",
+                                          [&](auto& l) { l[moved].replace(0, 6, shifted); },
+                                          "line " + std::to_string(moved + 1) + ": expected x = "}};
+    ExpectEditsRefused(dir, clean, edits);
   }
 }
 
