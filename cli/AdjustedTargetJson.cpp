@@ -4,6 +4,7 @@
 #include "solver/Inputs.h"
 #include "study/AdjustedTarget.h"
 #include "study/SweepVariables.h"
+#include "study/TargetCases.h"
 
 namespace orvane::cli {
 
@@ -16,6 +17,15 @@ const char* StatusName(study::SearchEnd end) {
   return SearchEndName(end);
 }
 
+// The options of the run where the search ended, the adjusted one among them at the value it
+// ran with: the same member as the gap search's report. A search of legacy runs adds nothing.
+JsonObject& AddCaseOptions(JsonObject& json, const study::TargetRequest& request, double value) {
+  const solver::ModelOptions model = study::CaseAt(request, value).model;
+  if (!model.Active()) return json;
+  const solver::Unit unit = request.base.inputs.unit;
+  return json.Object("modelOptions", ModelOptionsObject(model, unit, solver::LengthFromCm(unit)));
+}
+
 }  // namespace
 
 std::string AdjustedTargetJson(const study::TargetOutcome& outcome,
@@ -26,8 +36,8 @@ std::string AdjustedTargetJson(const study::TargetOutcome& outcome,
   const std::string length(solver::LengthUnitName(request.base.inputs.unit));
   JsonObject json = JsonHead("target", StatusName(result.end), exitStatus);
   json.Text("unit", length)
-      .Object(pressure ? "pmaxBelow" : "wantedHp", Measured(typedGoal, pressure ? "Pa" : length))
-      .Integer("runs", result.runs);
+      .Object(pressure ? "pmaxBelow" : "wantedHp", Measured(typedGoal, pressure ? "Pa" : length));
+  AddCaseOptions(json, request, result.gap).Integer("runs", result.runs);
   JsonObject adjusted;
   adjusted.Text("name", std::string(study::VariableName(request.adjusted)))
       .Text("unit", study::VariableUnit(request.adjusted, request.base.inputs.unit));

@@ -182,6 +182,27 @@ with tempfile.TemporaryDirectory() as tmp:
           and near(r["cover deflection"]["value"], 20000 * 2 / 5e6, 1e-8)
           and r["cover deflection"]["unit"] == "mm", f"adjusted model results: {limit}")
 
+    # An adjusted option's target names the options of the run it ended on, in the gap
+    # target's shape: the fixed ones as typed, the adjusted one at the value it reports (to
+    # the digits printed there), lengths in the chosen unit. A legacy target has none.
+    check("modelOptions" not in parsed(["target", "--pmax-below", "20000", "--adjust", "U"], tmp),
+          "legacy adjusted target has options")
+    for args, fixed in (
+            (["target", "--hp", "0.07", "--adjust", "n", "--sigma", "30"],
+             {"sigma": {"value": 30, "unit": "mN/m"}}),
+            (["target", "--pmax-below", "30000", "--adjust", "cover-thickness", "--unit", "cm",
+              "--cover-modulus", "5", "--from", "0.1", "--to", "0.5"],
+             {"cover-modulus": {"value": 5, "unit": "MPa"}}),
+            (["target", "--pmax-below", "20000", "--adjust", "cover-thickness", "--unit", "cm",
+              "--cover-modulus", "5", "--from", "0.1", "--to", "0.5"],
+             {"cover-modulus": {"value": 5, "unit": "MPa"}})):
+        obj = parsed(args, tmp)
+        options = dict(obj.get("modelOptions", {}))
+        adjusted = obj["adjusted"]
+        mine = options.pop(adjusted["name"], {"value": float("nan"), "unit": ""})
+        check(options == fixed and mine["unit"] == adjusted["unit"]
+              and near(mine["value"], adjusted["value"], 1e-9), f"{args}: options {obj}")
+
 if failures:
     print("\n".join(failures))
     sys.exit(1)
