@@ -29,20 +29,10 @@ bool Searched(TargetView& view, const TargetAsked& asked) {
   return view.Run() && Ended(view, ended);
 }
 
-// What `orvane-cli target` says for the window's case and the same fields.
+// What `orvane-cli target` says for the window's case, its Model group's options (the adjusted
+// one left out) and the same fields.
 test::CommandOutput CommandLineTarget(const ExplorerModel& model, const TargetAsked& asked) {
   std::vector<std::string> args = test::CaseOptions(model, {asked.adjust});
-  const bool pressure = asked.goal == study::TargetGoal::kPmaxBelow;
-  args.insert(args.end(), {pressure ? "--pmax-below" : "--hp", asked.hp, "--adjust", asked.adjust});
-  if (asked.converged) args.push_back("--converged");
-  if (!asked.to.empty()) args.insert(args.end(), {"--H0-to", asked.to});
-  if (!asked.tolerance.empty()) args.insert(args.end(), {"--tolerance", asked.tolerance});
-  return test::RunCommandLine({"target"}, args);
-}
-
-// The same with the Model group's options the window runs, the adjusted one left out.
-test::CommandOutput CommandLineOptionTarget(const ExplorerModel& model, const TargetAsked& asked) {
-  std::vector<std::string> args = test::CaseOptions(model, {});
   const auto taken = TakenTexts(model.Model());
   for (std::size_t row = 0; row < taken.size(); ++row) {
     const std::string name(solver::kModelInputs[row].name);
@@ -51,6 +41,8 @@ test::CommandOutput CommandLineOptionTarget(const ExplorerModel& model, const Ta
   }
   const bool pressure = asked.goal == study::TargetGoal::kPmaxBelow;
   args.insert(args.end(), {pressure ? "--pmax-below" : "--hp", asked.hp, "--adjust", asked.adjust});
+  if (asked.converged) args.push_back("--converged");
+  if (!asked.to.empty()) args.insert(args.end(), {"--H0-to", asked.to});
   if (!asked.tolerance.empty()) args.insert(args.end(), {"--tolerance", asked.tolerance});
   return test::RunCommandLine({"target"}, args);
 }
@@ -350,7 +342,7 @@ class TargetViewTest : public QObject {
     asked.goal = static_cast<study::TargetGoal>(goal);
     asked.adjust = adjust.toStdString();
     QVERIFY(Searched(view, asked));
-    const test::CommandOutput cli = CommandLineOptionTarget(model, asked);
+    const test::CommandOutput cli = CommandLineTarget(model, asked);
     QCOMPARE(cli.status, 0);
     QCOMPARE(view.ResultText().toStdString() + "\n",
              InWindowNames(cli.out, adjust.toStdString(), symbol.toStdString()));
@@ -416,7 +408,7 @@ class TargetViewTest : public QObject {
     QVERIFY2(text.contains(lowEnd) && text.contains(highEnd) && !text.contains(adjust),
              qPrintable(text));
     QVERIFY(!view.findChild<QPushButton*>("TargetApply")->isEnabled());
-    const test::CommandOutput cli = CommandLineOptionTarget(model, asked);
+    const test::CommandOutput cli = CommandLineTarget(model, asked);
     QVERIFY(cli.status != 0);
     QVERIFY2(QString::fromStdString(cli.err).contains(" at " + adjust + " = "),
              qPrintable(QString::fromStdString(cli.err)));
