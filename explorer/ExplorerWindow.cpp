@@ -65,6 +65,7 @@
 #include "run/RunCase.h"
 #include "study/AtomicFile.h"
 #include "study/RunDiagnosis.h"
+#include "study/SweepVariables.h"
 
 // The model page is compiled into this library; a static library must ask for it by name.
 static void InitExplorerResources() {
@@ -167,12 +168,11 @@ ExplorerWindow::ExplorerWindow(ExplorerModel& model, QWidget* parent)
   sweep_ = new SweepView(model_, viewTabs_);
   viewTabs_->addTab(sweep_, "Sweep");
   target_ = new TargetView(model_, viewTabs_);
-  connect(target_, &TargetView::applyValue, this, [this](std::size_t field, const QString& text) {
-    fields_[field]->setText(text);
-    FieldEdited(field, text);
-    CommitTyping();
-    viewTabs_->setCurrentWidget(tabs_);
-  });
+  connect(target_, &TargetView::applyValue, this,
+          [this](std::size_t variable, const QString& text) {
+            ApplyFound(variable, text);
+            viewTabs_->setCurrentWidget(tabs_);
+          });
   viewTabs_->addTab(target_, "Target");
   right->addWidget(viewTabs_, 1);
   splitter->addWidget(inputs);
@@ -397,6 +397,20 @@ void ExplorerWindow::CommitTyping() {
     typing_[i] = false;
     model_.SetField(i, text);
   }
+}
+
+void ExplorerWindow::ApplyFound(std::size_t variable, const QString& text) {
+  if (!study::IsModelOption(variable)) {
+    fields_[variable]->setText(text);
+    FieldEdited(variable, text);
+    CommitTyping();
+    return;
+  }
+  // Into the Model group's field, committed as the user's typing there is: one undo step.
+  ModelTexts texts = modelGroup_->Texts();
+  texts.fields[study::ModelRow(variable)] = text.toStdString();
+  modelGroup_->Show(texts, model_.Inputs().unit);
+  CommitModel();
 }
 
 void ExplorerWindow::CommitModel() {

@@ -74,6 +74,8 @@ class ExplorerWindow : public QMainWindow {
   void StepInputs(bool back);
   // Runs the "Model" group as it stands, when it can be run.
   void CommitModel();
+  // A value the Target page found, into the field of its input or model option, and run.
+  void ApplyFound(std::size_t variable, const QString& text);
   void ShowInputs();
   void ShowResult();
   void ShowSummary();

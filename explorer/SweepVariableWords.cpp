@@ -21,12 +21,13 @@ std::string VariableShownUnit(std::size_t variable, solver::Unit unit) {
 }
 
 std::optional<std::string> VariableOff(std::size_t variable,
-                                       const std::array<std::string, kModelFieldCount>& taken) {
+                                       const std::array<std::string, kModelFieldCount>& taken,
+                                       const std::string& verb) {
   if (!study::IsModelOption(variable)) return std::nullopt;
   const std::size_t row = study::ModelRow(variable);
   if (!taken[row].empty()) return std::nullopt;
   // The cover's modulus and thickness share one box, so varying one keeps the other fixed.
-  return "To vary " + ModelSymbol(row) + ", switch on the Model group and its \"" +
+  return "To " + verb + " " + ModelSymbol(row) + ", switch on the Model group and its \"" +
          kModelChoices[kModelFields[row].choice].title + "\"";
 }
 

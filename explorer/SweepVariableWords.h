@@ -23,7 +23,9 @@ std::string VariableShownUnit(std::size_t variable, solver::Unit unit);
 
 // Why the options the Model group gives (`taken`, as TakenTexts makes them) leave `variable`
 // nothing to vary: an option whose box is off; empty for an input, and for an option that is on.
+// `verb` says what the page would do with it ("vary", "adjust").
 std::optional<std::string> VariableOff(std::size_t variable,
-                                       const std::array<std::string, kModelFieldCount>& taken);
+                                       const std::array<std::string, kModelFieldCount>& taken,
+                                       const std::string& verb = "vary");
 
 }  // namespace orvane::explorer

@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -27,6 +26,7 @@
 #include "explorer/PngSize.h"
 #include "explorer/SweepTable.h"
 #include "explorer/SweepVariableWords.h"
+#include "explorer/VariableChoice.h"
 #include "explorer/WindowCharts.h"
 #include "study/AtomicFile.h"
 #include "study/SweepCases.h"
@@ -57,17 +57,6 @@ QComboBox* VariableChoice(QWidget* parent, const char* objectName, bool withNone
                     QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
   }
   return choice;
-}
-
-// An option is offered while the Model group gives it; the others say how to switch it on.
-void OfferOptions(QComboBox& choice, const std::array<std::string, kModelFieldCount>& taken) {
-  auto* items = qobject_cast<QStandardItemModel*>(choice.model());
-  for (std::size_t i = 0; i < study::kVariableCount; ++i) {
-    QStandardItem* item = items->item(choice.findData(Q(std::string(study::VariableName(i)))));
-    const auto off = VariableOff(i, taken);
-    item->setEnabled(!off);
-    item->setToolTip(Q(VariableTitle(i) + (off ? ". " + *off : std::string())));
-  }
 }
 
 QPushButton* Button(const QString& text, const char* objectName, QWidget* parent) {
@@ -350,7 +339,7 @@ void SweepView::ShowUnits() {
   const std::array<QComboBox*, 2> choices = {firstName_, secondName_};
   const auto taken = TakenTexts(model_.Model());
   for (std::size_t i = 0; i < units_.size(); ++i) {
-    OfferOptions(*choices[i], taken);
+    OfferOptions(*choices[i], taken, "vary");
     const auto variable = study::VariableIndex(choices[i]->currentData().toString().toStdString());
     units_[i]->setText(variable ? Q(VariableShownUnit(*variable, model_.Inputs().unit))
                                 : QString());

@@ -3,11 +3,14 @@
 #include <cctype>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "explorer/FieldCaptions.h"
+#include "explorer/SweepVariableWords.h"
 #include "report/NumberText.h"
 #include "run/NumberInput.h"
 #include "solver/Inputs.h"
+#include "study/SweepVariables.h"
 #include "study/TargetDigits.h"
 
 namespace orvane::explorer {
@@ -40,18 +43,47 @@ TargetAnswer Failure(std::string text) {
   return {true, text};
 }
 
+bool NamePart(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '-' || c == '_';
+}
+
+// The study's words name an option as the command line does ("sigma"); the window names it by
+// the Model group's symbol. Only whole words are renamed, so that "n" leaves "and" alone.
+std::string WindowNamed(std::string text, std::size_t variable) {
+  if (!study::IsModelOption(variable)) return text;
+  const std::string name(study::VariableName(variable));
+  const std::string symbol = AdjustedName(variable);
+  for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at)) {
+    const std::size_t end = at + name.size();
+    const bool whole =
+        (at == 0 || !NamePart(text[at - 1])) && (end == text.size() || !NamePart(text[end]));
+    if (!whole) {
+      at = end;
+      continue;
+    }
+    text.replace(at, name.size(), symbol);
+    at += symbol.size();
+  }
+  return text;
+}
+
 }  // namespace
 
-std::variant<study::TargetRequest, std::string> TargetFor(const TargetAsked& asked,
-                                                          const run::WindowInputs& base,
-                                                          char decimalSeparator,
-                                                          const solver::ModelOptions& model) {
+std::string AdjustedName(std::size_t variable) {
+  return study::IsModelOption(variable) ? VariableSymbol(variable)
+                                        : std::string(study::VariableName(variable));
+}
+
+std::variant<study::TargetRequest, std::string> TargetFor(
+    const TargetAsked& asked, const run::WindowInputs& base, char decimalSeparator,
+    const solver::ModelOptions& model,
+    const std::array<std::string, kModelFieldCount>& modelTexts) {
   const bool pressure = asked.goal == study::TargetGoal::kPmaxBelow;
   if (asked.hp.empty()) return std::string(pressure ? "Type the Pmax limit" : "Type the wanted Hp");
   study::TargetRequest request;
   request.base = {base, decimalSeparator, model};
   request.goal = asked.goal;
-  request.adjusted = solver::InputIndex(asked.adjust).value_or(solver::kInputCount);
+  request.adjusted = study::VariableIndex(asked.adjust).value_or(study::kVariableCount);
   request.converged = asked.converged;
   const long double goal = Typed(asked.hp, decimalSeparator);
   const bool unread = std::isinf(static_cast<double>(goal));
@@ -60,8 +92,14 @@ std::variant<study::TargetRequest, std::string> TargetFor(const TargetAsked& ask
   } else {
     request.wantedHp = unread ? kUnread : study::WantedHpInCm(goal, base.unit);
   }
-  if (request.adjusted >= solver::kInputCount) {
-    return ViewSentence({"adjust", " must name an input", ""});
+  if (request.adjusted >= study::kVariableCount) {
+    return ViewSentence({"adjust", " must name an input or a model option", ""});
+  }
+  if (auto off = VariableOff(request.adjusted, modelTexts, "adjust")) return *off;
+  if (study::IsModelOption(request.adjusted)) {
+    // The adjusted option is no fixed one, as the command line has it: each run sets its own.
+    request.base.model.*solver::kModelInputs[study::ModelRow(request.adjusted)].field =
+        std::nullopt;
   }
   request.limits = study::DefaultLimits(request.base, request.adjusted);
   request.limits.from = Length(asked.from, decimalSeparator, request.limits.from);
@@ -70,13 +108,15 @@ std::variant<study::TargetRequest, std::string> TargetFor(const TargetAsked& ask
     request.limits.relativeTolerance =
         report::ReadProgramNumber(asked.tolerance, decimalSeparator).value_or(kUnread);
   }
-  if (const auto error = study::CheckTarget(request)) return ViewSentence(*error);
+  if (const auto error = study::CheckTarget(request)) {
+    return WindowNamed(ViewSentence(*error), request.adjusted);
+  }
   return request;
 }
 
 TargetAsked TargetDefaults(const TargetAsked& asked, const run::WindowInputs& base,
                            char decimalSeparator) {
-  const std::size_t input = solver::InputIndex(asked.adjust).value_or(solver::kGapInput);
+  const std::size_t input = study::VariableIndex(asked.adjust).value_or(solver::kGapInput);
   const study::SearchLimits limits = study::DefaultLimits({base, decimalSeparator}, input);
   TargetAsked defaults = asked;
   defaults.hp.clear();
@@ -86,8 +126,9 @@ TargetAsked TargetDefaults(const TargetAsked& asked, const run::WindowInputs& ba
   return defaults;
 }
 
-TargetAnswer DescribeTarget(const study::TargetOutcome& outcome,
-                            const study::TargetRequest& request) {
+namespace {
+
+TargetAnswer StudyAnswer(const study::TargetOutcome& outcome, const study::TargetRequest& request) {
   if (outcome.inputFault) {
     return Failure(study::NoRunLead(request) + ViewWords(*outcome.inputFault));
   }
@@ -109,6 +150,15 @@ TargetAnswer DescribeTarget(const study::TargetOutcome& outcome,
       break;
   }
   return Failure(why);
+}
+
+}  // namespace
+
+TargetAnswer DescribeTarget(const study::TargetOutcome& outcome,
+                            const study::TargetRequest& request) {
+  TargetAnswer answer = StudyAnswer(outcome, request);
+  answer.text = WindowNamed(std::move(answer.text), request.adjusted);
+  return answer;
 }
 
 }  // namespace orvane::explorer

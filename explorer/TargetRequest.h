@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <variant>
 
+#include "explorer/ModelInputs.h"
 #include "run/RunSequence.h"
 #include "study/TargetRequest.h"
 #include "study/TargetStudy.h"
@@ -17,17 +20,22 @@ struct TargetAsked {
   std::string to;         // largest value searched; empty: the default
   std::string tolerance;  // relative; empty: the default
   study::TargetGoal goal = study::TargetGoal::kHp;
-  std::string adjust = "H0";  // the input searched, by its short name
+  std::string adjust = "H0";  // the input or model option searched, by its command-line name
   bool converged = false;     // by the model's values without the grid
 };
 
 // The search over `base` (the window's inputs and unit; the adjusted input is the one
-// searched) with the Model group's options (`model`; off: the legacy model); the reason in the
-// view's words when the fields make none.
-std::variant<study::TargetRequest, std::string> TargetFor(const TargetAsked& asked,
-                                                          const run::WindowInputs& base,
-                                                          char decimalSeparator,
-                                                          const solver::ModelOptions& model = {});
+// searched) with the Model group's options (`model`, typed as `modelTexts`; off: the legacy
+// model); an adjusted option must be one of them. The reason in the view's words when the
+// fields make none.
+std::variant<study::TargetRequest, std::string> TargetFor(
+    const TargetAsked& asked, const run::WindowInputs& base, char decimalSeparator,
+    const solver::ModelOptions& model = {},
+    const std::array<std::string, kModelFieldCount>& modelTexts = {});
+
+// The adjusted input or option as the window names it: an input by its short name ("L"), an
+// option by the Model group's symbol ("\u03c3").
+std::string AdjustedName(std::size_t variable);
 
 // What an empty range field means for the adjusted input of `asked` over `base`: the study's
 // defaults, with the decimal symbol.
@@ -35,7 +43,7 @@ TargetAsked TargetDefaults(const TargetAsked& asked, const run::WindowInputs& ba
                            char decimalSeparator);
 
 // What the view says of a search that ended: the gap, its Hp and the runs, or why no gap was
-// found; `failed` tells which.
+// found; `failed` tells which. An option is named as AdjustedName does.
 struct TargetAnswer {
   bool failed = false;
   std::string text;

@@ -12,11 +12,13 @@
 #include <algorithm>
 #include <array>
 
-#include "explorer/ExplorerInputs.h"
 #include "explorer/ExplorerModel.h"
 #include "explorer/NewestWinsRunner.h"
+#include "explorer/SweepVariableWords.h"
 #include "explorer/TargetRequest.h"
+#include "explorer/VariableChoice.h"
 #include "solver/Inputs.h"
+#include "study/SweepVariables.h"
 
 namespace orvane::explorer {
 
@@ -41,9 +43,9 @@ TargetView::TargetView(const ExplorerModel& model, QWidget* parent)
   goal_->addItem("Coating thickness Hp", static_cast<int>(study::TargetGoal::kHp));
   goal_->addItem("Pmax below a limit", static_cast<int>(study::TargetGoal::kPmaxBelow));
   adjust_ = AddChoice("TargetAdjust", "Adjusted input");
-  for (std::size_t i = 0; i < solver::kInputCount; ++i) {
-    adjust_->addItem(QString::fromUtf8(kSliderRows[i].title),
-                     Q(std::string(solver::kInputs[i].name)));
+  // The inputs, then the model options the Model group may switch on.
+  for (std::size_t i = 0; i < study::kVariableCount; ++i) {
+    adjust_->addItem(Q(VariableTitle(i)), Q(std::string(study::VariableName(i))));
   }
   adjust_->setCurrentIndex(static_cast<int>(solver::kGapInput));
   hp_ = AddField("TargetHp");
@@ -60,7 +62,8 @@ TargetView::TargetView(const ExplorerModel& model, QWidget* parent)
   auto* note = new QLabel(
       "The value of the adjusted input at which the coating thickness reaches the wanted Hp, "
       "or at which Pmax reaches its limit on the side where it stays below, every other input "
-      "as in the window, in the window's unit. An empty field takes the default shown in it.",
+      "as in the window, in the window's unit. A model option can be adjusted while the Model "
+      "group has it on. An empty field takes the default shown in it.",
       this);
   note->setObjectName("TargetNote");
   note->setWordWrap(true);
@@ -75,7 +78,9 @@ TargetView::TargetView(const ExplorerModel& model, QWidget* parent)
   progress_->setTextVisible(false);
   apply_ = new QPushButton("Apply to the case", this);
   apply_->setObjectName("TargetApply");
-  apply_->setToolTip("Puts the value found into its input's field and runs the case");
+  apply_->setToolTip(
+      "Puts the value found into its input's (or model option's) field and runs "
+      "the case");
   apply_->setEnabled(false);
   buttons->addWidget(run_);
   buttons->addWidget(cancel_);
@@ -91,6 +96,7 @@ TargetView::TargetView(const ExplorerModel& model, QWidget* parent)
   Idle();
   ShowUnit();
   connect(&model_, &ExplorerModel::inputsChanged, this, &TargetView::ShowUnit);
+  connect(&model_, &ExplorerModel::modelChanged, this, &TargetView::ShowUnit);
   for (QComboBox* choice : {goal_, adjust_}) {
     connect(choice, &QComboBox::currentIndexChanged, this, &TargetView::ShowUnit);
   }
@@ -128,10 +134,12 @@ void TargetView::ShowUnit() {
   const std::string unit(solver::LengthUnitName(unitShown));
   const TargetAsked asked = Asked();
   const auto defaults = TargetDefaults(asked, model_.Inputs(), model_.DecimalSeparator());
-  const auto input = solver::InputIndex(asked.adjust).value_or(solver::kGapInput);
-  const std::string inputUnit = solver::UnitName(solver::kInputs[input], unitShown);
+  const auto input = study::VariableIndex(asked.adjust).value_or(solver::kGapInput);
+  const std::string inputUnit = study::IsModelOption(input)
+                                    ? VariableShownUnit(input, unitShown)
+                                    : solver::UnitName(solver::kInputs[input], unitShown);
   const std::string searched =
-      input == solver::kGapInput ? std::string("gap") : std::string(solver::kInputs[input].name);
+      input == solver::kGapInput ? std::string("gap") : AdjustedName(input);
   const bool pressure = asked.goal == study::TargetGoal::kPmaxBelow;
   const std::array<std::string, 4> captions = {
       pressure ? std::string("Pmax limit (Pa)") : "Wanted coating thickness Hp (" + unit + ")",
@@ -142,6 +150,10 @@ void TargetView::ShowUnit() {
   from_->setPlaceholderText(Q(defaults.from));
   to_->setPlaceholderText(Q(defaults.to));
   tolerance_->setPlaceholderText(Q(defaults.tolerance));
+  const auto taken = TakenTexts(model_.Model());
+  OfferOptions(*adjust_, taken, "adjust");
+  // A value found for an option the group no longer gives would change nothing.
+  if (VariableOff(foundField_, taken)) apply_->setEnabled(false);
 }
 
 void TargetView::Ask(const TargetAsked& asked) {
@@ -166,7 +178,8 @@ TargetAsked TargetView::Asked() const {
 }
 
 bool TargetView::Run() {
-  auto made = TargetFor(Asked(), model_.Inputs(), model_.DecimalSeparator(), model_.Options());
+  auto made = TargetFor(Asked(), model_.Inputs(), model_.DecimalSeparator(), model_.Options(),
+                        TakenTexts(model_.Model()));
   if (const auto* error = std::get_if<std::string>(&made)) {
     Say(Q(*error), true);
     return false;
@@ -201,10 +214,10 @@ void TargetView::Finished(const study::TargetOutcome& outcome,
   Idle();
   const TargetAnswer answer = DescribeTarget(outcome, options);
   Say(Q(answer.text).trimmed(), answer.failed);
-  // The first line reads "H0 (mm) = <gap>", or another input so, to the digits the
+  // The first line reads "H0 (mm) = <gap>", or another input or option so, to the digits the
   // tolerance justifies.
   const QString first = Q(answer.text).section('\n', 0, 0);
-  const std::string name(solver::kInputs[options.adjusted].name);
+  const std::string name = AdjustedName(options.adjusted);
   foundField_ = options.adjusted;
   found_ = answer.failed || !first.startsWith(Q(name + " ")) ? QString()
                                                              : first.section("= ", 1).trimmed();

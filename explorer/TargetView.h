@@ -19,10 +19,11 @@ class ExplorerModel;
 class NewestWinsRunner;
 struct TargetAsked;
 
-// The value of one input (the minimum gap unless another is chosen) that gives a wanted coating
-// thickness or keeps Pmax below a limit, the window's other inputs fixed, searched in the
-// background: the value found, the goal's quantity there and the runs used, or in words why
-// none was found; Apply puts the value found into its field.
+// The value of one input (the minimum gap unless another is chosen), or of a model option the
+// Model group has on, that gives a wanted coating thickness or keeps Pmax below a limit, the
+// window's other inputs fixed, searched in the background: the value found, the goal's
+// quantity there and the runs used, or in words why none was found; Apply puts the value found
+// into its field.
 class TargetView : public QWidget {
   Q_OBJECT
 
@@ -45,8 +46,9 @@ class TargetView : public QWidget {
  signals:
   // A search ended: its answer shown, or cancelled.
   void ended();
-  // Apply was clicked: the value found, as shown, for the window's field of input `field`.
-  void applyValue(std::size_t field, const QString& text);
+  // Apply was clicked: the value found, as shown, for the window's field of `variable` (an
+  // input, or a model option numbered after them as study/SweepVariables.h has it).
+  void applyValue(std::size_t variable, const QString& text);
 
  private:
   QLineEdit* AddField(const char* objectName);
@@ -72,7 +74,7 @@ class TargetView : public QWidget {
   QPushButton* cancel_ = nullptr;
   QPushButton* apply_ = nullptr;
   QString found_;               // the value of the last search that found one, as shown
-  std::size_t foundField_ = 0;  // the input it belongs to
+  std::size_t foundField_ = 0;  // the input or option it belongs to
   QProgressBar* progress_ = nullptr;
   QLabel* result_ = nullptr;
   std::vector<QLabel*> captions_;

@@ -1,8 +1,10 @@
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QtTest>
 #include <cmath>
 
@@ -27,15 +29,49 @@ bool Searched(TargetView& view, const TargetAsked& asked) {
   return view.Run() && Ended(view, ended);
 }
 
-// What `orvane-cli target` says for the window's case and the same fields.
+// What `orvane-cli target` says for the window's case, its Model group's options (the adjusted
+// one left out) and the same fields.
 test::CommandOutput CommandLineTarget(const ExplorerModel& model, const TargetAsked& asked) {
   std::vector<std::string> args = test::CaseOptions(model, {asked.adjust});
+  const auto taken = TakenTexts(model.Model());
+  for (std::size_t row = 0; row < taken.size(); ++row) {
+    const std::string name(solver::kModelInputs[row].name);
+    if (taken[row].empty() || name == asked.adjust) continue;
+    args.insert(args.end(), {"--" + name, taken[row]});
+  }
   const bool pressure = asked.goal == study::TargetGoal::kPmaxBelow;
   args.insert(args.end(), {pressure ? "--pmax-below" : "--hp", asked.hp, "--adjust", asked.adjust});
   if (asked.converged) args.push_back("--converged");
   if (!asked.to.empty()) args.insert(args.end(), {"--H0-to", asked.to});
   if (!asked.tolerance.empty()) args.insert(args.end(), {"--tolerance", asked.tolerance});
   return test::RunCommandLine({"target"}, args);
+}
+
+// The command line's text with its name of an option (`name`) written as the window writes
+// it (`symbol`): where a line starts with it and where the pressure limit's side names it.
+std::string InWindowNames(const std::string& text, const std::string& name,
+                          const std::string& symbol) {
+  std::string out;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find('\n', start);
+    std::string line = text.substr(start, end == std::string::npos ? end : end - start + 1);
+    if (line.rfind(name + " ", 0) == 0) line = symbol + line.substr(name.size());
+    if (const auto at = line.find(" for " + name + " "); at != std::string::npos) {
+      line.replace(at + 5, name.size(), symbol);
+    }
+    out += line;
+    start = end == std::string::npos ? text.size() : end + 1;
+  }
+  return out;
+}
+
+// The Model group on, every box chosen, at its start-up values.
+void SwitchModelOn(ExplorerModel& model) {
+  ModelTexts texts = model.Model();
+  texts.on = true;
+  texts.chosen = {true, true, true};
+  model.SetModel(texts);
 }
 
 struct Search {
@@ -261,6 +297,169 @@ class TargetViewTest : public QObject {
     QVERIFY(!view.Run());
     QVERIFY2(view.ResultText().startsWith("The adjusted input mu cannot move Hp"),
              qPrintable(view.ResultText()));
+  }
+
+  // A model option the group has on is searched as the command line's --adjust searches it,
+  // named as the window names it; Apply puts the value found into the Model group's field and
+  // runs that case, which meets the goal, and one undo gives the group's value back.
+  void AdjustedOptionAppliesToTheModelGroup_data() {
+    QTest::addColumn<char>("separator");
+    QTest::addColumn<int>("goal");
+    QTest::addColumn<QString>("adjust");
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<QString>("wanted");
+    QTest::addColumn<QString>("field");
+    const int hp = static_cast<int>(study::TargetGoal::kHp);
+    const int pmax = static_cast<int>(study::TargetGoal::kPmaxBelow);
+    QTest::newRow("Hp by sigma") << '.' << hp << "sigma"
+                                 << "\u03c3"
+                                 << "0.0804"
+                                 << "SurfaceTension";
+    QTest::newRow("Pmax below by n") << '.' << pmax << "n"
+                                     << "n"
+                                     << "4000"
+                                     << "FlowIndex";
+    QTest::newRow("Hp by cover-thickness, comma") << ',' << hp << "cover-thickness"
+                                                  << "t"
+                                                  << "0,0806"
+                                                  << "CoverThickness";
+  }
+  void AdjustedOptionAppliesToTheModelGroup() {
+    QFETCH(char, separator);
+    QFETCH(int, goal);
+    QFETCH(QString, adjust);
+    QFETCH(QString, symbol);
+    QFETCH(QString, wanted);
+    QFETCH(QString, field);
+    ExplorerModel model(separator);
+    QVERIFY(test::FirstCaseShown(model));
+    SwitchModelOn(model);
+    QSignalSpy first(&model, &ExplorerModel::resultChanged);
+    QVERIFY(first.wait(60000));
+    ExplorerWindow window(model);
+    TargetView& view = *window.Target();
+    TargetAsked asked{wanted.toStdString(), "", "", separator == ',' ? "1e-6" : "1e-7"};
+    asked.goal = static_cast<study::TargetGoal>(goal);
+    asked.adjust = adjust.toStdString();
+    QVERIFY(Searched(view, asked));
+    const test::CommandOutput cli = CommandLineTarget(model, asked);
+    QCOMPARE(cli.status, 0);
+    QCOMPARE(view.ResultText().toStdString() + "\n",
+             InWindowNames(cli.out, adjust.toStdString(), symbol.toStdString()));
+    QVERIFY2(view.ResultText().startsWith(symbol + " ("), qPrintable(view.ResultText()));
+
+    auto* groupField = window.findChild<QLineEdit*>(field);
+    const QString before = groupField->text();
+    const std::size_t row = *solver::ModelInputIndex(adjust.toStdString());
+    const QString shown = view.ResultText().section('\n', 0, 0).section("= ", 1);
+    QSignalSpy result(&model, &ExplorerModel::resultChanged);
+    view.findChild<QPushButton*>("TargetApply")->click();
+    QCOMPARE(groupField->text(), shown);
+    QCOMPARE(QString::fromStdString(model.Model().fields[row]), shown);
+    QVERIFY(result.wait(60000));
+    QVERIFY(model.Latest()->ok);
+    const auto& results = model.Shown()->results;
+    const double goalValue = wanted.replace(',', '.').toDouble();
+    if (asked.goal == study::TargetGoal::kPmaxBelow) {
+      QVERIFY2(results.Pmax <= goalValue && results.Pmax > goalValue * (1 - 1e-4),
+               qPrintable(QString::number(results.Pmax, 'g', 17)));
+    } else {
+      QVERIFY2(results.Hp * 10 >= goalValue * (1 - 1e-4) && results.Hp * 10 < goalValue * 1.001,
+               qPrintable(QString::number(results.Hp * 10, 'g', 17)));
+    }
+
+    QVERIFY(model.Undo());
+    QCOMPARE(QString::fromStdString(model.Model().fields[row]), before);
+    QCOMPARE(groupField->text(), before);
+    QVERIFY(model.Model().on);
+  }
+
+  // A search of an option that fails says so as the command line does, the option named by
+  // its symbol wherever the study's words name it.
+  void AFailedOptionSearchNamesTheOptionByItsSymbol_data() {
+    QTest::addColumn<QString>("adjust");
+    QTest::addColumn<QString>("wanted");
+    QTest::addColumn<QString>("lowEnd");   // as the view writes it
+    QTest::addColumn<QString>("highEnd");  // the same
+    QTest::newRow("sigma") << "sigma"
+                           << "0.09"
+                           << " at \u03c3 = 0.1 mN/m and "
+                           << " at \u03c3 = 1000 mN/m;";
+    QTest::newRow("cover-modulus") << "cover-modulus"
+                                   << "0.9"
+                                   << " at E = 0.01 MPa and "
+                                   << " at E = 10000 MPa;";
+  }
+  void AFailedOptionSearchNamesTheOptionByItsSymbol() {
+    QFETCH(QString, adjust);
+    QFETCH(QString, wanted);
+    QFETCH(QString, lowEnd);
+    QFETCH(QString, highEnd);
+    ExplorerModel model('.');
+    QVERIFY(test::FirstCaseShown(model));
+    SwitchModelOn(model);
+    TargetView view(model);
+    TargetAsked asked{wanted.toStdString(), "", "", "1e-4"};
+    asked.adjust = adjust.toStdString();
+    QVERIFY(Searched(view, asked));
+    const QString text = view.ResultText();
+    QVERIFY2(text.startsWith("The wanted Hp is not reached at either end of the range: Hp = "),
+             qPrintable(text));
+    QVERIFY2(text.contains(lowEnd) && text.contains(highEnd) && !text.contains(adjust),
+             qPrintable(text));
+    QVERIFY(!view.findChild<QPushButton*>("TargetApply")->isEnabled());
+    const test::CommandOutput cli = CommandLineTarget(model, asked);
+    QVERIFY(cli.status != 0);
+    QVERIFY2(QString::fromStdString(cli.err).contains(" at " + adjust + " = "),
+             qPrintable(QString::fromStdString(cli.err)));
+  }
+
+  // An option the Model group does not give is greyed in the choice and refused before any
+  // run, saying which switch gives it.
+  void AnOptionThatIsOffIsRefused_data() {
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<QList<bool>>("chosen");  // liquid, meniscus, cover
+    QTest::addColumn<QString>("adjust");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("group off") << false << QList<bool>{true, true, true} << "n"
+                               << "To adjust n, switch on the Model group and its "
+                                  "\"Power-law liquid\"";
+    QTest::newRow("meniscus off") << true << QList<bool>{true, false, true} << "sigma"
+                                  << "To adjust \u03c3, switch on the Model group and its "
+                                     "\"Capillary meniscus\"";
+    QTest::newRow("cover off") << true << QList<bool>{true, true, false} << "cover-modulus"
+                               << "To adjust E, switch on the Model group and its "
+                                  "\"Compliant roll cover\"";
+  }
+  void AnOptionThatIsOffIsRefused() {
+    QFETCH(bool, on);
+    QFETCH(QList<bool>, chosen);
+    QFETCH(QString, adjust);
+    QFETCH(QString, message);
+    ExplorerModel model('.');
+    ModelTexts texts = model.Model();
+    texts.on = on;
+    std::copy(chosen.begin(), chosen.end(), texts.chosen.begin());
+    model.SetModel(texts);
+    TargetView view(model);
+    auto* choice = view.findChild<QComboBox*>("TargetAdjust");
+    const int at = choice->findData(adjust);
+    QVERIFY(at >= 0);
+    auto* items = qobject_cast<QStandardItemModel*>(choice->model());
+    QVERIFY(!items->item(at)->isEnabled());
+    TargetAsked asked{"0.05", "", "", ""};
+    asked.adjust = adjust.toStdString();
+    view.Ask(asked);
+    QCOMPARE(view.Asked().adjust, asked.adjust);
+    QVERIFY(!view.Run());
+    QCOMPARE(view.ResultText(), message);
+    QVERIFY(!view.Running());
+
+    // Switched on, the same option is offered.
+    texts.on = true;
+    texts.chosen = {true, true, true};
+    model.SetModel(texts);
+    QVERIFY(items->item(at)->isEnabled());
   }
 
   // Apply puts the gap found, as shown, into the window's gap field and runs that case, whose
