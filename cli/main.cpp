@@ -12,7 +12,6 @@
 #include "cli/CheckedOutput.h"
 #include "cli/CliOptions.h"
 #include "cli/ConvergeCommand.h"
-#include "cli/HugePageHeap.h"
 #include "cli/Interruption.h"
 #include "cli/MergeCommand.h"
 #include "cli/ReadCommand.h"
@@ -71,7 +70,6 @@ int RunReportingErrors(const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  UseHugePageHeap();
   CatchInterruptions();
   // Standard output is output too: a full disk or a closed pipe is reported, not lost.
   CheckedOutput output(STDOUT_FILENO);
