@@ -24,20 +24,6 @@ constexpr int kMaxIterations = 60;
 // (the curvature of the flux ratio is of the order of its slope), and the step is the last.
 constexpr Ext kLastStep = 1e-7L;
 
-// Where the stress vanishes inside the gap or not far outside it, the two powers of a flux
-// difference are of different size or sign and the quotients of the relation lose at most a
-// few bits: a double's rounding stays near 1e-15 of the flux ratio and the gradient, far
-// inside the solve's tolerance. Toward the drag flow (zeta -> 0) the differences cancel like
-// 1/zeta^2, and toward a pure pressure flow (zeta -> infinity) D cancels like zeta; there the
-// powers keep the extended precision.
-constexpr Ext kDoubleFrom = 0.5L;
-constexpr Ext kDoubleTo = 16.0L;
-
-bool DoubleSuffices(Ext zeta) {
-  const Ext magnitude = std::fabs(zeta);
-  return magnitude >= kDoubleFrom && magnitude <= kDoubleTo;
-}
-
 Ext Sign(Ext z) {
   return z < 0.0L ? -1.0L : 1.0L;
 }
@@ -52,7 +38,7 @@ PowerLawRelation::PowerLawRelation(double n, double k, double u)
       inverseS2_(1.0L / (s_ + 2.0L)),
       k_(k),
       u_(u),
-      kUn_(Ext{k} * Power(Ext{u}, Ext{n}, false)),
+      kUn_(Ext{k} * Power(Ext{u}, Ext{n})),
       newtonian_(n == 1.0) {}
 
 PowerLawRelation::Ratio PowerLawRelation::FluxRatio(Ext zeta) const {
@@ -65,9 +51,8 @@ PowerLawRelation::Ratio PowerLawRelation::FluxRatio(Ext zeta) const {
   const Ext m = 1.0L / zeta;
   const Ext a = 0.5L - m;   // (H - c) / H
   const Ext b = -0.5L - m;  // -c / H
-  const bool inDouble = DoubleSuffices(zeta);
-  const Ext pa = power_.Of(std::fabs(a), inDouble);
-  const Ext pb = power_.Of(std::fabs(b), inDouble);
+  const Ext pa = power_.Of(std::fabs(a));
+  const Ext pb = power_.Of(std::fabs(b));
   const Ext d = (std::fabs(a) * pa - std::fabs(b) * pb) * inverseS1_;
   const Ext w = (Sign(a) * a * a * pa - Sign(b) * b * b * pb) * inverseS2_;
   const Ext dd = -Sign(a) * pa + Sign(b) * pb;
@@ -84,16 +69,16 @@ PowerLawRelation::Ratio PowerLawRelation::FluxRatio(Ext zeta) const {
 // derivative n |D|^(-n-1) dD/dzeta at zeta; the step is too small for a second-order term.
 Ext PowerLawRelation::ScaledGradient(const Ratio& at, Ext zeta, Ext step) const {
   if (at.d == 0.0L) return zeta + step;  // the linear response: the scaled gradient is zeta
-  const Ext inverse = power_.InverseN(std::fabs(at.d), DoubleSuffices(zeta));
+  const Ext inverse = power_.InverseN(std::fabs(at.d));
   return -Sign(at.d) * inverse + step * n_ * inverse / std::fabs(at.d) * at.dSlope;
 }
 
 // G itself, as ScaledGradient times K U^n / h^(n+1), with |D|^-n and h^-(n+1) raised together
 // as (|D| h)^-n / h: one power for the two, the step's dearest part.
 Ext PowerLawRelation::GradientAt(const Ratio& at, Ext zeta, Ext step, Ext h) const {
-  if (at.d == 0.0L) return (zeta + step) * kUn_ / Power(h, n_ + 1.0L, false);
+  if (at.d == 0.0L) return (zeta + step) * kUn_ / Power(h, n_ + 1.0L);
   const Ext magnitude = std::fabs(at.d);
-  const Ext scale = power_.InverseN(magnitude * h, DoubleSuffices(zeta)) / h;
+  const Ext scale = power_.InverseN(magnitude * h) / h;
   return kUn_ * scale * (-Sign(at.d) + step * n_ / magnitude * at.dSlope);
 }
 
@@ -150,9 +135,9 @@ PowerLawRelation::Local PowerLawRelation::Solve(Ext h, Ext q, Ext start) const {
   return local;
 }
 
-Ext PowerLawRelation::PhiOf(Ext z, bool inDouble) const {
+Ext PowerLawRelation::PhiOf(Ext z) const {
   const Ext magnitude = std::fabs(z);
-  return magnitude * power_.Of(magnitude, inDouble) * inverseS1_;
+  return magnitude * power_.Of(magnitude) * inverseS1_;
 }
 
 PowerLawRelation::Profile PowerLawRelation::ProfileOf(const Local& local) const {
@@ -162,9 +147,8 @@ PowerLawRelation::Profile PowerLawRelation::ProfileOf(const Local& local) const 
   profile.linear = newtonian_ || std::fabs(local.zeta) < kLinearZeta;
   if (profile.linear) return profile;
   profile.m = 1.0L / local.zeta;
-  profile.inDouble = DoubleSuffices(local.zeta);
-  profile.film = PhiOf(-0.5L - profile.m, profile.inDouble);
-  profile.d = PhiOf(0.5L - profile.m, profile.inDouble) - profile.film;
+  profile.film = PhiOf(-0.5L - profile.m);
+  profile.d = PhiOf(0.5L - profile.m) - profile.film;
   return profile;
 }
 
@@ -173,7 +157,7 @@ Ext PowerLawRelation::Velocity(const Profile& profile, Ext eta) const {
     // The drag flow with the linear response of a liquid of tangent viscosity n K (U/h)^(n-1).
     return u_ * ((1.0L - eta) - profile.zeta / (2.0L * n_) * eta * (1.0L - eta));
   }
-  const Ext phi = PhiOf(eta - 0.5L - profile.m, profile.inDouble);
+  const Ext phi = PhiOf(eta - 0.5L - profile.m);
   return u_ * (1.0L - (phi - profile.film) / profile.d);
 }
 

@@ -41,7 +41,6 @@ class PowerLawRelation {
     long double m = 0.0L;     // c/H - 1/2
     long double film = 0.0L;  // Phi(-c/H)
     long double d = 0.0L;     // Phi(1 - c/H) - Phi(-c/H)
-    bool inDouble = false;    // its powers lose nothing that matters in double
   };
   Profile ProfileOf(const Local& local) const;
 
@@ -68,7 +67,7 @@ class PowerLawRelation {
 
  private:
   // Phi(z) = |z|^(s+1) / (s+1).
-  long double PhiOf(long double z, bool inDouble) const;
+  long double PhiOf(long double z) const;
 
   long double n_;
   ShearPower power_;

@@ -15,9 +15,8 @@ constexpr int kLargestWhole = 5;
 
 }  // namespace
 
-Ext Power(Ext x, Ext y, bool inDouble) {
+Ext Power(Ext x, Ext y) {
   if (x == 0.0L) return 0.0L;
-  if (inDouble) return std::pow(static_cast<double>(x), static_cast<double>(y));
   return std::exp2(y * std::log2(x));
 }
 
@@ -33,14 +32,14 @@ ShearPower::ShearPower(double n) : n_(n), s_(1.0L / Ext{n}) {
   half_ = halves % 2 == 1;
 }
 
-Ext ShearPower::Of(Ext x, bool inDouble) const {
-  if (whole_ < 0) return Power(x, s_, inDouble);
+Ext ShearPower::Of(Ext x) const {
+  if (whole_ < 0) return Power(x, s_);
   Ext power = half_ ? std::sqrt(x) : 1.0L;
   for (int i = 0; i < whole_; ++i) power *= x;
   return power;
 }
 
-Ext ShearPower::InverseN(Ext x, bool inDouble) const {
+Ext ShearPower::InverseN(Ext x) const {
   if (x == 0.0L) return 0.0L;
   if (half_ && whole_ == 0) return 1.0L / (x * x);  // n = 2
   if (!half_) {
@@ -48,7 +47,7 @@ Ext ShearPower::InverseN(Ext x, bool inDouble) const {
     if (whole_ == 2) return 1.0L / std::sqrt(x);
     if (whole_ == 4) return 1.0L / std::sqrt(std::sqrt(x));
   }
-  return Power(x, -n_, inDouble);
+  return Power(x, -n_);
 }
 
 }  // namespace orvane::solver

@@ -87,12 +87,11 @@ TEST(PowerLawFlowTest, GradientVanishesWhereTheGapIsTwiceTheCoat) {
   }
 }
 
-// Where the relation raises its powers in double (the stress vanishing inside the gap or not far
-// outside it) and where it keeps them extended (toward the drag flow or a pure pressure flow),
-// the gradient meets the closed form in extended precision far inside what the grid resolves:
+// With the stress vanishing inside the gap, not far outside it, toward the drag flow and toward a
+// pure pressure flow, the gradient meets the closed form far inside what the grid resolves:
 // for a chosen c the wall speed fixes A = -U / [Phi(H - c) - Phi(-c)], G = sgn(A) K |A|^n and
 // Q = U H + A {(H - c)[Phi(H - c) - Phi(-c)] - [Omega(H - c) - Omega(-c)]}.
-TEST(PowerLawFlowTest, GradientMeetsTheClosedFormInEveryPrecision) {
+TEST(PowerLawFlowTest, GradientMeetsTheClosedFormWhereverTheStressVanishes) {
   const Real h = 0.013L;
   const Real k = 50.0L;
   const Real u = 0.4;  // the double the relation holds
