@@ -4,21 +4,18 @@ namespace orvane::report {
 
 namespace {
 
-// Printed millimetre values back to the internal centimetre units.
-struct Scale {
-  long double length;
-  long double gradient;  // Pa/mm to Pa/cm
-  long double flow;      // mm2/s to cm2/s
-};
-
 double Scaled(double value, long double factor) {
   return static_cast<double>(value * factor);
 }
 
 }  // namespace
 
+ScaleToInternal FileScale(bool unitMm) {
+  return unitMm ? ScaleToInternal{0.1L, 10.0L, 0.01L} : ScaleToInternal{1.0L, 1.0L, 1.0L};
+}
+
 solver::CalculationState StateFromResultFile(const ResultFileData& data) {
-  const Scale k = data.unitMm ? Scale{0.1L, 10.0L, 0.01L} : Scale{1.0L, 1.0L, 1.0L};
+  const ScaleToInternal k = FileScale(data.unitMm);
   solver::CalculationState s;
   s.UnitMm = data.unitMm;
   const solver::Unit unit = solver::UnitOf(data.unitMm);

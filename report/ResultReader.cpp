@@ -182,6 +182,7 @@ class Parser {
     const std::string what = "a table line of " + std::to_string(kTableColumns) +
                              " numbers, or the empty line before the summary";
     std::array<double, kTableColumns> numbers{};
+    std::array<std::string_view, kTableColumns> texts{};
     std::size_t count = 0;
     const std::string_view line = Current();
     for (std::size_t at = 0; at < line.size();) {
@@ -191,11 +192,19 @@ class Parser {
       }
       const std::size_t end = std::min(line.find(' ', at), line.size());
       if (count == kTableColumns) Fail(what);
-      numbers[count++] = NumberOrFail(line.substr(at, end - at), what);
+      texts[count] = line.substr(at, end - at);
+      numbers[count] = NumberOrFail(texts[count], what);
+      ++count;
       at = end;
     }
     if (count != kTableColumns) Fail(what);
     ResultTableRow row{numbers[0], numbers[1], numbers[2], numbers[3], numbers[4], {}};
+    // A run holds the gradient per cm: a printed Pa/mm value beyond a tenth of the largest
+    // double was never written by a run, and would be an infinity once read.
+    if (std::fabs(row.DPdx * FileScale(data_.unitMm).gradient) >
+        std::numeric_limits<double>::max()) {
+      Fail("a dP/dx a run can hold, not " + std::string(texts[3]) + ", in " + what);
+    }
     std::copy(numbers.begin() + 5, numbers.end(), row.V.begin());
     data_.table.push_back(row);
     ++next_;

@@ -54,6 +54,15 @@ std::variant<ResultFileData, ReadError> ParseResultFile(std::string_view bytes);
 // Reads the file at `path`; a file that cannot be read is an error at line 0.
 std::variant<ResultFileData, ReadError> ReadResultFile(const std::string& path);
 
+// From a file's unit to the internal centimetre units: lengths, gradients (Pa/mm to Pa/cm) and
+// flow rates per width.
+struct ScaleToInternal {
+  long double length;
+  long double gradient;
+  long double flow;
+};
+ScaleToInternal FileScale(bool unitMm);
+
 // The run the file describes, in internal units, as far as it printed it: N, X, P, PRatio,
 // DPdx, H, V and the summary; V is empty and N is -1 when the file holds no table.
 solver::CalculationState StateFromResultFile(const ResultFileData& data);
