@@ -221,7 +221,9 @@ void Style(QXYSeries& series, const Curve& curve, const QPen& pen, char sep) {
                           static_cast<std::size_t>(series.count()) <= kMarkedPoints);
 }
 
-// The title, then the note's lines and the caption in small print.
+// The title, then the note's lines and the caption in small print. A title is never wrapped
+// and is cut at the chart's edge: the caption's parts (the inputs, each model option) go on
+// lines of their own.
 QString Title(const Panel& panel, char sep) {
   const auto html = [sep](const std::string& text) {
     return QString::fromStdString(WithDecimalSymbol(text, sep)).toHtmlEscaped();
@@ -229,7 +231,9 @@ QString Title(const Panel& panel, char sep) {
   const QString title = html(panel.title);
   if (panel.note.empty() && panel.caption.empty()) return title;
   QString small = html(panel.note).replace('\n', "<br>");
-  if (!panel.caption.empty()) small += (small.isEmpty() ? "" : "<br>") + html(panel.caption);
+  if (!panel.caption.empty()) {
+    small += (small.isEmpty() ? "" : "<br>") + html(panel.caption).replace("; ", "<br>");
+  }
   return "<center>" + title + "<br><small>" + small + "</small></center>";
 }
 

@@ -6,6 +6,7 @@
 #include "explorer/InputMarks.h"
 #include "report/NumberForms.h"
 #include "run/NumberInput.h"
+#include "study/SweepVariables.h"
 
 namespace orvane::explorer {
 
@@ -139,6 +140,20 @@ ModelCheck CheckModelTexts(const ModelTexts& texts, solver::Unit unit, char sep)
     check.options.*solver::kModelInputs[i].field = value;
   }
   return check;
+}
+
+std::variant<solver::ModelOptions, std::string> StudyModelOptions(
+    const ModelTexts& texts, solver::Unit unit, char decimalSeparator,
+    std::initializer_list<std::string_view> varied) {
+  ModelCheck check = CheckModelTexts(texts, unit, decimalSeparator);
+  for (const std::string_view name : varied) {
+    const auto variable = study::VariableIndex(name);
+    if (variable && study::IsModelOption(*variable)) {
+      check.problems[study::ModelRow(*variable)].reset();
+    }
+  }
+  if (check.Runnable()) return check.options;
+  return FirstModelProblem(check) + ".";
 }
 
 }  // namespace orvane::explorer

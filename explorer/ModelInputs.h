@@ -2,8 +2,11 @@
 
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <variant>
 
 #include "solver/Inputs.h"
 #include "solver/ModelOptions.h"
@@ -95,5 +98,13 @@ struct ModelCheck {
 std::string FirstModelProblem(const ModelCheck& check);
 
 ModelCheck CheckModelTexts(const ModelTexts& texts, solver::Unit unit, char decimalSeparator);
+
+// The options a study runs with: the group as it shows, never the last runnable options behind
+// a field being typed, whose texts would then stand in its summary. The options named in
+// `varied` ("n", "sigma", ...) are set by the study itself and may be typed over. A study that
+// cannot run gets the first problem as a sentence.
+std::variant<solver::ModelOptions, std::string> StudyModelOptions(
+    const ModelTexts& texts, solver::Unit unit, char decimalSeparator,
+    std::initializer_list<std::string_view> varied);
 
 }  // namespace orvane::explorer

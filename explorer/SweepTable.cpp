@@ -2,11 +2,14 @@
 
 #include <QBrush>
 #include <QColor>
+#include <algorithm>
+#include <string_view>
 
 #include "explorer/NumberStyles.h"
 #include "explorer/SweepVariableWords.h"
 #include "solver/Inputs.h"
 #include "study/Quantities.h"
+#include "study/SweepVariables.h"
 
 namespace orvane::explorer {
 
@@ -60,6 +63,41 @@ void AddQuantities(std::vector<SweepTable::Column>& columns, bool unitMm, bool c
   }
 }
 
+// Whether every case of the sweep has the option: given fixed, or varied.
+bool Taken(const SweepOutcome& outcome, std::string_view option) {
+  const std::size_t row = *solver::ModelInputIndex(option);
+  if (!outcome.request.modelTexts[row].empty()) return true;
+  return std::any_of(outcome.request.varied.begin(), outcome.request.varied.end(),
+                     [row](const study::VariedInput& v) {
+                       return study::IsModelOption(v.field) && study::ModelRow(v.field) == row;
+                     });
+}
+
+// The model's own results, as the CSV gives them: the meniscus pressure and the capillary
+// number with a surface tension, the largest deflection with a cover.
+void AddModelResults(std::vector<SweepTable::Column>& columns, const SweepOutcome& outcome) {
+  using Value = double (*)(const solver::ModelResults&, solver::Unit);
+  const auto add = [&columns](const std::string& unit, const std::string& heading, Value value) {
+    columns.push_back({Q(heading + " (" + unit + ")"), false,
+                       Result([=](const SweepOutcome& o, const study::CaseSummary& s) {
+                         if (!s.model) return QString();
+                         const solver::Unit u = solver::UnitOf(o.request.base.UnitMm());
+                         return Number(o, value(*s.model, u), unit);
+                       })});
+  };
+  if (Taken(outcome, "sigma")) {
+    add("Pa", "p_men",
+        [](const solver::ModelResults& m, solver::Unit) { return m.meniscusPressure; });
+    add("-", "Ca", [](const solver::ModelResults& m, solver::Unit) { return m.capillaryNumber; });
+  }
+  if (Taken(outcome, "cover-modulus")) {
+    const std::string length(solver::LengthUnitName(solver::UnitOf(outcome.request.base.UnitMm())));
+    add(length, "cover deflection", [](const solver::ModelResults& m, solver::Unit u) {
+      return static_cast<double>(m.maxDeflection * solver::LengthFromCm(u));
+    });
+  }
+}
+
 std::vector<SweepTable::Column> ColumnsOf(const SweepOutcome& outcome) {
   const bool mm = outcome.request.base.UnitMm();
   std::vector<SweepTable::Column> columns;
@@ -80,6 +118,7 @@ std::vector<SweepTable::Column> ColumnsOf(const SweepOutcome& outcome) {
                        return QString::number(s.Passes);
                      })});
   AddQuantities(columns, mm, false);
+  AddModelResults(columns, outcome);
   if (outcome.request.converged) AddQuantities(columns, mm, true);
   columns.push_back({"status", true, [](const SweepOutcome& o, std::size_t row) {
                        return Q(o.summaries[row].status);

@@ -49,7 +49,8 @@ void RestyleRunPanel(charts::Panel& panel, const std::string& chart,
 
 void ShowUnitsIn(charts::Figure& figure) {
   for (charts::Panel& panel : figure.panels) {
-    for (std::string* text : {&panel.title, &panel.xLabel, &panel.yLabel, &panel.note}) {
+    for (std::string* text :
+         {&panel.title, &panel.xLabel, &panel.yLabel, &panel.note, &panel.caption}) {
       *text = ShownUnits(*text);
     }
     for (charts::Curve& curve : panel.curves) curve.name = ShownUnits(curve.name);

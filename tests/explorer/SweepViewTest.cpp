@@ -236,6 +236,19 @@ class SweepViewTest : public QObject {
                  qPrintable(heading + ": " + shown + " / " + exact));
       }
     }
+    // The model's own results are shown wherever the CSV gives them.
+    QStringList headings;
+    for (int column = 0; column < table->columnCount(); ++column) {
+      headings << table->headerData(column, Qt::Horizontal).toString();
+    }
+    for (qsizetype at = 0; at < csv[0].size(); ++at) {
+      const QString& heading = csv[0][at];
+      const bool model = heading.startsWith("p_men") || heading.startsWith("Ca ") ||
+                         heading.startsWith("cover deflection");
+      const bool given = std::any_of(csv.begin() + 1, csv.end(),
+                                     [at](const QStringList& row) { return !row[at].isEmpty(); });
+      if (model && given) QVERIFY2(headings.contains(heading), qPrintable(heading));
+    }
     QVERIFY(view.Message().contains(QString::number(table->rowCount()) + " cases ran"));
   }
 
@@ -528,6 +541,29 @@ class SweepViewTest : public QObject {
     window.Views()->setCurrentIndex(0);
     QVERIFY(!window.ExportCsvTo(dir.File("grid.csv")).has_value());
     QVERIFY(orvane::test::ReadBytes(dir.File("grid.csv")) != cli.out);
+  }
+
+  // A sweep takes the options the Model group shows: a field still being typed stops it, named,
+  // rather than a run with the last runnable value under the typed text's name; a sweep that
+  // varies that option sets it itself and runs.
+  void AModelFieldBeingTypedStopsASweepThatTakesIt() {
+    ExplorerModel model('.');
+    QVERIFY(test::FirstCaseShown(model));
+    SwitchModel(model, {true, false, false});
+    ModelTexts texts = model.Model();
+    texts.fields[0] = "0.5E";
+    model.SetModel(texts);
+    SweepView view(model);
+    view.Ask({{"U", ""}, {"2,4", ""}, false});
+    QVERIFY(!view.Run());
+    QCOMPARE(view.Message(), QString("Flow index n: the number is not finished."));
+    QVERIFY(view.Outcome() == nullptr);
+
+    view.Ask({{"n", ""}, {"0.5,0.8", ""}, false});
+    QSignalSpy ended(&view, &SweepView::ended);
+    QVERIFY(view.Run());
+    QVERIFY(Ended(view, ended));
+    QCOMPARE(view.Outcome()->Failed(), std::size_t{0});
   }
 
   // A text that makes no sweep is named in the view, with no box to click away.

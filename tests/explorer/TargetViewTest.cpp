@@ -462,6 +462,28 @@ class TargetViewTest : public QObject {
     QVERIFY(items->item(at)->isEnabled());
   }
 
+  // A search takes the options the Model group shows: one still being typed stops it, named,
+  // unless it is the option adjusted.
+  void AModelFieldBeingTypedStopsASearchThatTakesIt() {
+    ExplorerModel model('.');
+    SwitchModelOn(model);
+    ModelTexts texts = model.Model();
+    texts.fields[1] = "3E";
+    model.SetModel(texts);
+    TargetView view(model);
+    TargetAsked asked{"0.05", "", "", ""};
+    asked.adjust = "H0";
+    view.Ask(asked);
+    QVERIFY(!view.Run());
+    QCOMPARE(view.ResultText(), QString("Surface tension \u03c3: the number is not finished."));
+    asked.adjust = "sigma";
+    view.Ask(asked);
+    QSignalSpy ended(&view, &TargetView::ended);
+    QVERIFY(view.Run());
+    QVERIFY(Ended(view, ended));
+    QVERIFY(!view.ResultText().contains("not finished"));
+  }
+
   // Apply puts the gap found, as shown, into the window's gap field and runs that case, whose
   // Hp is the wanted one to the tolerance.
   void ApplyPutsTheGapIntoTheCase() {
