@@ -222,8 +222,7 @@ void Style(QXYSeries& series, const Curve& curve, const QPen& pen, char sep) {
 }
 
 // The title, then the note's lines and the caption in small print. A title is never wrapped
-// and is cut at the chart's edge: the caption's parts (the inputs, each model option) go on
-// lines of their own.
+// and is cut at the chart's edge: the model options, after the inputs, get a line of their own.
 QString Title(const Panel& panel, char sep) {
   const auto html = [sep](const std::string& text) {
     return QString::fromStdString(WithDecimalSymbol(text, sep)).toHtmlEscaped();
@@ -232,7 +231,11 @@ QString Title(const Panel& panel, char sep) {
   if (panel.note.empty() && panel.caption.empty()) return title;
   QString small = html(panel.note).replace('\n', "<br>");
   if (!panel.caption.empty()) {
-    small += (small.isEmpty() ? "" : "<br>") + html(panel.caption).replace("; ", "<br>");
+    QString caption = html(panel.caption);
+    if (const qsizetype options = caption.indexOf("; "); options >= 0) {
+      caption = caption.left(options) + "<br>" + caption.mid(options + 2).replace("; ", ", ");
+    }
+    small += (small.isEmpty() ? "" : "<br>") + caption;
   }
   return "<center>" + title + "<br><small>" + small + "</small></center>";
 }

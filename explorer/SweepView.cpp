@@ -134,7 +134,8 @@ QWidget* SweepView::BuildForm() {
   exportChart_->setEnabled(false);
   progress_ = new QProgressBar(form);
   progress_->setObjectName("SweepProgress");
-  progress_->setFormat("%v of %m cases");
+  // No count until a sweep starts: the bar's own range would read as one of 100 cases.
+  progress_->setFormat(QString());
   progress_->setValue(0);
   for (QWidget* w :
        std::initializer_list<QWidget*>{converged_, run_, cancel_, export_, exportChart_}) {
@@ -226,6 +227,7 @@ bool SweepView::Run() {
     // The curves of an earlier sweep would look like the answer to these settings.
     outcome_.reset();
     ShowOutcome();
+    progress_->setFormat(QString());
     progress_->setValue(0);
     Say(Q(*error), true);
     return false;

@@ -582,6 +582,7 @@ class SweepViewTest : public QObject {
     view.Ask({{bad.first, bad.second}, {bad.firstValues, bad.secondValues}, false});
     view.findChild<QPushButton*>("SweepRun")->click();
     QVERIFY2(view.Message().contains(bad.message), qPrintable(view.Message()));
+    QCOMPARE(view.findChild<QProgressBar*>("SweepProgress")->text(), QString());  // no count
     QVERIFY(!view.Running());
     QVERIFY(view.Outcome() == nullptr);
     QVERIFY(QApplication::activeModalWidget() == nullptr);
