@@ -5,6 +5,8 @@
 
 #include "charts/DisplayUnits.h"
 #include "explorer/NumberStyles.h"
+#include "explorer/SweepVariableWords.h"
+#include "solver/Inputs.h"
 #include "study/Quantities.h"
 
 namespace orvane::explorer {
@@ -13,6 +15,22 @@ namespace {
 
 std::string Measure(double value, const std::string& unit, char sep) {
   return ShownNumber(value, unit, sep) + " " + unit;
+}
+
+// A caption names the fixed inputs as the command line does ("mu = 50.0 Pa.s"); the window
+// names them by their symbols.
+std::string SymbolsFor(std::string caption) {
+  for (std::size_t i = 0; i < solver::kInputCount; ++i) {
+    const std::string name = std::string(solver::kInputs[i].name) + " = ";
+    const std::string symbol = VariableSymbol(i) + " = ";
+    for (std::size_t at = caption.find(name); at != std::string::npos;
+         at = caption.find(name, at + 1)) {
+      if (at == 0 || (at >= 2 && caption.compare(at - 2, 2, ", ") == 0)) {
+        caption.replace(at, name.size(), symbol);
+      }
+    }
+  }
+  return caption;
 }
 
 }  // namespace
@@ -53,6 +71,7 @@ void ShowUnitsIn(charts::Figure& figure) {
          {&panel.title, &panel.xLabel, &panel.yLabel, &panel.note, &panel.caption}) {
       *text = ShownUnits(*text);
     }
+    panel.caption = SymbolsFor(panel.caption);
     for (charts::Curve& curve : panel.curves) curve.name = ShownUnits(curve.name);
   }
 }

@@ -23,12 +23,14 @@
 #include <clocale>
 #include <cmath>
 
+#include "charts/ChartData.h"
 #include "explorer/ChartViewer.h"
 #include "explorer/ExplorerModel.h"
 #include "explorer/ExplorerWindow.h"
 #include "explorer/NumberStyles.h"
 #include "explorer/PngSize.h"
 #include "explorer/SweepView.h"
+#include "explorer/WindowCharts.h"
 #include "tests/explorer/WindowTestSupport.h"
 #include "tests/support/TestSupport.h"
 
@@ -142,6 +144,20 @@ class ExplorerLookTest : public QObject {
     QFETCH(QString, plain);
     QFETCH(QString, shown);
     QCOMPARE(QString::fromStdString(ShownUnits(plain.toStdString())), shown);
+  }
+
+  // A chart's caption names the fixed inputs by the window's symbols and units; the options
+  // after them, and a "mu" that is no input's name, stay as they are.
+  void ChartCaptionsUseTheWindowsSymbols() {
+    charts::Figure figure;
+    figure.panels.resize(1);
+    figure.panels[0].caption = "L = 40.0 mm, mu = 50.0 Pa.s; Flow Index n = 0.5; emu = 1";
+    ShowUnitsIn(figure);
+    QCOMPARE(QString::fromStdString(figure.panels[0].caption),
+             QString("L = 40.0 mm, \u03bc = 50.0 Pa\u00b7s; Flow Index n = 0.5; emu = 1"));
+    figure.panels[0].caption = "mu = 5 Pa.s";
+    ShowUnitsIn(figure);
+    QCOMPARE(QString::fromStdString(figure.panels[0].caption), QString("\u03bc = 5 Pa\u00b7s"));
   }
 
   // A pressure above a megapascal is written one way in the summary, the chart's ticks, its
