@@ -14,12 +14,16 @@
 
 namespace orvane::explorer {
 
-std::variant<study::SweepRequest, std::string> SweepFor(
-    const SweepAsked& asked, const run::WindowInputs& base, char decimalSeparator,
-    const solver::ModelOptions& model,
-    const std::array<std::string, solver::kModelInputs.size()>& modelTexts) {
+std::variant<study::SweepRequest, std::string> SweepFor(const SweepAsked& asked,
+                                                        const run::WindowInputs& base,
+                                                        char decimalSeparator,
+                                                        const ModelTexts& model) {
+  const auto options =
+      StudyModelOptions(model, base.unit, decimalSeparator, {asked.names[0], asked.names[1]});
+  if (const auto* problem = std::get_if<std::string>(&options)) return *problem;
+  const auto modelTexts = TakenTexts(model);
   study::SweepRequest request;
-  request.base = {base, decimalSeparator, model};
+  request.base = {base, decimalSeparator, std::get<solver::ModelOptions>(options)};
   request.modelTexts = modelTexts;
   request.threads = study::DefaultThreadCount();
   request.converged = asked.converged;

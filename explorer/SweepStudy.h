@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "charts/ChartData.h"
+#include "explorer/ModelInputs.h"
 #include "run/RunSequence.h"
 #include "study/CaseRunner.h"
 #include "study/StudyControl.h"
@@ -26,13 +27,12 @@ struct SweepAsked {
 };
 
 // The sweep over `base` (the window's inputs and unit) that `asked` describes, run on one
-// thread per core, every case with the Model group's options (`model`, typed as `modelTexts`;
-// off: the legacy model); a varied option must be one of them. The reason in words when it
-// describes none.
-std::variant<study::SweepRequest, std::string> SweepFor(
-    const SweepAsked& asked, const run::WindowInputs& base, char decimalSeparator,
-    const solver::ModelOptions& model = {},
-    const std::array<std::string, solver::kModelInputs.size()>& modelTexts = {});
+// thread per core, every case with the options the Model group `model` shows (off: the legacy
+// model); a varied option must be one of them. The reason in words when it describes none.
+std::variant<study::SweepRequest, std::string> SweepFor(const SweepAsked& asked,
+                                                        const run::WindowInputs& base,
+                                                        char decimalSeparator,
+                                                        const ModelTexts& model = {});
 
 // A finished sweep: every case's summary in case order.
 struct SweepOutcome {

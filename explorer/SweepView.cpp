@@ -216,13 +216,7 @@ SweepAsked SweepView::Asked() const {
 }
 
 bool SweepView::Run() {
-  const SweepAsked asked = Asked();
-  const auto model = StudyModelOptions(model_.Model(), model_.Inputs().unit,
-                                       model_.DecimalSeparator(), {asked.names[0], asked.names[1]});
-  auto made = model.index() == 0
-                  ? SweepFor(asked, model_.Inputs(), model_.DecimalSeparator(),
-                             std::get<solver::ModelOptions>(model), TakenTexts(model_.Model()))
-                  : std::variant<study::SweepRequest, std::string>(std::get<std::string>(model));
+  auto made = SweepFor(Asked(), model_.Inputs(), model_.DecimalSeparator(), model_.Model());
   if (const auto* error = std::get_if<std::string>(&made)) {
     // The curves of an earlier sweep would look like the answer to these settings.
     outcome_.reset();

@@ -74,14 +74,17 @@ std::string AdjustedName(std::size_t variable) {
                                         : std::string(study::VariableName(variable));
 }
 
-std::variant<study::TargetRequest, std::string> TargetFor(
-    const TargetAsked& asked, const run::WindowInputs& base, char decimalSeparator,
-    const solver::ModelOptions& model,
-    const std::array<std::string, kModelFieldCount>& modelTexts) {
+std::variant<study::TargetRequest, std::string> TargetFor(const TargetAsked& asked,
+                                                          const run::WindowInputs& base,
+                                                          char decimalSeparator,
+                                                          const ModelTexts& model) {
+  const auto options = StudyModelOptions(model, base.unit, decimalSeparator, {asked.adjust});
+  if (const auto* problem = std::get_if<std::string>(&options)) return *problem;
+  const auto modelTexts = TakenTexts(model);
   const bool pressure = asked.goal == study::TargetGoal::kPmaxBelow;
   if (asked.hp.empty()) return std::string(pressure ? "Type the Pmax limit" : "Type the wanted Hp");
   study::TargetRequest request;
-  request.base = {base, decimalSeparator, model};
+  request.base = {base, decimalSeparator, std::get<solver::ModelOptions>(options)};
   request.goal = asked.goal;
   request.adjusted = study::VariableIndex(asked.adjust).value_or(study::kVariableCount);
   request.converged = asked.converged;

@@ -25,13 +25,13 @@ struct TargetAsked {
 };
 
 // The search over `base` (the window's inputs and unit; the adjusted input is the one
-// searched) with the Model group's options (`model`, typed as `modelTexts`; off: the legacy
-// model); an adjusted option must be one of them. The reason in the view's words when the
-// fields make none.
-std::variant<study::TargetRequest, std::string> TargetFor(
-    const TargetAsked& asked, const run::WindowInputs& base, char decimalSeparator,
-    const solver::ModelOptions& model = {},
-    const std::array<std::string, kModelFieldCount>& modelTexts = {});
+// searched) with the options the Model group `model` shows (off: the legacy model); an
+// adjusted option must be one of them. The reason in the view's words when the fields make
+// none.
+std::variant<study::TargetRequest, std::string> TargetFor(const TargetAsked& asked,
+                                                          const run::WindowInputs& base,
+                                                          char decimalSeparator,
+                                                          const ModelTexts& model = {});
 
 // The adjusted input or option as the window names it: an input by its short name ("L"), an
 // option by the Model group's symbol ("\u03c3").

@@ -178,13 +178,7 @@ TargetAsked TargetView::Asked() const {
 }
 
 bool TargetView::Run() {
-  const TargetAsked asked = Asked();
-  const auto model = StudyModelOptions(model_.Model(), model_.Inputs().unit,
-                                       model_.DecimalSeparator(), {asked.adjust});
-  auto made = model.index() == 0
-                  ? TargetFor(asked, model_.Inputs(), model_.DecimalSeparator(),
-                              std::get<solver::ModelOptions>(model), TakenTexts(model_.Model()))
-                  : std::variant<study::TargetRequest, std::string>(std::get<std::string>(model));
+  auto made = TargetFor(Asked(), model_.Inputs(), model_.DecimalSeparator(), model_.Model());
   if (const auto* error = std::get_if<std::string>(&made)) {
     Say(Q(*error), true);
     return false;
