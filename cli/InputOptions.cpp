@@ -12,10 +12,6 @@ namespace orvane::cli {
 
 namespace {
 
-constexpr std::array<const char*, solver::kInputCount> kInputMeaning = {
-    "bead width",        "minimum gap",     "roll radius",
-    "coater rod radius", "base film speed", "viscosity"};
-
 using Apply = std::function<std::optional<std::string>(SingleRunOptions&, const std::string&)>;
 
 std::optional<std::string> ApplyUnit(SingleRunOptions& options, const std::string& value) {
@@ -55,8 +51,8 @@ run::InputTexts DefaultTexts(bool unitMm) {
 }
 
 std::string InputHelp(std::size_t field) {
-  std::string help = kInputMeaning[field];
   const solver::InputRow& input = solver::kInputs[field];
+  std::string help(input.meaning);
   if (!solver::FollowsUnit(input.dimension)) {
     return help + " in " + solver::UnitName(input, solver::Unit::kMm) + " (default " +
            DefaultInputText(field, true) + ")";

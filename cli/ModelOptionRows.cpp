@@ -1,6 +1,7 @@
 #include "cli/ModelOptionRows.h"
 
 #include <array>
+#include <iterator>
 
 #include "cli/ArgumentNumber.h"
 #include "run/ModelOptionText.h"
@@ -10,7 +11,7 @@ namespace orvane::cli {
 
 namespace {
 
-constexpr std::array<const char*, solver::kModelInputs.size()> kHelp = {
+constexpr const char* kHelp[] = {
     "power-law flow index of the liquid, 0.2 to 2 (1 is Newtonian);\n"
     "the viscosity is then its consistency K in Pa.s^n",
     "surface tension in mN/m: the meniscus pulls the bead's pressure\n"
@@ -20,6 +21,7 @@ constexpr std::array<const char*, solver::kModelInputs.size()> kHelp = {
     "thickness of the roll cover in the length unit (with\n"
     "--cover-modulus)",
 };
+static_assert(std::size(kHelp) == solver::kModelInputs.size(), "a help text for each model option");
 
 }  // namespace
 

@@ -2,15 +2,17 @@
 
 #include <array>
 #include <cstddef>
+#include <iterator>
 #include <string>
 
 #include "solver/Inputs.h"
 
-// What the explorer adds to the input table of solver/Inputs.h: a name for each text field
-// and the reach of its slider. Captions, units, start-up texts and unit factors are the table's.
+// What the explorer adds to the input table of solver/Inputs.h: a name and a tooltip for each
+// text field. Titles, captions, units, slider reaches, start-up texts and unit factors are the
+// table's.
 namespace orvane::explorer {
 
-enum class SliderScale { kLinear, kLogarithmic };
+using solver::SliderScale;
 
 struct SliderRow {
   const char* name;   // objectName of its text field; the slider's is this and "Slider"
@@ -23,22 +25,34 @@ struct SliderRow {
 
 inline constexpr std::size_t kInputCount = solver::kInputCount;
 
+struct FieldRow {
+  const char* name;
+  const char* tip;
+};
+
 // In the order of the input table: L, H0, R1, R2, U, mu.
-inline constexpr std::array<SliderRow, kInputCount> kSliderRows = {{
-    {"BeadWidth", "Bead Width L", "Width of the liquid bead, from the meniscus to the nip",
-     SliderScale::kLinear, 0.1, 6.0},
-    {"MinimumGap", "Minimum Gap H0", "Narrowest gap between roll and rod, at the nip",
-     SliderScale::kLogarithmic, 0.0001, 0.1},
-    {"RollRadius", "Roll Radius R1", "Radius of the roll that carries the film",
-     SliderScale::kLinear, 1.0, 50.0},
-    {"RodRadius", "Coater Rod Radius R2", "Radius of the coater rod above the film",
-     SliderScale::kLinear, 0.5, 25.0},
-    {"FilmSpeed", "Film Speed U", "Speed of the base film through the nip",
-     SliderScale::kLogarithmic, 0.01, 100.0},
-    {"Viscosity", "Viscosity \u03bc",
-     "Viscosity of the coating liquid, in Pa\u00b7s in either unit", SliderScale::kLogarithmic,
-     0.01, 1000.0},
-}};
+inline constexpr FieldRow kFieldRows[] = {
+    {"BeadWidth", "Width of the liquid bead, from the meniscus to the nip"},
+    {"MinimumGap", "Narrowest gap between roll and rod, at the nip"},
+    {"RollRadius", "Radius of the roll that carries the film"},
+    {"RodRadius", "Radius of the coater rod above the film"},
+    {"FilmSpeed", "Speed of the base film through the nip"},
+    {"Viscosity", "Viscosity of the coating liquid, in Pa\u00b7s in either unit"},
+};
+static_assert(std::size(kFieldRows) == kInputCount, "one explorer field for each input");
+
+constexpr std::array<SliderRow, kInputCount> SliderRows() {
+  std::array<SliderRow, kInputCount> rows{};
+  for (std::size_t i = 0; i < kInputCount; ++i) {
+    const solver::InputRow& input = solver::kInputs[i];
+    // The table's titles are literals, so their views end in a null character.
+    rows[i] = {kFieldRows[i].name, input.title.data(),  kFieldRows[i].tip,
+               input.sliderScale,  input.sliderCm.from, input.sliderCm.to};
+  }
+  return rows;
+}
+
+inline constexpr std::array<SliderRow, kInputCount> kSliderRows = SliderRows();
 
 inline constexpr int kSliderSteps = 1000;
 

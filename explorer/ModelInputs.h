@@ -39,7 +39,7 @@ struct ModelFieldRow {
   double startUp;  // in internal units (t in cm)
   std::size_t choice;
 };
-inline constexpr std::array<ModelFieldRow, kModelFieldCount> kModelFields = {{
+inline constexpr auto kModelFields = std::to_array<ModelFieldRow>({
     {"FlowIndex", "Flow index n", "-",
      "Power-law index of the liquid, 0.2 to 2 (1 is Newtonian); the viscosity is then its "
      "consistency K in Pa\u00b7s\u207f",
@@ -50,7 +50,8 @@ inline constexpr std::array<ModelFieldRow, kModelFieldCount> kModelFields = {{
     {"CoverModulus", "Cover modulus E", "MPa",
      "Modulus of the roll's rubber cover: the gap widens by p t/E under the pressure", 5.0, 2},
     {"CoverThickness", "Cover thickness t", "", "Thickness of the roll's rubber cover", 1.0, 2},
-}};
+});
+static_assert(std::size(kModelFields) == kModelFieldCount, "a field for each model option");
 
 struct ModelTexts {
   bool on = false;  // the group's own switch: off runs the legacy model whatever is chosen

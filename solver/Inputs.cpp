@@ -1,7 +1,5 @@
 #include "solver/Inputs.h"
 
-#include <algorithm>
-
 namespace orvane::solver {
 
 std::string_view LengthUnitName(Unit unit) {
@@ -18,13 +16,6 @@ std::string UnitName(const InputRow& input, Unit unit) {
       break;
   }
   return "Pa.s";
-}
-
-std::optional<std::size_t> InputIndex(std::string_view name) {
-  const auto found = std::find_if(kInputs.begin(), kInputs.end(),
-                                  [&](const InputRow& input) { return input.name == name; });
-  if (found == kInputs.end()) return std::nullopt;
-  return static_cast<std::size_t>(found - kInputs.begin());
 }
 
 }  // namespace orvane::solver

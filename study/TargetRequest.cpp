@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 
 #include "run/NumberInput.h"
 #include "solver/Inputs.h"
@@ -23,30 +24,17 @@ bool Positive(double value) {
   return value > 0.0 && std::isfinite(value);
 }
 
-// The range of each input, in millimetres, mm/s or Pa.s, before the other inputs narrow it: the
-// gap's is the one the gap search always had.
-struct InputRange {
-  double from;
-  double to;
-};
-constexpr std::array<InputRange, solver::kInputCount> kRangesMm = {{
-    {0.1, 1000.0},     // L
-    {0.001, 10.0},     // H0
-    {1.0, 10000.0},    // R1
-    {1.0, 10000.0},    // R2
-    {0.01, 10000.0},   // U
-    {0.001, 10000.0},  // mu
-}};
-
 // The model options' ranges, in their units as typed in millimetres: the flow index the model
 // accepts, and a surface tension, cover modulus and thickness from far below to far above
 // any coating's.
-constexpr std::array<InputRange, solver::kModelInputs.size()> kOptionRangesMm = {{
+constexpr solver::ValueRange kOptionRangesMm[] = {
     {solver::kMinFlowIndex, solver::kMaxFlowIndex},  // n
     {0.1, 1000.0},                                   // sigma, mN/m
     {0.01, 10000.0},                                 // cover modulus, MPa
     {0.01, 1000.0},                                  // cover thickness
-}};
+};
+static_assert(std::size(kOptionRangesMm) == solver::kModelInputs.size(),
+              "a default range for each model option");
 
 // A bead must stay narrower than both radii, and a radius wider than the bead, with a grid
 // cell to spare.
@@ -67,6 +55,19 @@ std::optional<double> BaseValue(const run::RunRequest& base, std::size_t input) 
   const auto value = run::ParseNumber(base.inputs.fields[input], base.decimalSeparator);
   if (!value || !std::isfinite(static_cast<double>(*value))) return std::nullopt;
   return static_cast<double>(*value);
+}
+
+// Whether an input of this kind changes the pressure's scale and nothing else: the gap's shape,
+// and with it Hp, is the lengths' alone.
+bool ScalesPressureOnly(solver::Dimension dimension) {
+  switch (dimension) {
+    case solver::Dimension::kSpeed:
+    case solver::Dimension::kViscosity:
+      return true;
+    case solver::Dimension::kLength:
+      return false;
+  }
+  return false;
 }
 
 // Why model option `row` takes no part in a run with the other options of `model`: a cover
@@ -113,19 +114,18 @@ SearchLimits DefaultLimits(const run::RunRequest& base, std::size_t input) {
       unit == solver::Unit::kCm && solver::FollowsUnit(solver::kInputs[input].dimension);
   const long double scale = inCm ? solver::kCmPerMm : 1.0L;
   SearchLimits limits;
-  limits.from = static_cast<double>(kRangesMm[input].from * scale);
-  limits.to = static_cast<double>(kRangesMm[input].to * scale);
+  limits.from = static_cast<double>(solver::kInputs[input].searchMm.from * scale);
+  limits.to = static_cast<double>(solver::kInputs[input].searchMm.to * scale);
   limits.relativeTolerance = kDefaultTolerance;
-  constexpr std::size_t kBead = 0;
-  if (input == kBead) {
-    const auto r1 = BaseValue(base, 2);
-    const auto r2 = BaseValue(base, 3);
+  if (input == solver::kBeadInput) {
+    const auto r1 = BaseValue(base, solver::kRollRadiusInput);
+    const auto r2 = BaseValue(base, solver::kRodRadiusInput);
     if (r1 && r2) {
       const double narrowest = std::min(std::fabs(*r1), std::fabs(*r2));
       limits.to = std::min(limits.to, RoundedInto(kBeadMargin * narrowest, false));
     }
   } else if (solver::kInputs[input].dimension == solver::Dimension::kLength) {
-    if (const auto bead = BaseValue(base, kBead)) {
+    if (const auto bead = BaseValue(base, solver::kBeadInput)) {
       const double spare = static_cast<double>(kRadiusMarginCm * solver::LengthFromCm(unit));
       limits.from =
           std::max(limits.from, RoundedInto(std::fabs(*bead) / kBeadMargin + spare, true));
@@ -139,7 +139,7 @@ std::optional<std::string> GoalIndependence(TargetGoal goal, std::size_t input,
   if (IsModelOption(input)) return InactiveOption(ModelRow(input), model);
   // Speed and viscosity only scale the pressure, for a power-law liquid too; the meniscus's
   // capillary pull and a cover's give are pressures of their own scale, which they then meet.
-  const bool scalesPressureOnly = solver::kInputs[input].dimension != solver::Dimension::kLength;
+  const bool scalesPressureOnly = ScalesPressureOnly(solver::kInputs[input].dimension);
   const bool ownPressureScale = model.surfaceTension.has_value() ||
                                 model.coverModulus.has_value() || model.coverThickness.has_value();
   if (goal == TargetGoal::kHp && scalesPressureOnly && !ownPressureScale) {
