@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <sstream>
@@ -54,6 +55,34 @@ std::vector<std::string> Fields(const std::string& line) {
   for (std::string field; std::getline(in, field, ',');) fields.push_back(field);
   if (!line.empty() && line.back() == ',') fields.emplace_back();
   return fields;
+}
+
+CsvRows::CsvRows(const std::string& text) {
+  const auto lines = Lines(text);
+  if (lines.empty()) {
+    ADD_FAILURE() << "a CSV without a header";
+    return;
+  }
+  header_ = Fields(lines[0]);
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    rows_.push_back(Fields(lines[i]));
+    EXPECT_EQ(rows_.back().size(), header_.size()) << lines[i];
+    rows_.back().resize(header_.size());
+  }
+}
+
+bool CsvRows::Has(const std::string& column) const {
+  return std::find(header_.begin(), header_.end(), column) != header_.end();
+}
+
+const std::string& CsvRows::At(std::size_t row, const std::string& column) const {
+  static const std::string kMissing;
+  const auto found = std::find(header_.begin(), header_.end(), column);
+  if (found == header_.end() || row >= rows_.size()) {
+    ADD_FAILURE() << "no column '" << column << "' or row " << row;
+    return kMissing;
+  }
+  return rows_[row][static_cast<std::size_t>(found - header_.begin())];
 }
 
 double ReadBack(const std::string& text) {

@@ -147,12 +147,13 @@ TEST(ConvergeTest, EitherMeetsTheModelToItsDigitsOrSaysItDidNotConverge) {
   EXPECT_GE(notConverged, 2);
   // A sweep leaves such a case's converged columns empty and says why.
   const Outcome sweep = RunSweep({"--decimal-separator", ".", "--vary", "H0=1e-9", "--converged"});
-  const auto fields = Fields(Lines(sweep.out).at(1));
-  ASSERT_EQ(fields.size(), 26u);
-  EXPECT_EQ(fields[16], "");
-  EXPECT_NE(fields[25].find("; no converged values: the answer still moved on the finest grid"),
+  const CsvRows rows(sweep.out);
+  ASSERT_EQ(rows.Count(), 1u);
+  EXPECT_EQ(rows.At(0, "Hp converged (mm)"), "");
+  EXPECT_NE(rows.At(0, "warnings")
+                .find("; no converged values: the answer still moved on the finest grid"),
             std::string::npos)
-      << fields[25];
+      << rows.At(0, "warnings");
   const Outcome tiny = RunConverge({"--decimal-separator", ".", "--H0", "1e-12"});
   EXPECT_EQ(tiny.status, 4);
   EXPECT_EQ(tiny.err.rfind("orvane-cli: The pressure iteration did not bring", 0), 0u) << tiny.err;
@@ -164,24 +165,20 @@ TEST(ConvergeTest, EitherMeetsTheModelToItsDigitsOrSaysItDidNotConverge) {
 TEST(ConvergeTest, ASweepAddsTheConvergedColumnsAndWarnsByThem) {
   const Outcome o = RunSweep({"--decimal-separator", ".", "--vary", "H0=0.1,0.001", "--converged"});
   ASSERT_EQ(o.status, 0) << o.err;
-  const auto lines = Lines(o.out);
-  ASSERT_EQ(lines.size(), 3u);
-  const auto header = Fields(lines[0]);
-  ASSERT_EQ(header.size(), 26u);
-  EXPECT_EQ(header[16], "Hp converged (mm)");
-  EXPECT_EQ(header[17], "Hp error (%)");
-  for (std::size_t i = 1; i < 3; ++i) {
-    const auto f = Fields(lines[i]);
-    ASSERT_EQ(f.size(), 26u) << lines[i];
+  const CsvRows rows(o.out);
+  ASSERT_EQ(rows.Count(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) {
     auto s = orvane::test::StartUpState();
-    s.H0 = ReadBack(f[2]) / 10.0;
+    s.H0 = ReadBack(rows.At(i, "H0 (mm)")) / 10.0;
     const Real hp = ContinuousHp(s);
-    EXPECT_NEAR(Relative(ReadBack(f[16]) / 10.0, hp), 0.0L, 1e-7L) << lines[i];
-    EXPECT_NEAR(ReadBack(f[17]) / 100.0, Relative(ReadBack(f[10]) / 10.0, hp), 1e-6L);
+    EXPECT_NEAR(Relative(ReadBack(rows.At(i, "Hp converged (mm)")) / 10.0, hp), 0.0L, 1e-7L)
+        << rows.At(i, "H0 (mm)");
+    EXPECT_NEAR(ReadBack(rows.At(i, "Hp error (%)")) / 100.0,
+                Relative(ReadBack(rows.At(i, "Hp (mm)")) / 10.0, hp), 1e-6L);
   }
   // The small gap's error (about -0.8 %) passes the threshold; the start-up one does not.
-  EXPECT_EQ(Fields(lines[1])[25], "");
-  EXPECT_EQ(Fields(lines[2])[25].substr(0, 60),
+  EXPECT_EQ(rows.At(0, "warnings"), "");
+  EXPECT_EQ(rows.At(1, "warnings").substr(0, 60),
             "the grid is too coarse for the nip: Hp is off by about -0.79");
 }
 

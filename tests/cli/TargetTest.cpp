@@ -29,19 +29,16 @@ TEST(TargetTest, FindsAgainTheGapOfAKnownRun) {
   };
   for (const Case& c : {Case{"cm", "0.01", 0.01, 1.0}, Case{"mm", "0.25", 0.25, 10.0}}) {
     const orvane::test::TempDir dir;
-    run::WindowInputs inputs = run::StartUpInputs();
-    inputs.unit = c.unit == "mm" ? solver::Unit::kMm : solver::Unit::kCm;
-    inputs.fields = {"40", c.gap, "100", "50", "4", "50"};
-    if (c.unit == "cm") inputs.fields = {"4", c.gap, "10", "5", "0.4", "50"};
+    run::WindowInputs inputs = orvane::test::StartUpWith(
+        {{"H0", c.gap}}, c.unit == "mm" ? solver::Unit::kMm : solver::Unit::kCm);
     inputs.saveFileName = dir.File("r.txt");
     solver::CalculationState state;
     orvane::test::RecordingNotifier platform;
     run::RunCalculation(state, inputs, '.', platform);
 
     const std::string wanted = report::ExactText(state.results.Hp * c.hpScale);
-    const Outcome o = RunTarget({"--decimal-separator", ".", "--unit", c.unit, "--L",
-                                 inputs.fields[0], "--R1", inputs.fields[2], "--R2",
-                                 inputs.fields[3], "--U", inputs.fields[4], "--hp", wanted});
+    // The other inputs are the command's defaults, which are the window's start-up ones.
+    const Outcome o = RunTarget({"--decimal-separator", ".", "--unit", c.unit, "--hp", wanted});
     ASSERT_EQ(o.status, 0) << c.unit << ": " << o.err;
     const auto lines = Lines(o.out);
     ASSERT_EQ(lines.size(), 3u) << o.out;

@@ -58,9 +58,8 @@ TEST_F(RunSequenceTest, StartUpRunCompletesInEitherUnit) {
 // The window's state lives from run to run: a narrower bead leaves the grid entries beyond its
 // own N as the wider one left them, while a case run on its own starts from nothing.
 TEST_F(RunSequenceTest, WindowStateKeepsGridEntriesBeyondTheNewGrid) {
-  WindowInputs wide = StartUp("wide.txt");
-  wide.fields[0] = "60";
-  wide.fields[3] = "100";
+  WindowInputs wide = test::StartUpWith({{"L", "60"}, {"R2", "100"}});
+  wide.saveFileName = dir_.File("wide.txt");
   ASSERT_EQ(Run(wide).outcome, RunOutcome::kComplete);
   ASSERT_EQ(state_.N, 6000);
   const double x = state_.X[5000];
@@ -175,17 +174,16 @@ TEST_F(RunSequenceTest, FullDiskEndsTheRunAndALaterRunWritesAgain) {
 TEST(RunWithoutFileTest, LeavesTheStateAndOutcomeOfAWrittenRunAndNoFile) {
   struct Case {
     const char* name;
-    solver::Unit unit;
-    InputTexts fields;
+    WindowInputs inputs;
   };
-  using solver::Unit;
+  using test::StartUpWith;
   const Case cases[] = {
-      {"start-up, mm", Unit::kMm, {"40.0", "0.1", "100.0", "50.0", "4.0", "50.0"}},
-      {"start-up, cm", Unit::kCm, {"4", "0.01", "10", "5", "0.4", "50.0"}},
-      {"60 mm bead", Unit::kMm, {"60", "0.1", "100", "100", "4", "50"}},
-      {"bead wider than the rod", Unit::kMm, {"60", "0.1", "100", "50", "4", "50"}},
-      {"no grid cell", Unit::kMm, {"0.001", "0.1", "100", "50", "4", "50"}},
-      {"not a number", Unit::kMm, {"40", "x", "100", "50", "4", "50"}},
+      {"start-up, mm", StartUpWith()},
+      {"start-up, cm", StartUpWith({}, solver::Unit::kCm)},
+      {"60 mm bead", StartUpWith({{"L", "60"}, {"R2", "100"}})},
+      {"bead wider than the rod", StartUpWith({{"L", "60"}})},
+      {"no grid cell", StartUpWith({{"L", "0.001"}})},
+      {"not a number", StartUpWith({{"H0", "x"}})},
   };
   const auto bits = [](const CalculationState& s) {
     std::vector<double> v = {s.results.Q,    s.results.Hp,    s.results.HpRatio,
@@ -200,8 +198,8 @@ TEST(RunWithoutFileTest, LeavesTheStateAndOutcomeOfAWrittenRunAndNoFile) {
   };
   const test::TempDir dir;
   for (const Case& c : cases) {
-    const WindowInputs written{c.unit, c.fields, dir.File("written.txt")};
-    const WindowInputs skipped{c.unit, c.fields, dir.File("skipped.txt")};
+    const WindowInputs written{c.inputs.unit, c.inputs.fields, dir.File("written.txt")};
+    const WindowInputs skipped{c.inputs.unit, c.inputs.fields, dir.File("skipped.txt")};
     CalculationState a;
     CalculationState b;
     test::RecordingNotifier pa;

@@ -4,6 +4,7 @@
 #include <string>
 #include <variant>
 
+#include "run/RunSequence.h"
 #include "study/SweepRequest.h"
 #include "study/TargetRequest.h"
 #include "study/VariedInput.h"
@@ -104,6 +105,39 @@ TEST(TargetRequestTest, DefaultsFollowTheUnit) {
   // A thickness typed in mm is held in cm as the window scales a typed length.
   EXPECT_EQ(WantedHpInCm(0.06L, solver::Unit::kMm), static_cast<double>(0.06L * 0.1L));
   EXPECT_EQ(WantedHpInCm(0.06L, solver::Unit::kCm), 0.06);
+}
+
+// The ranges the README gives for `target --adjust` without --from and --to, at the start-up
+// case in each unit: the bead stays under 0.99 of the smaller radius and a radius over the bead
+// by as much and a grid cell more, each bound rounded into its range to three digits.
+TEST(TargetRequestTest, DocumentedDefaultRangesAtTheStartUpCase) {
+  struct Case {
+    const char* input;
+    solver::Unit unit;
+    double from;
+    double to;
+  };
+  const Case cases[] = {
+      {"L", solver::Unit::kMm, 0.1, 49.5},    {"H0", solver::Unit::kMm, 0.001, 10.0},
+      {"R1", solver::Unit::kMm, 40.5, 10000}, {"R2", solver::Unit::kMm, 40.5, 10000},
+      {"U", solver::Unit::kMm, 0.01, 10000},  {"mu", solver::Unit::kMm, 0.001, 10000},
+      {"L", solver::Unit::kCm, 0.01, 4.95},   {"H0", solver::Unit::kCm, 0.0001, 1.0},
+      {"R1", solver::Unit::kCm, 4.05, 1000},  {"R2", solver::Unit::kCm, 4.05, 1000},
+      {"U", solver::Unit::kCm, 0.001, 1000},  {"mu", solver::Unit::kCm, 0.001, 10000},
+  };
+  for (const Case& c : cases) {
+    run::RunRequest base;
+    base.inputs = run::StartUpInputs('.');
+    if (c.unit == solver::Unit::kCm) {
+      base.inputs.unit = solver::Unit::kCm;
+      base.inputs.fields = {"4", "0.01", "10", "5", "0.4", "50"};
+    }
+    const SearchLimits limits = DefaultLimits(base, *solver::InputIndex(c.input));
+    const bool mm = c.unit == solver::Unit::kMm;
+    EXPECT_DOUBLE_EQ(limits.from, c.from) << c.input << (mm ? " mm" : " cm");
+    EXPECT_DOUBLE_EQ(limits.to, c.to) << c.input << (mm ? " mm" : " cm");
+    EXPECT_EQ(limits.relativeTolerance, 1e-9) << c.input;
+  }
 }
 
 }  // namespace

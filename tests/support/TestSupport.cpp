@@ -2,9 +2,13 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+
+#include "run/UnitSwitch.h"
+#include "solver/Inputs.h"
 
 namespace orvane::test {
 
@@ -17,6 +21,24 @@ TempDir::TempDir() {
 TempDir::~TempDir() {
   std::error_code ignored;
   std::filesystem::remove_all(path_, ignored);
+}
+
+run::WindowInputs StartUpWith(
+    std::initializer_list<std::pair<std::string_view, std::string>> retyped, solver::Unit unit) {
+  run::WindowInputs inputs = run::StartUpInputs('.');
+  if (unit == solver::Unit::kCm) {
+    run::UnitTexts lengths;
+    std::copy_n(inputs.fields.begin(), lengths.size(), lengths.begin());
+    const auto switched = run::SwitchUnit(solver::Unit::kCm, lengths, '.').texts;
+    std::copy(switched.begin(), switched.end(), inputs.fields.begin());
+    inputs.unit = solver::Unit::kCm;
+  }
+  for (const auto& [name, text] : retyped) {
+    const auto field = solver::InputIndex(name);
+    if (!field) throw std::invalid_argument("no input named " + std::string(name));
+    inputs.fields[*field] = text;
+  }
+  return inputs;
 }
 
 std::string ReadBytes(const std::string& path) {

@@ -2,10 +2,14 @@
 
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "run/Notifier.h"
+#include "run/RunSequence.h"
 
 namespace orvane::test {
 
@@ -38,6 +42,13 @@ class TempDir {
  private:
   std::filesystem::path path_;
 };
+
+// The window's start-up inputs, in `unit` as the window shows them after switching to it, with
+// the inputs named by their short names retyped: StartUpWith({{"H0", "0.25"}}). A test so
+// says which inputs it is about, whatever their number and order.
+run::WindowInputs StartUpWith(
+    std::initializer_list<std::pair<std::string_view, std::string>> retyped = {},
+    solver::Unit unit = solver::Unit::kMm);
 
 std::string ReadBytes(const std::string& path);
 
