@@ -18,6 +18,7 @@
 #include "cli/JsonReports.h"
 #include "cli/OutputPaths.h"
 #include "cli/PlotOutput.h"
+#include "cli/SafeText.h"
 #include "cli/StudyCommand.h"
 #include "cli/VersionText.h"
 #include "report/GridCsv.h"
@@ -48,7 +49,9 @@ class ConsoleNotifier : public run::Notifier {
   void ShowMessage(const std::string& text) override {
     const int error = errno;
     messages_ << "orvane-cli: " << text;
-    if (text == report::kFileCanNotOpen) messages_ << ' ' << fileName_ << ": " << Reason(error);
+    if (text == report::kFileCanNotOpen) {
+      messages_ << ' ' << OneLine(fileName_) << ": " << Reason(error);
+    }
     messages_ << '\n';
   }
 

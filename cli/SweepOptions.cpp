@@ -42,7 +42,8 @@ Error ApplyShard(SweepOptions& options, const std::string& text) {
   const auto index = ReadCount(text.substr(0, slash));
   const auto count = slash == std::string::npos ? std::nullopt : ReadCount(text.substr(slash + 1));
   if (!index || !count || *index < 1 || *index > *count || *count > study::kMaxCases) {
-    return "--shard must be K/N with 1 <= K <= N, such as 3/10";
+    return "--shard must be K/N with 1 <= K <= N <= " + std::to_string(study::kMaxCases) +
+           ", such as 3/10";
   }
   options.request.shard = {*index, *count, true};
   return std::nullopt;
