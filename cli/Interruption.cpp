@@ -30,6 +30,12 @@ void CatchInterruptions() {
     }
     sigaction(signal, &action, nullptr);
   }
+  // A file-size limit (ulimit -f) is a full disk by another name: the write fails with EFBIG
+  // and the earlier file is kept, instead of the signal ending the program mid-file.
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  sigaction(SIGXFSZ, &ignore, nullptr);
 }
 
 solver::PassObserver StopBetweenPasses() {

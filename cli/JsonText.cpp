@@ -4,13 +4,16 @@
 #include <cmath>
 #include <cstdio>
 
+#include "cli/SafeText.h"
+
 namespace orvane::cli {
 
 namespace {
 
+// JSON strings are UTF-8: a name in another encoding is shown with replacement characters.
 std::string Quoted(const std::string& text) {
   std::string json = "\"";
-  for (const char c : text) {
+  for (const char c : ValidUtf8(text)) {
     if (c == '"' || c == '\\') {
       json += '\\';
       json += c;

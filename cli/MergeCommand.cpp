@@ -222,6 +222,18 @@ std::variant<std::vector<Part>, Refusal> Gather(const std::vector<std::string>& 
   }
   if (auto fault = inputs.Finish()) return Refusal{*fault, kExitInputRefused};
   if (auto fault = ChangedVariedValue(joined)) return Refusal{*fault, kExitInputRefused};
+  // Once the inputs are known to be the sweep's, each case's results must agree with them.
+  for (const Part& part : parts) {
+    for (std::size_t j = 0; j < part.rows.size(); ++j) {
+      const auto fields = study::SummaryLineFields(part.rows[j], *layout);
+      const std::size_t number = part.info.index + j * part.info.count;
+      const auto* values = std::get_if<std::vector<std::string>>(&fields);
+      if (!values) continue;  // refused above
+      if (auto fault = study::SummaryLineConsistency(*values, *layout)) {
+        return Refusal{joined.where[number - 1] + *fault, kExitInputRefused};
+      }
+    }
+  }
   return parts;
 }
 

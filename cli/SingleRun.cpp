@@ -18,6 +18,7 @@
 #include "cli/JsonReports.h"
 #include "cli/OutputPaths.h"
 #include "cli/PlotOutput.h"
+#include "cli/SafeText.h"
 #include "cli/StudyCommand.h"
 #include "cli/VersionText.h"
 #include "report/GridCsv.h"
@@ -29,6 +30,7 @@
 #include "run/RunCase.h"
 #include "study/FolderClaim.h"
 #include "study/RunDiagnosis.h"
+#include "study/StaleTemporaries.h"
 
 namespace orvane::cli {
 
@@ -47,7 +49,9 @@ class ConsoleNotifier : public run::Notifier {
   void ShowMessage(const std::string& text) override {
     const int error = errno;
     messages_ << "orvane-cli: " << text;
-    if (text == report::kFileCanNotOpen) messages_ << ' ' << fileName_ << ": " << Reason(error);
+    if (text == report::kFileCanNotOpen) {
+      messages_ << ' ' << OneLine(fileName_) << ": " << Reason(error);
+    }
     messages_ << '\n';
   }
 
@@ -77,7 +81,9 @@ int WriteExtras(const solver::CalculationState& state, const SingleRunOptions& o
 // the folder is held meanwhile, so that a sweep started now does not mix its case with ours.
 // A folder that cannot hold the lock is left to the run to report.
 std::optional<study::FolderClaim> ClaimCaseFolder(const std::string& fileName) {
-  const std::filesystem::path path(fileName);
+  int error = 0;
+  const std::string destination = report::FollowLinks(fileName, error);
+  const std::filesystem::path path(destination.empty() ? fileName : destination);
   if (!CaseFileNumber(path.filename().string())) return std::nullopt;
   return std::make_optional<study::FolderClaim>(path.parent_path().string(),
                                                 study::FolderUse::kSingleFile);
@@ -126,6 +132,11 @@ int RunSingle(const std::vector<std::string>& args, std::ostream& out, std::ostr
   const auto claim = ClaimCaseFolder(options.inputs.saveFileName);
   if (claim && claim->HeldElsewhere())
     return StudyFailure(err, *claim->Refusal(), kExitFileNotOpened);
+  if (const auto refusal = study::HeldFolderRefusal(options.inputs.saveFileName)) {
+    return StudyFailure(err, *refusal, kExitFileNotOpened);
+  }
+  // What a run killed while writing this name left beside it.
+  study::RemoveStaleTemporaryFiles(options.inputs.saveFileName);
   ConsoleNotifier notifier(err, options.inputs.saveFileName);
   errno = 0;
   run::CaseRun run;

@@ -5,13 +5,14 @@
 #include <variant>
 
 #include "cli/CliOptions.h"
+#include "cli/SafeText.h"
 
 namespace orvane::cli {
 
 // Writes the one line of a command that cannot go on, "orvane-cli: <message>", and returns
-// `status`.
+// `status`. A control character in the message (a newline in a file name) is escaped.
 inline int StudyFailure(std::ostream& err, const std::string& message, int status) {
-  err << "orvane-cli: " << message << '\n';
+  err << "orvane-cli: " << OneLine(message) << '\n';
   return status;
 }
 

@@ -7,11 +7,13 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <set>
 
 #include "charts/PlotModule.h"
 #include "charts/SweepPlots.h"
 #include "cli/Interruption.h"
+#include "cli/JournalLine.h"
 #include "cli/OutputPaths.h"
 #include "cli/PlotOutput.h"
 #include "cli/ProgressBar.h"
@@ -24,6 +26,7 @@
 #include "study/FolderClaim.h"
 #include "study/ScratchDir.h"
 #include "study/StaleTemporaries.h"
+#include "study/SummaryCsv.h"
 #include "study/SummaryStream.h"
 #include "study/SweepCases.h"
 #include "study/SweepRun.h"
@@ -58,59 +61,94 @@ struct SummaryPipe {
   const std::atomic<bool>* broken = nullptr;
 };
 
-// The cases of a resumed sweep that need no run, and the journal of the cases kept.
+// The cases of a resumed sweep that need no run, and the journal of the cases finished.
 struct KeptCases {
   const std::map<std::size_t, study::CaseSummary>* verified = nullptr;
   SweepJournal* journal = nullptr;
 };
 
+// The first output error of the cases, which stops the sweep: the cases after it would meet
+// the same full disk, and what was finished stays with its journal.
+class FileErrors {
+ public:
+  void Note(const std::string& why) {
+    const std::lock_guard lock(mutex_);
+    if (!first_) first_ = why;
+    failed_ = true;
+  }
+  bool Failed() const { return failed_; }
+  std::optional<std::string> First() const {
+    const std::lock_guard lock(mutex_);
+    return first_;
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  std::optional<std::string> first_;
+  std::atomic<bool> failed_ = false;
+};
+
+// Runs the case at `position` into its result file in the scratch folder and moves it into the
+// --files folder; the reason when the file could not be kept.
+study::CaseSummary RunIntoFile(const study::SweepCases& cases, const SweepOptions& options,
+                               const study::ScratchDir& scratch, std::size_t position,
+                               run::RunRequest request, std::string& notKept) {
+  const std::string name = cases.FileName(cases.Index(position));
+  run::WindowInputs& inputs = request.inputs;
+  inputs.saveFileName = scratch.File(name);
+  study::CaseSummary summary = study::RunStudyCase(request, options.request.converged);
+  const std::string keptFile = (std::filesystem::path(options.filesDir) / name).string();
+  if (const auto at = summary.status.find(inputs.saveFileName); at != std::string::npos) {
+    // Its file could not be written (a full disk): an output error of the sweep, named
+    // where the user looks for the file rather than in the working folder.
+    summary.status.replace(at, inputs.saveFileName.size(), keptFile);
+    notKept = summary.status;
+  }
+  const int error = SettleResultFile(inputs.saveFileName, summary.ok, options.filesDir, name);
+  if (error != 0) notKept = "cannot write " + keptFile + ": " + std::strerror(error);
+  return summary;
+}
+
 SweepRuns RunCases(const study::SweepCases& cases, const SweepOptions& options,
                    const study::ScratchDir* scratch, std::ostream* progress, SummaryPipe pipe,
                    KeptCases kept) {
   const std::size_t count = cases.Count();
-  std::vector<std::string> notKept(count);  // why a case's file was not kept
+  FileErrors fileErrors;
   ProgressBar bar(progress, count);
-  const study::StudyControl control{
-      [&] { return InterruptingSignal() != 0 || (pipe.broken && *pipe.broken); },
-      [&](std::size_t done) { bar.Update(done); }};
+  const study::StudyControl control{[&] {
+                                      return InterruptingSignal() != 0 ||
+                                             (pipe.broken && *pipe.broken) || fileErrors.Failed();
+                                    },
+                                    [&](std::size_t done) { bar.Update(done); }};
   study::SweepCaseDone streamed;
   if (pipe.stream) {
     streamed = [&](std::size_t position, const study::CaseSummary& summary) {
       pipe.stream->Finished(position, summary);
     };
   }
-  study::SweepCaseWork keepFile;  // without a folder to keep them in, no file is written
-  if (scratch) {
-    keepFile = [&](std::size_t position, run::RunRequest request) {
+  study::SweepCaseWork work;  // without a folder or a journal, each case as the runner runs it
+  if (scratch || kept.journal) {
+    work = [&](std::size_t position, run::RunRequest request) {
       if (kept.verified) {
         const auto done = kept.verified->find(position);
         if (done != kept.verified->end()) return done->second;
       }
-      const std::string name = cases.FileName(cases.Index(position));
-      run::WindowInputs& inputs = request.inputs;
-      inputs.saveFileName = scratch->File(name);
-      study::CaseSummary summary = study::RunStudyCase(request, options.request.converged);
-      const std::string keptFile = (std::filesystem::path(options.filesDir) / name).string();
-      if (const auto at = summary.status.find(inputs.saveFileName); at != std::string::npos) {
-        // Its file could not be written (a full disk): an output error of the sweep, named
-        // where the user looks for the file rather than in the working folder.
-        summary.status.replace(at, inputs.saveFileName.size(), keptFile);
-        notKept[position] = summary.status;
+      std::string notKept;
+      const study::CaseSummary summary =
+          scratch
+              ? RunIntoFile(cases, options, *scratch, position, std::move(request), notKept)
+              : study::RunStudyCase(request, options.request.converged, run::ResultFileUse::kSkip);
+      if (notKept.empty() && summary.ok && kept.journal) {
+        if (auto error = kept.journal->Kept(position, summary)) notKept = std::move(*error);
       }
-      const int error = SettleResultFile(inputs.saveFileName, summary.ok, options.filesDir, name);
-      if (error != 0) notKept[position] = "cannot write " + keptFile + ": " + std::strerror(error);
-      if (summary.ok && notKept[position].empty() && kept.journal) {
-        kept.journal->Kept(position, summary);
-      }
+      if (!notKept.empty()) fileErrors.Note(notKept);
       return summary;
     };
   }
-  SweepRuns runs{study::RunSweepCases(cases, options.request, control, keepFile, streamed),
+  SweepRuns runs{study::RunSweepCases(cases, options.request, control, work, streamed),
                  std::nullopt};
   bar.Finish();
-  const auto failed =
-      std::find_if(notKept.begin(), notKept.end(), [](const auto& why) { return !why.empty(); });
-  if (failed != notKept.end()) runs.fileError = *failed;
+  runs.fileError = fileErrors.First();
   return runs;
 }
 
@@ -132,21 +170,32 @@ std::vector<std::filesystem::path> StaleCaseFiles(const SweepOptions& options) {
   return stale;
 }
 
-// Refuses a --files folder with stale case files, or with --overwrite removes them; with
-// --resume removes those not among the `kept` names.
+// Refuses a --files folder with stale case files, or with --overwrite removes them. With
+// --resume and the journal of this very sweep the folder is this sweep's: the files it does not
+// vouch for (`kept`) are removed and made again; without that journal, --resume can vouch for
+// none of them and refuses the folder as a plain sweep does.
 std::optional<std::string> ClearStaleCaseFiles(const SweepOptions& options,
+                                               const EarlierRun& earlier,
                                                const std::set<std::string>& kept) {
   if (options.filesDir.empty()) return std::nullopt;
   auto stale = StaleCaseFiles(options);
-  if (options.resume) {
+  const bool resumed = options.resume && earlier.matched;
+  if (resumed) {
     std::erase_if(stale, [&](const auto& file) { return kept.count(file.filename().string()); });
   }
   if (stale.empty()) return std::nullopt;
-  if (!options.overwrite && !options.resume) {
+  if (!options.overwrite && !resumed) {
     const std::string more =
         stale.size() > 1 ? " and " + std::to_string(stale.size() - 1) + " more" : "";
-    return options.filesDir + " holds case files of an earlier sweep (" +
-           stale.front().filename().string() + more + "); add --overwrite to remove them first";
+    const std::string files = "(" + stale.front().filename().string() + more + ")";
+    if (options.resume) {
+      return options.filesDir + " holds case files " + files +
+             " that no journal of this sweep vouches for (it ended, or they are another "
+             "sweep's); add --overwrite instead of --resume to remove them first";
+    }
+    return options.filesDir + " holds case files of an earlier sweep " + files +
+           "; add --resume to go on with this sweep stopped part-way, or --overwrite to "
+           "remove them first";
   }
   for (const auto& file : stale) {
     std::error_code error;
@@ -170,37 +219,45 @@ int Fail(std::ostream& err, const std::string& message, int status) {
 }
 
 // The --files folder held for this sweep alone (with its fellow shards), so that no other
-// sweep or single run writes case files into it meanwhile.
-std::optional<study::FolderClaim> ClaimFolder(const SweepOptions& options) {
+// sweep or single run writes case files into it meanwhile. Shards name their sweep and their
+// count in the claim: a shard of another sweep is refused.
+std::optional<study::FolderClaim> ClaimFolder(const SweepOptions& options,
+                                              const study::SweepCases& cases) {
   if (options.filesDir.empty()) return std::nullopt;
   const study::Shard& shard = options.request.shard;
+  const auto fingerprint = cases.Fingerprint(study::SummaryHeader(study::FormOf(options.request)));
+  const std::string sweep = "sweep " + HexWord(fingerprint) + " of " +
+                            std::to_string(cases.Total()) + " cases in " +
+                            std::to_string(shard.count) + " shards";
   return std::make_optional<study::FolderClaim>(
       options.filesDir, shard.asked ? study::FolderUse::kShard : study::FolderUse::kSweep,
-      shard.index);
+      shard.index, sweep);
 }
 
 int Sweep(const SweepOptions& options, std::ostream& out, std::ostream& err, bool showProgress) {
   study::FilesFolder folder;
   if (const auto error = folder.Make(options.filesDir))
     return Fail(err, *error, kExitFileNotOpened);
-  const auto claim = ClaimFolder(options);
-  if (claim && claim->Refusal()) return Fail(err, *claim->Refusal(), kExitFileNotOpened);
   const study::SweepCases cases(options.request);
+  const auto claim = ClaimFolder(options, cases);
+  if (claim && claim->Refusal()) return Fail(err, *claim->Refusal(), kExitFileNotOpened);
+  const bool toStdout = options.csvFile.empty() || options.csvFile == "-";
+  // Without case files the summary rows are journaled beside a summary file; a summary on
+  // standard output has been read by then.
   std::optional<SweepJournal> journal;
-  std::map<std::size_t, study::CaseSummary> verified;
-  std::set<std::string> verifiedNames;
-  if (!options.filesDir.empty()) {
-    journal.emplace(options.filesDir, cases, options.request);
-    if (options.resume) verified = journal->Verified();
-    for (const auto& entry : verified) {
-      verifiedNames.insert(cases.FileName(cases.Index(entry.first)));
-    }
+  if (!options.filesDir.empty() || !toStdout) {
+    journal.emplace(options.filesDir, options.csvFile, cases, options.request);
   }
-  if (const auto error = ClearStaleCaseFiles(options, verifiedNames)) {
+  EarlierRun earlier;
+  if (journal && options.resume) earlier = journal->Earlier();
+  std::set<std::string> verifiedNames;
+  for (const auto& entry : earlier.verified) {
+    verifiedNames.insert(cases.FileName(cases.Index(entry.first)));
+  }
+  if (const auto error = ClearStaleCaseFiles(options, earlier, verifiedNames)) {
     return Fail(err, *error, kExitUsage);
   }
   RemoveStaleTemporaries(options);
-  const bool toStdout = options.csvFile.empty() || options.csvFile == "-";
   study::StudyOutput csv(toStdout ? "" : options.csvFile);
   study::StudyOutput plot(options.plotFile);
   study::StudyOutput map(options.mapFile);
@@ -212,10 +269,13 @@ int Sweep(const SweepOptions& options, std::ostream& out, std::ostream& err, boo
     return Fail(err, scratch->Error(), kExitFileNotOpened);
   }
   folder.Keep();
-  // Without its journal the sweep still runs; only a later --resume has nothing to go on.
+  // Without its journal the sweep still runs; only a later --resume has nothing to go on,
+  // which is worth a word where case files or a resume were asked for.
   if (journal) {
-    if (const auto error = journal->Open(verified)) {
-      err << "orvane-cli: warning: " << *error << ": --resume cannot go on from this sweep\n";
+    if (const auto error = journal->Open(earlier.verified)) {
+      if (!options.filesDir.empty() || options.resume) {
+        err << "orvane-cli: warning: " << *error << ": --resume cannot go on from this sweep\n";
+      }
       journal.reset();
     }
   }
@@ -234,14 +294,14 @@ int Sweep(const SweepOptions& options, std::ostream& out, std::ostream& err, boo
   const auto [summaries, fileError] =
       RunCases(cases, options, scratch ? &*scratch : nullptr, showProgress ? &err : nullptr,
                {stream ? &*stream : nullptr, &broken},
-               {options.resume ? &verified : nullptr, journal ? &*journal : nullptr});
-  // Stopped: the cases kept so far stay, with the journal that lets --resume go on; the
-  // temporary files and folders go with the scope.
+               {options.resume ? &earlier.verified : nullptr, journal ? &*journal : nullptr});
+  // Stopped, or a file could not be kept: the cases finished so far stay, with the journal
+  // that lets --resume go on; the temporary files and folders go with the scope.
   if (InterruptingSignal() != 0) return InterruptedStatus();
-  if (journal) journal->Remove();
   // The runner reports the failed standard output itself.
   if (broken) return kExitInOut;
-  if (fileError) return Fail(err, *fileError, kExitFileNotOpened);
+  // A file that could not be written whole, as a single run's result file (exit 5).
+  if (fileError) return Fail(err, *fileError, kExitInOut);
   if (csv.Wanted()) {
     if (const auto error = csv.CommitText(study::SweepSummary(cases, summaries, options.request))) {
       return Fail(err, *error, kExitFileNotOpened);
@@ -259,6 +319,7 @@ int Sweep(const SweepOptions& options, std::ostream& out, std::ostream& err, boo
       return Fail(err, *error, kExitFileNotOpened);
     }
   }
+  if (journal) journal->Remove();
   const bool allOk = std::all_of(summaries.begin(), summaries.end(),
                                  [](const study::CaseSummary& s) { return s.ok; });
   return allOk ? kExitComplete : kExitStudyIncomplete;

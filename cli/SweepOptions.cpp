@@ -42,7 +42,8 @@ Error ApplyShard(SweepOptions& options, const std::string& text) {
   const auto index = ReadCount(text.substr(0, slash));
   const auto count = slash == std::string::npos ? std::nullopt : ReadCount(text.substr(slash + 1));
   if (!index || !count || *index < 1 || *index > *count || *count > study::kMaxCases) {
-    return "--shard must be K/N with 1 <= K <= N, such as 3/10";
+    return "--shard must be K/N with 1 <= K <= N <= " + std::to_string(study::kMaxCases) +
+           ", such as 3/10";
   }
   options.request.shard = {*index, *count, true};
   return std::nullopt;
@@ -105,9 +106,10 @@ OptionTable<SweepOptions> SweepTable() {
                       return std::nullopt;
                     }},
                    {"--resume", "",
-                    "go on with a sweep that was stopped: keep the case files\n"
-                    "it kept in the --files folder, checked against the journal\n"
-                    "beside that folder, and run only the other cases",
+                    "go on with a sweep that was stopped: keep the cases it\n"
+                    "finished (case files in the --files folder, or summary\n"
+                    "rows), checked against the journal beside the folder or\n"
+                    "the --csv file, and run only the other cases",
                     [](SweepOptions& o, const std::string&) -> Error {
                       o.resume = true;
                       return std::nullopt;
@@ -210,8 +212,9 @@ std::variant<SweepOptions, UsageError> ParseSweep(const std::vector<std::string>
                            options->base.model};
   options->request.modelTexts = options->base.modelTexts;
   if (auto error = ReadVariedInputs(*options)) return UsageError{*error};
-  if (options->resume && options->filesDir.empty()) {
-    return UsageError{"--resume needs the --files folder of the stopped sweep"};
+  if (options->resume && options->filesDir.empty() &&
+      (options->csvFile.empty() || options->csvFile == "-")) {
+    return UsageError{"--resume needs the --files folder or the --csv file of the stopped sweep"};
   }
   if (options->resume && options->overwrite) {
     return UsageError{"--resume keeps the case files that --overwrite removes: give one"};

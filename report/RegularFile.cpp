@@ -39,10 +39,12 @@ std::string Bytes(std::size_t count) {
 
 }  // namespace
 
-std::variant<std::string, NotRead> ReadRegularFile(const std::string& path, std::size_t limit) {
+std::variant<std::string, NotRead> ReadRegularFile(const std::string& path, std::size_t limit,
+                                                   bool followLinks) {
   if (path.find('\0') != std::string::npos) return SystemReason(ENOENT);
   // Non-blocking, so that opening a FIFO does not wait for a writer.
-  const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  const int links = followLinks ? 0 : O_NOFOLLOW;
+  const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | links));
   if (file.Get() < 0) return SystemReason(errno);
   struct stat st {};
   if (::fstat(file.Get(), &st) != 0) return SystemReason(errno);

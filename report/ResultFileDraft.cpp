@@ -9,16 +9,6 @@
 
 namespace orvane::report {
 
-namespace {
-
-// Folders where a temporary file cannot be made while the file itself may be written: the
-// file is then written in place, as it always was.
-bool NoRoomBeside(int error) {
-  return error == EACCES || error == EPERM || error == EROFS;
-}
-
-}  // namespace
-
 StageResult ResultFileDraft::Begin(std::string_view text) {
   return Stage(OpenMode::kCreateOrTruncate, text);
 }
@@ -65,11 +55,9 @@ void ResultFileDraft::Commit() {
   }
   std::string temporary;
   const int descriptor = MakeTemporaryBeside(destination, exists ? &earlier : nullptr, temporary);
-  if (descriptor < 0) {
-    if (!NoRoomBeside(errno)) ThrowWriteError(fileName_, errno);
-    WriteInPlace();
-    return;
-  }
+  // Where no temporary file can be made beside it (a folder the user may not write), the file
+  // is not written in place either: a full disk would leave a fragment where it stood.
+  if (descriptor < 0) ThrowWriteError(fileName_, errno);
   try {
     TextFile file = TextFile::Adopt(descriptor, fileName_);
     file.WriteLines(content_);

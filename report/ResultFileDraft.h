@@ -29,9 +29,10 @@ class ResultFileDraft {
   StageResult Append(std::string&& text);
 
   // Puts what the stages gathered in place of the file: a temporary file beside it renamed
-  // over it, or written in place when the file is a device or a pipe or no temporary file can
-  // be made beside it. Nothing when a stage could not open the file. Throws InOutError naming
-  // the file; the temporary file is gone on every path.
+  // over it, or written in place when the file is a device or a pipe. A regular file that
+  // cannot be replaced whole (no temporary file can be made beside it) is kept as it was.
+  // Nothing when a stage could not open the file. Throws InOutError naming the file; the
+  // temporary file is gone on every path.
   void Commit();
 
  private:

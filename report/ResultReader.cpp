@@ -160,6 +160,7 @@ class Parser {
   // The block lists the options given, in table order, each at most once.
   void ReadModelOptions() {
     ++next_;
+    const std::size_t first = next_;
     std::size_t row = 0;
     while (!Current().empty()) {
       const std::string_view line = Current();
@@ -175,6 +176,13 @@ class Parser {
       ++next_;
     }
     if (!data_.model.Active()) Fail("a model option and a number");
+    // The options as a run takes them: a flow index from 0.2 to 2, a cover with both its
+    // modulus and thickness. The film speed and viscosity are checked by the run alone (a
+    // positive speed may print as 0.0).
+    if (const auto refused = solver::ModelOptionsError(data_.model, 1.0, 1.0)) {
+      next_ = first;
+      Fail("model options a run takes, not these: " + *refused);
+    }
     ExpectLine("", "an empty line after the model options");
   }
 

@@ -9,6 +9,8 @@
 
 #include "report/ReplacedFile.h"
 #include "report/StopSignal.h"
+#include "study/FolderClaim.h"
+#include "study/StaleTemporaries.h"
 
 namespace orvane::study {
 
@@ -37,6 +39,10 @@ void AtomicFile::Open() {
     Fail(error);
     return;
   }
+  if (auto refusal = HeldFolderRefusal(target_)) {
+    error_ = std::move(refusal);
+    return;
+  }
   struct stat st {};
   const bool exists = ::stat(destination_.c_str(), &st) == 0;
   if (exists && S_ISDIR(st.st_mode)) {
@@ -56,6 +62,7 @@ void AtomicFile::Open() {
     Fail(refusal);
     return;
   }
+  RemoveStaleTemporaryFiles(destination_);  // what a killed run left for this name
   descriptor_ = report::MakeTemporaryBeside(destination_, exists ? &st : nullptr, temporary_);
   if (descriptor_ < 0) Fail(errno);
 }

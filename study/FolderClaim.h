@@ -19,8 +19,10 @@ enum class FolderUse {
 
 class FolderClaim {
  public:
-  // `shard` is the K of K/N for kShard and ignored otherwise.
-  FolderClaim(const std::string& folder, FolderUse use, std::size_t shard = 0);
+  // `shard` is the K of K/N for kShard and ignored otherwise. `sweep` names the sweep and its
+  // shard count; it is written in the lock, so that shards of two sweeps never share a folder.
+  FolderClaim(const std::string& folder, FolderUse use, std::size_t shard = 0,
+              const std::string& sweep = {});
   ~FolderClaim();
   FolderClaim(const FolderClaim&) = delete;
   FolderClaim& operator=(const FolderClaim&) = delete;
@@ -38,6 +40,9 @@ class FolderClaim {
   };
   // Takes `lock` shared or alone without waiting; false when another holder is in the way.
   bool Take(Lock& lock, bool alone);
+  // Takes the folder's lock beside fellow shards of `sweep` alone: the first holder writes the
+  // sweep's name in it, every later one finds its own there.
+  bool TakeAsShard(const std::string& sweep);
   void Release(Lock& lock);
 
   std::string folder_;
@@ -49,5 +54,10 @@ class FolderClaim {
 
 // The name of the folder's lock file, which case-file cleaning leaves alone.
 inline constexpr const char* kFolderLockName = ".orvane-sweep.lock";
+
+// Why an output must not be written at `path`: followed through its links, it would land in a
+// folder that a sweep of another process holds, whose finished files it could replace. Empty
+// when the folder is free or held by this process.
+std::optional<std::string> HeldFolderRefusal(const std::string& path);
 
 }  // namespace orvane::study

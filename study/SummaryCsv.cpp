@@ -8,9 +8,6 @@
 
 namespace orvane::study {
 
-namespace {
-
-// A CSV field, quoted when it holds a comma, a quote or a line break.
 std::string CsvField(const std::string& text) {
   if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
   std::string quoted = "\"";
@@ -20,6 +17,8 @@ std::string CsvField(const std::string& text) {
   }
   return quoted + "\"";
 }
+
+namespace {
 
 // The model's results of a case: the meniscus pressure and the capillary number, empty when
 // the case has no surface tension, and the deflection, empty without a cover.

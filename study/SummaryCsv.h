@@ -32,6 +32,10 @@ inline constexpr std::size_t kModelResultCount = 3;
 // The header naming every column with its unit.
 std::string SummaryHeader(const SummaryForm& form);
 
+// A CSV field as the summary writes it: quoted only when it holds a comma, a quote or a line
+// break.
+std::string CsvField(const std::string& text);
+
 // The line of case `number` (from 1): the inputs as typed with '.' as decimal symbol, then the
 // results in the chosen unit with 17 significant digits, so that they read back exactly.
 std::string SummaryLine(std::size_t number, const CaseRow& row, const SummaryForm& form);

@@ -8,6 +8,7 @@
 #include <set>
 #include <utility>
 
+#include "report/NumberText.h"
 #include "run/NumberInput.h"
 #include "solver/Inputs.h"
 #include "study/Quantities.h"
@@ -101,6 +102,36 @@ std::optional<std::string> ResultFault(const std::vector<std::string>& f,
   return std::nullopt;
 }
 
+// The line as a sweep writes it: no field quoted that needs no quotes ("ok" in quotes), every
+// number of the results in the one form the sweep prints (16 digits after the point, the
+// errors shortest, N and passes without leading zeros).
+std::optional<std::string> FormFault(std::string_view line, const std::vector<std::string>& f,
+                                     const SummaryLayout& layout) {
+  std::string rebuilt;
+  for (std::size_t c = 0; c < f.size(); ++c) rebuilt += (c == 0 ? "" : ",") + CsvField(f[c]);
+  if (rebuilt != line) return std::string("a field quoted where a sweep writes it bare");
+  const std::size_t firstResult = layout.FirstResult();
+  const std::size_t firstConverged =
+      firstResult + 2 + kQuantityCount + (layout.model ? kModelResultCount : 0);
+  for (std::size_t c = firstResult; c + 2 < f.size(); ++c) {
+    if (f[c].empty()) continue;
+    std::string form;
+    if (c < firstResult + 2) {
+      long long whole = -1;
+      std::from_chars(f[c].data(), f[c].data() + f[c].size(), whole);
+      form = std::to_string(whole);
+    } else {
+      double value = 0.0;
+      std::from_chars(f[c].data(), f[c].data() + f[c].size(), value);
+      const bool error = c >= firstConverged && (c - firstConverged) % 2 == 1;
+      form = error ? report::ShortestText(value, '.') : report::ExactText(value);
+    }
+    if (form != f[c])
+      return Fault(layout, c, f[c], "not in the form a sweep prints (" + form + ")");
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::size_t SummaryLayout::FirstResult() const {
@@ -151,7 +182,38 @@ std::variant<std::vector<std::string>, std::string> SummaryLineFields(std::strin
   }
   if (const auto fault = ResultFault(f, layout, ok)) return *fault;
   if (ok && f[firstResult].empty()) return Fault(layout, firstResult, "", "\"ok\" without results");
+  if (const auto fault = FormFault(line, f, layout)) return *fault;
   return f;
+}
+
+std::optional<std::string> SummaryLineConsistency(const std::vector<std::string>& f,
+                                                  const SummaryLayout& layout) {
+  if (f[f.size() - 2] != kOk) return std::nullopt;
+  const auto input = [&f](std::string_view name) {
+    const auto value = run::ParseNumber(f[kFirstInput + *solver::InputIndex(name)], '.');
+    return static_cast<double>(*value);
+  };
+  const auto result = [&f, &layout](Quantity q) {
+    double value = 0.0;
+    const std::string& text = f[layout.FirstResult() + 2 + static_cast<std::size_t>(q)];
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+  };
+  constexpr double kRounding = 1e-9;
+  const auto agrees = [](double printed, double made) {
+    return std::fabs(printed - made) <= kRounding * std::fabs(printed);
+  };
+  const double u = input("U"), h0 = input("H0");
+  const double q = result(Quantity::kQ), hp = result(Quantity::kHp);
+  const double ratio = result(Quantity::kHpRatio);
+  const std::size_t hpColumn = layout.FirstResult() + 2 + static_cast<std::size_t>(Quantity::kHp);
+  if (u != 0.0 && !agrees(hp, q / u)) {
+    return Fault(layout, hpColumn, f[hpColumn], "not Q / U of the line");
+  }
+  if (h0 != 0.0 && !agrees(ratio, hp / h0)) {
+    return Fault(layout, hpColumn + 1, f[hpColumn + 1], "not Hp / H0 of the line");
+  }
+  return std::nullopt;
 }
 
 void SweepInputColumns::Add(const std::vector<std::string>& fields, std::string where) {

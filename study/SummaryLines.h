@@ -30,6 +30,13 @@ std::optional<SummaryLayout> LayoutOfHeader(std::string_view header);
 std::variant<std::vector<std::string>, std::string> SummaryLineFields(std::string_view line,
                                                                       const SummaryLayout& layout);
 
+// The results of a finished case (fields as SummaryLineFields gives them) agree with its inputs
+// as every run's do: Hp = Q / U and Hp/H0 = Hp / H0, to rounding (the summary prints each value
+// to 17 digits). Otherwise the column at fault and why. N (the grid's points over L), Ca and the
+// other results are not checked against the inputs.
+std::optional<std::string> SummaryLineConsistency(const std::vector<std::string>& fields,
+                                                  const SummaryLayout& layout);
+
 // The inputs of a sweep vary in no more than the two columns it varies, and two varied
 // columns make a full grid, each value of one met with every value of the other: a line whose
 // inputs break that belongs to another sweep or was changed. One varied column has no such

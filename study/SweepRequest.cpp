@@ -40,7 +40,9 @@ std::optional<FieldError> CheckSweep(const SweepRequest& request) {
   }
   const Shard& shard = request.shard;
   if (shard.index < 1 || shard.index > shard.count || shard.count > kMaxCases) {
-    return FieldError{"shard", " must be K/N with 1 <= K <= N, such as 3/10", ""};
+    return FieldError{
+        "shard", " must be K/N with 1 <= K <= N <= " + std::to_string(kMaxCases) + ", such as 3/10",
+        ""};
   }
   return std::nullopt;
 }

@@ -10,6 +10,10 @@ namespace orvane::study {
 
 namespace {
 
+std::string TooManyValues() {
+  return ": too many values (at most " + std::to_string(kMaxValuesPerInput) + ")";
+}
+
 // Enough digits for any step a user types, few enough that k * step rounds back to it.
 constexpr int kRangeDigits = 15;
 // Slack on the number of steps, so that a stop value reached up to rounding still counts.
@@ -48,7 +52,7 @@ std::variant<Values, FieldError> ReadList(const std::string& name, const std::st
     out.texts.push_back(text.substr(first, text.find_last_not_of(' ') - first + 1));
     out.values.push_back(static_cast<double>(*value));
   }
-  if (out.texts.size() > kMaxValuesPerInput) return FieldError{name, ": too many values", ""};
+  if (out.texts.size() > kMaxValuesPerInput) return FieldError{name, TooManyValues(), ""};
   return out;
 }
 
@@ -66,7 +70,7 @@ std::variant<Values, FieldError> ReadRange(const std::string& name, const std::s
   if (step == 0.0L) return FieldError{name, ": the step of a range must not be zero", ""};
   const long double steps = (stop - start) / step;
   if (steps < 0.0L) return FieldError{name, ": the step goes away from the stop value", ""};
-  if (!(steps < kMaxValuesPerInput)) return FieldError{name, ": too many values", ""};
+  if (!(steps < kMaxValuesPerInput)) return FieldError{name, TooManyValues(), ""};
   const auto count = static_cast<std::size_t>(std::floor(steps * (1.0L + kStepSlack))) + 1;
   Values out;
   for (std::size_t k = 0; k < count; ++k) {

@@ -120,6 +120,64 @@ TEST(DamageTest, APartWithAnyColumnDamagedIsRefusedWithItsLine) {
   }
 }
 
+// A part whose results are written otherwise than a sweep writes them, or disagree with the
+// line's own inputs (Hp = Q / U, Hp/H0 = Hp / H0, worked here by hand from the line), is refused
+// with its line: merge would otherwise write those bytes as the sweep's.
+TEST(DamageTest, APartWhoseResultsDisagreeWithItsInputsIsRefused) {
+  const TempDir dir;
+  std::vector<std::string> parts;
+  for (const std::string k : {"1", "2"}) {
+    parts.push_back(dir.File("p" + k + ".csv"));
+    ASSERT_EQ(RunSweep({"--decimal-separator", ".", "--vary", "L=20,30,40", "--vary", "H0=0.1,0.2",
+                        "--threads", "1", "--shard", k + "/2", "--csv", parts.back()})
+                  .status,
+              0);
+  }
+  const std::string clean = ReadBytes(parts[0]);
+  ASSERT_EQ(RunMerge(parts).status, 0);
+  // Line 3 of part 1 is case 3: columns 7 N, 9 Q, 10 Hp, 11 Hp/H0, 13 x(Pmax), 14 status.
+  struct Case {
+    const char* what;
+    std::function<void(std::vector<std::string>&)> edit;
+    std::string why;
+  };
+  const auto scaled = [](const std::string& text, double by) {
+    char printed[40];
+    std::snprintf(printed, sizeof printed, "%.16e", std::strtod(text.c_str(), nullptr) * by);
+    return std::string(printed);
+  };
+  const Case cases[] = {
+      {"Q negated", [&](auto& f) { f[9] = scaled(f[9], -1.0); }, "not Q / U of the line"},
+      {"Hp doubled with its ratio",
+       [&](auto& f) {
+         f[10] = scaled(f[10], 2.0);
+         f[11] = scaled(f[11], 2.0);
+       },
+       "not Q / U of the line"},
+      {"the ratio alone", [&](auto& f) { f[11] = scaled(f[11], 1.001); },
+       "not Hp / H0 of the line"},
+      {"x(Pmax) short", [&](auto& f) { f[13] = "3.8e+01"; },
+       "column \"x(Pmax) (mm)\" holds \"3.8e+01\": not in the form a sweep prints"},
+      {"N with a leading zero", [&](auto& f) { f[7] = "0" + f[7]; }, "column \"N\" holds"},
+      {"status quoted", [&](auto& f) { f[14] = "\"ok\""; }, "a field quoted where"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> lines = SplitLf(clean);
+    std::vector<std::string> fields = Fields(lines[2]);
+    c.edit(fields);
+    std::string line;
+    for (const auto& field : fields) line += (line.empty() ? "" : ",") + field;
+    lines[2] = line;
+    WriteBytes(parts[0], JoinLf(lines));
+    const Outcome o = RunMerge(parts);
+    EXPECT_EQ(o.status, 2) << o.err;
+    EXPECT_EQ(o.out, "");
+    EXPECT_NE(o.err.find(parts[0] + ": line 3 (case 3): "), std::string::npos) << o.err;
+    EXPECT_NE(o.err.find(c.why), std::string::npos) << o.err;
+  }
+}
+
 // In a sweep of one input the lines alone cannot tell a changed value from the sweep's own;
 // the parts' fingerprint can, for a range whose values the other lines give again.
 TEST(DamageTest, AChangedValueOfTheOneVariedInputIsRefusedWithItsLine) {

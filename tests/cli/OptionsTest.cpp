@@ -63,7 +63,7 @@ TEST(OptionsTest, UsageErrorsNameTheirCause) {
       {{"--vary", "L=10;5,20", "--decimal-separator", ";"},
        "--decimal-separator must be '.' or ','"},
       {{"--vary", "U=1,2", "--U", "3"}, "U is both fixed and varied"},
-      {{"--vary", "U=1,2", "--shard", "3/2"}, "--shard must be K/N with 1 <= K <= N, such as 3/10"},
+      {{"--vary", "U=1,2", "--shard", "3/2"}, "--shard must be K/N with 1 <= K <= N <= 1000000, such as 3/10"},
   };
   for (const auto& c : cases) {
     const auto parsed = ParseSweep(c.args, '.');

@@ -64,6 +64,78 @@ TEST(WritersTest, ASweepsFolderIsItsAlone) {
   EXPECT_EQ(RunToEnd({"--L", "10", "--out", cases + "/case-0001.txt"}, dir), 0);
 }
 
+// While a sweep holds its folder, no output of any command lands there, through a link or
+// not, under a case file's name or another: each is refused and the files stay as they were.
+TEST(WritersTest, NoOutputLandsInAHeldFolder) {
+  const TempDir dir;
+  const std::string cases = dir.File("cases");
+  ASSERT_EQ(RunToEnd({"--out", dir.File("seed.txt")}, dir), 0);
+  fs::create_symlink(cases + "/case-0003.txt", dir.File("link.txt"));
+  const pid_t sweep = Start({"sweep", "--vary", "L=10:60:0.01", "--threads", "1", "--files", cases},
+                            dir.File("sweep-out.txt"), dir.File("sweep-err.txt"));
+  WaitForFile(cases + "/case-0005.txt");
+  std::vector<std::string> before;
+  for (const char* name : {"/case-0002.txt", "/case-0003.txt", "/case-0004.txt"}) {
+    before.push_back(ReadBytes(cases + name));
+  }
+  struct Intruder {
+    const char* what;
+    std::vector<std::string> args;
+  };
+  const Intruder intruders[] = {
+      {"result file through a link", {"--L", "99", "--out", dir.File("link.txt")}},
+      {"read's table", {"read", dir.File("seed.txt"), "--csv", cases + "/case-0004.txt"}},
+      {"a run's table", {"--out", dir.File("r.txt"), "--csv", cases + "/case-0002.txt"}},
+      {"another name", {"--out", cases + "/notes.txt"}},
+      {"another sweep's summary", {"sweep", "--vary", "U=1,2", "--csv", cases + "/s.csv"}},
+  };
+  for (const Intruder& intruder : intruders) {
+    SCOPED_TRACE(intruder.what);
+    EXPECT_EQ(RunToEnd(intruder.args, dir), 3);
+    const std::string err = ReadBytes(dir.File("err.txt"));
+    EXPECT_NE(err.find(cases), std::string::npos) << err;
+    EXPECT_NE(err.find("sweep"), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  }
+  EXPECT_FALSE(fs::exists(cases + "/notes.txt"));
+  EXPECT_FALSE(fs::exists(cases + "/s.csv"));
+  std::size_t i = 0;
+  for (const char* name : {"/case-0002.txt", "/case-0003.txt", "/case-0004.txt"}) {
+    EXPECT_EQ(ReadBytes(cases + name), before[i++]) << name;
+  }
+  kill(sweep, SIGTERM);
+  EXPECT_EQ(Wait(sweep), 128 + SIGTERM);
+}
+
+// Shards of two sweeps never share a folder: the claim names the sweep and its shard count, so
+// a shard of another sweep, or of the same one cut into another count, is refused.
+TEST(WritersTest, ShardsOfAnotherSweepAreRefused) {
+  const TempDir dir;
+  const std::string files = dir.File("F");
+  const std::vector<std::string> wide = {"--R1",      "1000", "--R2",    "1000",
+                                         "--threads", "1",    "--files", files};
+  std::vector<std::string> first = {"sweep", "--vary", "L=800:990:10",   "--shard",
+                                    "2/2",   "--csv",  dir.File("A.csv")};
+  first.insert(first.end(), wide.begin(), wide.end());
+  const pid_t sweep = Start(first, dir.File("sweep-out.txt"), dir.File("sweep-err.txt"));
+  WaitForFile(files + "/case-0002.txt");
+  const std::vector<std::vector<std::string>> others = {
+      {"sweep", "--vary", "L=805:995:10", "--shard", "4/4", "--csv", dir.File("B.csv")},
+      {"sweep", "--vary", "L=800:990:10", "--shard", "1/3", "--csv", dir.File("B.csv")},
+  };
+  for (auto other : others) {
+    other.insert(other.end(), wide.begin(), wide.end());
+    SCOPED_TRACE(other[2] + " " + other[4]);
+    EXPECT_EQ(RunToEnd(other, dir), 3);
+    const std::string err = ReadBytes(dir.File("err.txt"));
+    EXPECT_NE(err.find(files + " is in use by the shards of another sweep"), std::string::npos)
+        << err;
+    EXPECT_FALSE(fs::exists(dir.File("B.csv")));
+  }
+  kill(sweep, SIGTERM);
+  EXPECT_EQ(Wait(sweep), 128 + SIGTERM);
+}
+
 // The --files folder is made before the other outputs are opened, so they may lie in it; a
 // sweep refused before it runs takes the folders it made away again.
 TEST(WritersTest, TheFilesFolderIsMadeFirstAndGoesWithARefusal) {
@@ -140,10 +212,70 @@ TEST(WritersTest, AFullDiskKeepsTheEarlierResultFile) {
   const pid_t sweep =
       Start({"sweep", "--vary", "L=10,20", "--threads", "1", "--files", cases}, dir.File("out.txt"),
             dir.File("err.txt"), {}, {"/bin/sh", "-c", script});
-  EXPECT_EQ(Wait(sweep), 3);
+  // Exit 5 as for the single run's result file; the sweep stops there and keeps its journal.
+  EXPECT_EQ(Wait(sweep), 5);
   const std::string err = ReadBytes(dir.File("err.txt"));
   EXPECT_NE(err.find("\"" + cases + "/case-0001.txt\": File too large"), std::string::npos) << err;
   EXPECT_TRUE(fs::is_empty(cases));
+  EXPECT_TRUE(fs::exists(dir.File("small/.cases.orvane-resume")));
+}
+
+// A file-size limit that sends its signal (ulimit -f alone) is a full disk too: the run says
+// so and exits 5, not killed mid-file, and leaves neither a fragment, an empty file where none
+// was, nor a temporary file; a temporary file a killed run left is removed by the next run that
+// writes its name.
+TEST(WritersTest, AFileSizeLimitIsAFullDisk) {
+  const TempDir dir;
+  const std::string limited = "ulimit -f 8; exec \"$0\" \"$@\"";
+  const std::string keep = dir.File("keep.txt");
+  ASSERT_EQ(RunToEnd({"--out", keep}, dir), 0);
+  const std::string earlier = ReadBytes(keep);
+  struct Row {
+    const char* what;
+    std::vector<std::string> args;
+    std::string file;
+    bool existed;
+    int status;  // a result file's write error is 5; a table's, as any output of a study, 3
+  };
+  const Row rows[] = {
+      {"earlier result file",
+       {"--out", keep, "--L", "60", "--R1", "100", "--R2", "100"},
+       keep,
+       true,
+       5},
+      {"new result file",
+       {"--out", dir.File("new.txt"), "--L", "60", "--R1", "100", "--R2", "100"},
+       dir.File("new.txt"),
+       false,
+       5},
+      {"grid table",
+       {"--out", "/dev/null", "--csv", dir.File("grid.csv")},
+       dir.File("grid.csv"),
+       false,
+       3},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    const pid_t pid =
+        Start(row.args, dir.File("out.txt"), dir.File("err.txt"), {}, {"/bin/sh", "-c", limited});
+    EXPECT_EQ(Wait(pid), row.status) << ReadBytes(dir.File("err.txt"));
+    const std::string err = ReadBytes(dir.File("err.txt"));
+    EXPECT_NE(err.find("File too large"), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_EQ(fs::exists(row.file), row.existed);
+    EXPECT_EQ(ReadBytes(keep), earlier);
+    for (const auto& name : AllNames(dir.Path().string())) {
+      EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
+    }
+  }
+  // Left by a run killed outright: no program holds them.
+  for (const char* stale : {".keep.txt.tmp-abc123", ".grid.csv.tmp-Xy9z0Q"}) {
+    orvane::test::WriteBytes(dir.File(stale), "part of a file");
+  }
+  ASSERT_EQ(RunToEnd({"--out", keep, "--csv", dir.File("grid.csv")}, dir), 0);
+  for (const auto& name : AllNames(dir.Path().string())) {
+    EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
+  }
 }
 
 }  // namespace

@@ -119,6 +119,17 @@ TEST(ModelBlockTest, RefusesADamagedBlockNamingTheLine) {
       {"no number", replaced("= 0.5", "= x"), 11, "\"  Flow Index n"},
       {"title alone", replaced(n + sigma, ""), 11, "a model option"},
       {"no empty line after the block", replaced(sigma + "\r\n", sigma), 13, "a model option"},
+      // Values no run takes, though each is a number.
+      {"n above the model's range", replaced("= 0.5", "= 5"), 11, "flow index n must lie"},
+      {"n zero", replaced("= 0.5", "= 0"), 11, "flow index n must lie"},
+      {"n negative", replaced("= 0.5", "= -0.5"), 11, "flow index n must lie"},
+      {"sigma negative", replaced("= 30\r\n", "= -30\r\n"), 11, "surface tension"},
+      {"a cover thickness without its modulus",
+       replaced(sigma, sigma + "  Cover Thickness t (mm)         = 2\r\n"), 11, "needs both"},
+      {"a cover modulus of zero",
+       replaced(sigma, sigma + "  Cover Modulus E (MPa)          = 0\r\n" +
+                           "  Cover Thickness t (mm)         = 2\r\n"),
+       11, "modulus must be positive"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

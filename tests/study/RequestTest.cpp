@@ -43,7 +43,7 @@ TEST(SweepRequestTest, EachFaultNamesItsField) {
       {"no threads", {{}, {gaps}, false, 0, {}}, "threads| must be a whole number from 1 to 256|"},
       {"shard beyond",
        {{}, {gaps}, false, 1, {4, 3, true}},
-       "shard| must be K/N with 1 <= K <= N, such as 3/10|"},
+       "shard| must be K/N with 1 <= K <= N <= 1000000, such as 3/10|"},
   };
   for (const Case& c : cases) EXPECT_EQ(Words(CheckSweep(c.request)), c.words) << c.name;
 }
