@@ -354,8 +354,10 @@ std::optional<PartnerAnswer> CoarseFlow(const CalculationState& fine, const Bead
 }
 
 // The relative error of `value` on the run's grid from the partner grid's: for a fourth-order
-// scheme, or against a finer grid taken as the model's answer.
+// scheme, or against a finer grid taken as the model's answer. A value that both grids give
+// exactly (a largest pressure of zero at the nip) has none.
 Ext GridError(Ext value, Ext partner, const PartnerAnswer& grid) {
+  if (partner == value) return 0.0L;
   if (grid.finer) return Divide(value - partner, partner);
   const Ext r2 = grid.stepRatio * grid.stepRatio;
   return Divide(partner - value, (r2 * r2 - 1.0L) * value);
@@ -449,6 +451,23 @@ Ext GridPeakPressure(CalculationState& s, const PowerLawRelation& liquid, const 
   return LargestOnGrid(s).p;
 }
 
+// Ca = mu U / sigma with the viscosity of a power-law liquid at the nip's drag shear rate U / H0;
+// 0 without a surface tension.
+double CapillaryNumber(const CalculationState& s) {
+  const double sigma = s.Model.Sigma();
+  const Ext viscosity = Ext{s.Mu} * std::pow(Divide(Ext{s.U}, Ext{s.H0}), Ext{s.Model.N()} - 1.0L);
+  return sigma > 0.0 ? Store(kCapillaryFactor * viscosity * s.U / sigma) : 0.0;
+}
+
+// Why no coat forms: the meniscus pulls back more liquid than the film drags in.
+std::string SuctionMessage(const CalculationState& s) {
+  char ca[32];
+  std::snprintf(ca, sizeof ca, "%.3g", CapillaryNumber(s));
+  return "The meniscus's suction exceeds the film's drag at Ca = " + std::string(ca) +
+         ": no positive flow rate balances it (a faster film or a more viscous liquid raises "
+         "Ca; a wider gap weakens the suction)";
+}
+
 void Derive(CalculationState& s, const Bead& bead, const PowerLawRelation& liquid, Ext q) {
   PowerLawRelation::Local last;
   Ext deflection = 0.0L;
@@ -476,8 +495,14 @@ void Derive(CalculationState& s, const Bead& bead, const PowerLawRelation& liqui
   s.results.HpRatio = Store(Divide(Ext{s.results.Hp}, Ext{s.H0}));
   s.results.Pmax = Store(best.p);
   s.results.XPmax = Store(best.index * step);
+  // Where the meniscus's suction outweighs the drag everywhere, the largest pressure is the
+  // nip's zero: the profile is then scaled by its largest magnitude, the suction at the meniscus.
+  Ext scale = s.results.Pmax;
+  if (!(scale > 0.0L)) {
+    for (std::int32_t i = 0; i <= s.N; ++i) scale = std::max(scale, std::fabs(Ext{s.P[i]}));
+  }
   for (std::int32_t i = 0; i <= s.N; ++i) {
-    s.PRatio[static_cast<std::size_t>(i)] = Store(Divide(Ext{s.P[i]}, Ext{s.results.Pmax}));
+    s.PRatio[static_cast<std::size_t>(i)] = scale > 0.0L ? Store(Divide(Ext{s.P[i]}, scale)) : 0.0;
   }
   if (std::fabs(Ext{s.results.Pmax} * bead.compliance) > std::fabs(deflection)) {
     deflection = Ext{s.results.Pmax} * bead.compliance;
@@ -485,11 +510,7 @@ void Derive(CalculationState& s, const Bead& bead, const PowerLawRelation& liqui
   s.ModelOut.maxDeflection = Store(deflection);
   s.ModelOut.meniscusGap = s.H[0];
   s.ModelOut.meniscusPressure = Store(-Divide(bead.capillary, Ext{s.H[0]}));
-  const double sigma = s.Model.Sigma();
-  // The viscosity of a power-law liquid at the nip's drag shear rate U / H0.
-  const Ext viscosity = Ext{s.Mu} * std::pow(Divide(Ext{s.U}, Ext{s.H0}), Ext{s.Model.N()} - 1.0L);
-  s.ModelOut.capillaryNumber =
-      sigma > 0.0 ? Store(kCapillaryFactor * viscosity * s.U / sigma) : 0.0;
+  s.ModelOut.capillaryNumber = CapillaryNumber(s);
 }
 
 }  // namespace
@@ -513,6 +534,7 @@ void SolveWithOptions(CalculationState& s) {
   Shooting shooting(s, bead, liquid);
   const Ext q = partner ? shooting.Run(partner->q, kNarrowSpread, partner->slope)
                         : shooting.Run(guess, kWideSpread);
+  if (!(q > 0.0L)) throw SolverError(SuctionMessage(s));
   const std::optional<Ext> slope = shooting.Slope();
   const Ext pmax = GridPeakPressure(s, liquid, bead, q);
   if (!partner) {

@@ -64,6 +64,48 @@ TEST(ModelSolveTest, NewtonianCapillaryFlowMatchesTheQuadratureFormula) {
   }
 }
 
+// Water at a low capillary number: the meniscus's suction outweighs the drag's pressure all along
+// the bead, so that the largest pressure is the nip's zero, or pulls the flow rate of the same
+// formula below zero, where no coat forms and the run says so with its Ca.
+TEST(ModelSolveTest, LowCapillaryNumbersGiveTheFormulasFlowOrTheirCause) {
+  struct Case {
+    double u;
+    bool coats;
+  };
+  for (const Case& c : {Case{1.0, true}, Case{0.5, true}, Case{0.1, false}}) {
+    CalculationState inputs = StartUpState();
+    inputs.U = c.u;
+    inputs.Mu = 0.001;
+    const auto gap = [&](Real x) { return ContinuousGap(inputs, x); };
+    const Real i2 = Integrate([&](Real x) { return 1 / (gap(x) * gap(x)); }, 0, inputs.L);
+    const Real i3 = Integrate([&](Real x) { return 1 / (gap(x) * gap(x) * gap(x)); }, 0, inputs.L);
+    const Real expected =
+        Real{inputs.U} * i2 / (2 * i3) - SigmaPaCm(72.0) / (6 * inputs.Mu * gap(0) * i3);
+    ModelOptions model;
+    model.surfaceTension = 72.0;
+    const std::string where = "U " + std::to_string(c.u);
+    ASSERT_EQ(expected > 0, c.coats) << where;
+    if (!c.coats) {
+      // Ca = 0.001 Pa.s * 0.001 m/s / 0.072 N/m.
+      EXPECT_THROW(
+          try { WithOptions(inputs, model); } catch (const SolverError& e) {
+            EXPECT_NE(
+                std::string(e.what()).find("suction exceeds the film's drag at Ca = 1.39e-05"),
+                std::string::npos)
+                << e.what();
+            throw;
+          },
+          SolverError);
+      continue;
+    }
+    const CalculationState s = WithOptions(inputs, model);
+    EXPECT_NEAR(s.results.Q / static_cast<double>(expected), 1.0, 1e-9) << where;
+    EXPECT_EQ(s.results.Pmax, 0.0) << where;
+    EXPECT_EQ(s.results.XPmax, inputs.L) << where;
+    EXPECT_EQ(s.PRatio[0], -1.0) << where;
+  }
+}
+
 // A stiff cover moves Q by a first-order amount in the compliance t / E. The slope is found in
 // the test from the rigid Newtonian pressure p_r (a fine cumulative trapezoid of the closed-form
 // gradient): with H = H_r + d p_r, the condition int G dx = 0 gives
