@@ -67,8 +67,11 @@ void AddGridRows(Rows& rows, const CaseResult& r, const ConvergedCase* c, char s
   } else if (r.deviation) {
     rows.push_back({"Grid error of Hp (estimate)", Percent(r.deviation->hp, sep)});
     rows.push_back({"Grid error of Pmax (estimate)", Percent(r.deviation->pmax, sep)});
-  } else if (const auto& error = r.state.ModelOut.hpGridError; r.state.Model.Active() && error) {
-    rows.push_back({"Grid error of Hp (estimate)", Percent(*error, sep)});
+  } else if (const auto& out = r.state.ModelOut; r.state.Model.Active() && out.hpGridError) {
+    rows.push_back({"Grid error of Hp (estimate)", Percent(*out.hpGridError, sep)});
+    if (out.pmaxGridError) {
+      rows.push_back({"Grid error of Pmax (estimate)", Percent(*out.pmaxGridError, sep)});
+    }
   }
   if (c != nullptr && c->status == Status::kComputing) {
     rows.push_back({"Grid-converged values", "being computed on finer grids...", true});

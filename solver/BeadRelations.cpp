@@ -1,5 +1,7 @@
 #include "solver/BeadRelations.h"
 
+#include <cmath>
+
 #include "solver/FloatingPoint.h"
 
 namespace orvane::solver {
@@ -20,6 +22,12 @@ double GapHeight(double l, double h0, double r1, double r2, double x) {
   const Ext t = ((Ext{h0} + r1) - s1) + r2;
   const Ext s2 = SquareRoot(Ext{r2} * r2 - d * d);
   return Store(t - s2);
+}
+
+long double NipWidth(double h0, double r1, double r2) {
+  if (!(h0 > 0.0 && r1 > 0.0 && r2 > 0.0)) return 0.0L;
+  const Ext radius = Ext{r1} * r2 / (Ext{r1} + r2);
+  return std::sqrt(2.0L * h0 * radius);
 }
 
 Flow FlowFromNipGradient(const CalculationState& state, double g) {

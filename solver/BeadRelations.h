@@ -19,6 +19,10 @@ struct Flow {
 Flow FlowFromNipGradient(const CalculationState& state, double g);
 void SetFlowFromNipGradient(CalculationState& state, double g);
 
+// The nip's width sqrt(2 H0 R), R = R1 R2 / (R1 + R2), where the gap has doubled; 0 when the gap
+// or a radius is not positive.
+long double NipWidth(double h0, double r1, double r2);
+
 // One hundredth of the pressure-gradient scale 6*Mu*U/H0^2.
 double ShootingStep(const CalculationState& state);
 

@@ -34,9 +34,11 @@ struct ModelResults {
   double capillaryNumber = 0.0;   // Ca = mu U / sigma; 0 without a surface tension
   double maxDeflection = 0.0;     // the largest |p t / E| along the bead (cm)
   double meniscusGap = 0.0;       // H(0), deflected (cm)
-  // The relative error of Hp on the run's grid, from the coarse grid the iteration starts on
-  // and the scheme's fourth order; empty when no coarser grid could be solved.
+  // The relative errors of Hp and Pmax on the run's grid, from a second grid (the coarse grid
+  // the iteration starts on, or one twice as fine) and the scheme's fourth order; empty when
+  // no second grid could be solved.
   std::optional<double> hpGridError;
+  std::optional<double> pmaxGridError;
 
   bool operator==(const ModelResults&) const = default;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <optional>
 #include <string>
@@ -44,6 +45,17 @@ constexpr Ext kStalledTolerance = 1e-10L;
 // the secant needs two flows that differ in more than their last bits.
 constexpr Ext kNewtonFloor = 1e-12L;
 
+// A soft cover makes the pressure equation stiff near the nip: a step longer than about
+// 2.8 / |dG/dp| (Gill's method on a decaying mode) amplifies every error instead of damping it.
+// A cell stiffer than kStiffStep / |dG/dp| is cut into sub-steps that short, stable with a
+// margin; a cell below it keeps its one step, so that a finer grid keeps the scheme's order.
+// A pass that would need more sub-steps than kSubStepsPerCell per cell (and at least
+// kMaxSubSteps) is refused: its cost would grow without bound as the cover softens.
+constexpr Ext kStiffStep = 2.0L;
+constexpr std::int32_t kMaxSubSteps = 4096;
+constexpr std::int32_t kSubStepsPerCell = 4;
+constexpr Ext kProbeGap = 1e-7L;
+
 // A pass that met a closed gap: the trial Q leaves a suction that pulls the cover onto the rod.
 struct GapClosed {
   double x;
@@ -72,6 +84,19 @@ class OptionsGradient {
       started_ = true;
     }
     dpdx[0] = Store(last_.gradient);
+  }
+
+  // |dG/dp| at (x, p), by a change of the gap of a ten-millionth: the rate at which a
+  // pressure error grows or decays along the bead, through the cover's give.
+  Ext Stiffness(double x, double p) {
+    const Ext h = Gap(x, p);
+    double g = 0.0;
+    (*this)(x, &p, &g);
+    const double shifted = Store(Ext{p} + kProbeGap * h / bead_.compliance);
+    double gs = 0.0;
+    (*this)(x, &shifted, &gs);
+    const Ext dp = Ext{shifted} - p;
+    return dp == 0.0L ? 0.0L : std::fabs((Ext{gs} - g) / dp);
   }
 
   Ext Gap(double x, double p) {
@@ -104,13 +129,26 @@ class Shooting {
   // The meniscus residual p(0) - p_men(H(0)) of flow q, or empty when the gap closed.
   std::optional<Ext> Residual(Ext q) {
     ++s_.Passes;
+    subStepsLeft_ = std::max(kMaxSubSteps, kSubStepsPerCell * s_.N);
     OptionsGradient gradient(bead_, liquid_, q);
     s_.P[s_.N] = 0.0;
     try {
       for (std::int32_t i = s_.N; i > 0; --i) {
         double p = s_.P[i];
         const double x = s_.X[static_cast<std::size_t>(i)];
-        RungeKuttaGill(gradient, 1, &p, x, Store(Ext{s_.X[static_cast<std::size_t>(i - 1)]} - x));
+        const double next = s_.X[static_cast<std::size_t>(i - 1)];
+        const std::int32_t steps = bead_.compliance > 0.0L ? SubSteps(gradient, x, p, next) : 1;
+        if (steps == 1) {
+          RungeKuttaGill(gradient, 1, &p, x, Store(Ext{next} - x));
+        } else {
+          const Ext part = (Ext{next} - x) / static_cast<Ext>(steps);
+          for (std::int32_t j = 0; j < steps; ++j) {
+            const double from = Store(Ext{x} + part * static_cast<Ext>(j));
+            const double to =
+                j + 1 == steps ? next : Store(Ext{x} + part * static_cast<Ext>(j + 1));
+            RungeKuttaGill(gradient, 1, &p, from, Store(Ext{to} - from));
+          }
+        }
         s_.P[i - 1] = p;
       }
       const Ext h = gradient.Gap(s_.X[0], s_.P[0]);
@@ -119,6 +157,32 @@ class Shooting {
       lastClosure_ = closed.x;
       return std::nullopt;
     }
+  }
+
+  // The sub-steps a cell from x to `next` needs for the cover's stiffness at its start.
+  // The cover's stability figure dx 12 mu U t / (E H0^3) of the run's grid step.
+  std::string TooSoftMessage() const {
+    const Ext step = Divide(Ext{s_.L}, static_cast<Ext>(s_.N));
+    const Ext figure =
+        Divide(step * 12.0L * s_.Mu * s_.U * bead_.compliance, Ext{bead_.h0} * bead_.h0 * bead_.h0);
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3g", static_cast<double>(figure));
+    return "The cover is too soft for so narrow a gap: its stability figure dx 12 mu U t / "
+           "(E H0^3) is " +
+           std::string(text) +
+           ", beyond what the steps of a run can follow; a stiffer or thinner cover or a wider "
+           "gap H0 brings it down";
+  }
+
+  std::int32_t SubSteps(OptionsGradient& gradient, double x, double p, double next) {
+    const Ext figure = gradient.Stiffness(x, p) * std::fabs(Ext{next} - x) / kStiffStep;
+    if (figure <= 1.0L) return 1;
+    const std::int32_t steps = figure > static_cast<Ext>(subStepsLeft_)
+                                   ? subStepsLeft_ + 2
+                                   : static_cast<std::int32_t>(std::ceil(figure));
+    subStepsLeft_ -= steps - 1;
+    if (subStepsLeft_ < 0) throw SolverError(TooSoftMessage());
+    return steps;
   }
 
   Ext Largest() const {
@@ -175,8 +239,7 @@ class Shooting {
     if (lastClosure_ && lowClosed_) {
       throw SolverError("The gap closes at x = " + std::to_string(*lastClosure_) +
                         " cm: the cover is pulled onto the rod for every flow rate (a suction "
-                        "beyond what the cover bears, or a grid step too long for so soft a "
-                        "cover)");
+                        "beyond what the cover bears)");
     }
     throw SolverError("The meniscus pressure was not met in " + std::to_string(s_.Passes) +
                       " passes");
@@ -205,6 +268,7 @@ class Shooting {
   std::optional<Ext> high_;
   std::optional<double> lastClosure_;
   bool lowClosed_ = false;
+  std::int32_t subStepsLeft_ = 0;  // of the current pass
 };
 
 void BuildCells(CalculationState& s, std::int32_t cells) {
@@ -226,36 +290,86 @@ void BuildGrid(CalculationState& s) {
 
 // A grid this many times coarser finds Q to about the fine grid's error times the factor to the
 // fourth, so that the fine iteration starts next to its answer and needs a few passes only; the
-// difference of the two answers estimates the fine grid's error. A short bead takes the
-// smaller factor.
-constexpr std::array<std::int32_t, 2> kCoarseFactors = {16, 4};
+// difference of the two answers estimates the fine grid's error. The factors need not divide
+// the cells: every grid spans the bead exactly, and the estimate takes the true ratio of steps.
+// A short bead, or one whose coarse grids fail (a soft cover), takes a grid twice as fine.
+constexpr std::array<std::int32_t, 3> kCoarseFactors = {16, 4, 2};
 constexpr std::int32_t kMinCoarseCells = 32;
 
-struct CoarseAnswer {
+// Across a nip of few steps the error falls by orders of magnitude with each halving of the
+// step, far faster than the scheme's order: a coarse grid estimates the run's error only where
+// its own steps span kAsymptoticNipSteps of the nip. Otherwise the run is measured against a
+// grid on which the nip spans kResolvedNipSteps (up to kMaxRefinement times finer), whose
+// error is small beside the run's.
+constexpr Ext kAsymptoticNipSteps = 8.0L;
+constexpr Ext kResolvedNipSteps = 4.0L;
+constexpr std::int32_t kMaxRefinement = 16;
+
+// A second grid's answers, beside the run's, for its error.
+struct PartnerAnswer {
   Ext q;
-  std::int32_t factor;
+  Ext pmax;
+  Ext stepRatio;             // its step over the run's
   std::optional<Ext> slope;  // of the meniscus residual against Q
+  bool finer = false;        // its error is small beside the run's
 };
 
-// Q on a coarse grid; empty when the fine grid is coarse already or the coarse one cannot be
-// solved (a soft cover can make its steps unstable).
-std::optional<CoarseAnswer> CoarseFlow(const CalculationState& fine, const Bead& bead,
-                                       const PowerLawRelation& liquid, Ext guess) {
-  const auto factor = std::find_if(kCoarseFactors.begin(), kCoarseFactors.end(),
-                                   [&](std::int32_t f) { return fine.N / f >= kMinCoarseCells; });
-  if (factor == kCoarseFactors.end() || fine.N % *factor != 0) return std::nullopt;
-  const std::int32_t cells = fine.N / *factor;
-  CalculationState coarse = InputsOf(fine);
-  BuildCells(coarse, cells);
+Ext GridPeakPressure(CalculationState& s, const PowerLawRelation& liquid, const Bead& bead, Ext q);
+
+// Q and Pmax on a grid of `cells`; empty when it cannot be solved.
+std::optional<PartnerAnswer> PartnerFlow(const CalculationState& run, std::int32_t cells,
+                                         const Bead& bead, const PowerLawRelation& liquid,
+                                         Ext guess, Ext spread, std::optional<Ext> slope = {}) {
+  CalculationState other = InputsOf(run);
+  BuildCells(other, cells);
   try {
-    Shooting shooting(coarse, bead, liquid);
-    const Ext q = shooting.Run(guess, kWideSpread);
-    return CoarseAnswer{q, *factor, shooting.Slope()};
+    Shooting shooting(other, bead, liquid);
+    const Ext q = shooting.Run(guess, spread, slope);
+    return PartnerAnswer{q, GridPeakPressure(other, liquid, bead, q),
+                         Divide(static_cast<Ext>(run.N), static_cast<Ext>(cells)),
+                         shooting.Slope()};
   } catch (const SolverError&) {
     return std::nullopt;
   } catch (const FloatingPointError&) {
     return std::nullopt;
   }
+}
+
+// The nip's width in steps of the grid of s.
+Ext NipSteps(const CalculationState& s) {
+  return Divide(NipWidth(s.H0, s.R1, s.R2) * static_cast<Ext>(s.N), Ext{s.L});
+}
+
+// The first coarse grid that solves, of those whose steps still see the nip.
+std::optional<PartnerAnswer> CoarseFlow(const CalculationState& fine, const Bead& bead,
+                                        const PowerLawRelation& liquid, Ext guess) {
+  const Ext nipSteps = NipSteps(fine);
+  for (const std::int32_t factor : kCoarseFactors) {
+    if (fine.N / factor < kMinCoarseCells || nipSteps < kAsymptoticNipSteps * factor) continue;
+    if (auto answer = PartnerFlow(fine, fine.N / factor, bead, liquid, guess, kWideSpread)) {
+      return answer;
+    }
+  }
+  return std::nullopt;
+}
+
+// The relative error of `value` on the run's grid from the partner grid's: for a fourth-order
+// scheme, or against a finer grid taken as the model's answer. A value that both grids give
+// exactly (a largest pressure of zero at the nip) has none.
+Ext GridError(Ext value, Ext partner, const PartnerAnswer& grid) {
+  if (partner == value) return 0.0L;
+  if (grid.finer) return Divide(value - partner, partner);
+  const Ext r2 = grid.stepRatio * grid.stepRatio;
+  return Divide(partner - value, (r2 * r2 - 1.0L) * value);
+}
+
+// How many times finer than the run's the finer grid is: twice, or enough for the nip to span
+// kResolvedNipSteps.
+std::int32_t FinerRefinement(const CalculationState& s) {
+  const Ext steps = NipSteps(s);
+  std::int32_t refinement = 2;
+  while (steps * refinement < kResolvedNipSteps && refinement < kMaxRefinement) refinement *= 2;
+  return refinement;
 }
 
 // The Newtonian rigid answer by the trapezoid rule, the iteration's start.
@@ -309,6 +423,51 @@ Peak CellPeak(const CalculationState& s, std::int32_t i, Peak best) {
   return best;
 }
 
+// The largest grid pressure's node.
+std::int32_t TopIndex(const CalculationState& s) {
+  std::int32_t top = 0;
+  for (std::int32_t i = 1; i <= s.N; ++i) {
+    if (s.P[i] > s.P[top]) top = i;
+  }
+  return top;
+}
+
+// The largest pressure between the nodes, from the gradients beside the top node.
+Peak LargestOnGrid(const CalculationState& s) {
+  const std::int32_t top = TopIndex(s);
+  Peak best{s.P[top], static_cast<Ext>(top)};
+  if (top > 0) best = CellPeak(s, top - 1, best);
+  if (top < s.N) best = CellPeak(s, top, best);
+  return best;
+}
+
+Ext GridPeakPressure(CalculationState& s, const PowerLawRelation& liquid, const Bead& bead, Ext q) {
+  const std::int32_t top = TopIndex(s);
+  for (std::int32_t i = std::max(top - 1, 0); i <= std::min(top + 1, s.N); ++i) {
+    const auto u = static_cast<std::size_t>(i);
+    const Ext h = GapHeight(s.L, s.H0, s.R1, s.R2, s.X[u]) + s.P[i] * bead.compliance;
+    s.DPdx[u] = Store(liquid.Solve(h, q, kNoStart).gradient);
+  }
+  return LargestOnGrid(s).p;
+}
+
+// Ca = mu U / sigma with the viscosity of a power-law liquid at the nip's drag shear rate U / H0;
+// 0 without a surface tension.
+double CapillaryNumber(const CalculationState& s) {
+  const double sigma = s.Model.Sigma();
+  const Ext viscosity = Ext{s.Mu} * std::pow(Divide(Ext{s.U}, Ext{s.H0}), Ext{s.Model.N()} - 1.0L);
+  return sigma > 0.0 ? Store(kCapillaryFactor * viscosity * s.U / sigma) : 0.0;
+}
+
+// Why no coat forms: the meniscus pulls back more liquid than the film drags in.
+std::string SuctionMessage(const CalculationState& s) {
+  char ca[32];
+  std::snprintf(ca, sizeof ca, "%.3g", CapillaryNumber(s));
+  return "The meniscus's suction exceeds the film's drag at Ca = " + std::string(ca) +
+         ": no positive flow rate balances it (a faster film or a more viscous liquid raises "
+         "Ca; a wider gap weakens the suction)";
+}
+
 void Derive(CalculationState& s, const Bead& bead, const PowerLawRelation& liquid, Ext q) {
   PowerLawRelation::Local last;
   Ext deflection = 0.0L;
@@ -329,21 +488,21 @@ void Derive(CalculationState& s, const Bead& bead, const PowerLawRelation& liqui
       s.V[u][static_cast<std::size_t>(j)] = Store(liquid.Velocity(profile, j / 10.0L));
     }
   }
-  Peak best{s.P[0], 0.0L};
-  for (std::int32_t i = 1; i <= s.N; ++i) {
-    if (s.P[i] > best.p) best = {s.P[i], static_cast<Ext>(i)};
-  }
-  const auto top = static_cast<std::int32_t>(best.index);
-  if (top > 0) best = CellPeak(s, top - 1, best);
-  if (top < s.N) best = CellPeak(s, top, best);
+  const Peak best = LargestOnGrid(s);
   const Ext step = Divide(Ext{s.L}, static_cast<Ext>(s.N));
   s.results.Q = Store(q);
   s.results.Hp = Store(Divide(q, Ext{s.U}));
   s.results.HpRatio = Store(Divide(Ext{s.results.Hp}, Ext{s.H0}));
   s.results.Pmax = Store(best.p);
   s.results.XPmax = Store(best.index * step);
+  // Where the meniscus's suction outweighs the drag everywhere, the largest pressure is the
+  // nip's zero: the profile is then scaled by its largest magnitude, the suction at the meniscus.
+  Ext scale = s.results.Pmax;
+  if (!(scale > 0.0L)) {
+    for (std::int32_t i = 0; i <= s.N; ++i) scale = std::max(scale, std::fabs(Ext{s.P[i]}));
+  }
   for (std::int32_t i = 0; i <= s.N; ++i) {
-    s.PRatio[static_cast<std::size_t>(i)] = Store(Divide(Ext{s.P[i]}, Ext{s.results.Pmax}));
+    s.PRatio[static_cast<std::size_t>(i)] = scale > 0.0L ? Store(Divide(Ext{s.P[i]}, scale)) : 0.0;
   }
   if (std::fabs(Ext{s.results.Pmax} * bead.compliance) > std::fabs(deflection)) {
     deflection = Ext{s.results.Pmax} * bead.compliance;
@@ -351,11 +510,7 @@ void Derive(CalculationState& s, const Bead& bead, const PowerLawRelation& liqui
   s.ModelOut.maxDeflection = Store(deflection);
   s.ModelOut.meniscusGap = s.H[0];
   s.ModelOut.meniscusPressure = Store(-Divide(bead.capillary, Ext{s.H[0]}));
-  const double sigma = s.Model.Sigma();
-  // The viscosity of a power-law liquid at the nip's drag shear rate U / H0.
-  const Ext viscosity = Ext{s.Mu} * std::pow(Divide(Ext{s.U}, Ext{s.H0}), Ext{s.Model.N()} - 1.0L);
-  s.ModelOut.capillaryNumber =
-      sigma > 0.0 ? Store(kCapillaryFactor * viscosity * s.U / sigma) : 0.0;
+  s.ModelOut.capillaryNumber = CapillaryNumber(s);
 }
 
 }  // namespace
@@ -375,14 +530,22 @@ void SolveWithOptions(CalculationState& s) {
   s.Done = false;
   BuildGrid(s);
   const Ext guess = StartingFlow(s, bead);
-  const std::optional<CoarseAnswer> coarse = CoarseFlow(s, bead, liquid, guess);
+  std::optional<PartnerAnswer> partner = CoarseFlow(s, bead, liquid, guess);
   Shooting shooting(s, bead, liquid);
-  const Ext q = coarse ? shooting.Run(coarse->q, kNarrowSpread, coarse->slope)
-                       : shooting.Run(guess, kWideSpread);
+  const Ext q = partner ? shooting.Run(partner->q, kNarrowSpread, partner->slope)
+                        : shooting.Run(guess, kWideSpread);
+  if (!(q > 0.0L)) throw SolverError(SuctionMessage(s));
+  const std::optional<Ext> slope = shooting.Slope();
+  const Ext pmax = GridPeakPressure(s, liquid, bead, q);
+  if (!partner) {
+    partner = PartnerFlow(s, FinerRefinement(s) * s.N, bead, liquid, q, kNarrowSpread, slope);
+    if (partner) partner->finer = true;
+  }
   s.ModelOut.hpGridError.reset();
-  if (coarse) {
-    const Ext f4 = std::pow(static_cast<Ext>(coarse->factor), 4.0L);
-    s.ModelOut.hpGridError = Store(Divide(coarse->q - q, (f4 - 1.0L) * q));
+  s.ModelOut.pmaxGridError.reset();
+  if (partner) {
+    s.ModelOut.hpGridError = Store(GridError(q, partner->q, *partner));
+    s.ModelOut.pmaxGridError = Store(GridError(pmax, partner->pmax, *partner));
   }
   // The grid holds the pressures of the pass of q: the iteration ends on it.
   Derive(s, bead, liquid, q);

@@ -1,7 +1,10 @@
 #include "study/AdjustedTarget.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <optional>
+#include <utility>
 
 #include "report/NumberText.h"
 #include "solver/Inputs.h"
@@ -106,12 +109,13 @@ SearchResult Failed(double value, const Evaluation& evaluation, int runs) {
 // Narrows the bracket between the range's ends, whose sides differ: over the values as they
 // are when the goal is met above the boundary, mirrored when it is met below, so that the gap
 // search's "smallest value that meets it" is the boundary on the meeting side either way.
-SearchResult Narrow(const TargetRequest& request, Cases& cases, bool metBelow) {
+SearchResult Narrow(const TargetRequest& request, const SearchLimits& range, Cases& cases,
+                    bool metBelow) {
   const double mirror = metBelow ? -1.0 : 1.0;
-  SearchLimits limits = request.limits;
+  SearchLimits limits = range;
   if (metBelow) {
-    limits.from = -request.limits.to;
-    limits.to = -request.limits.from;
+    limits.from = -range.to;
+    limits.to = -range.from;
   }
   const HpAtGap marginAt = [&](double searched) {
     Evaluation evaluation = cases.At(mirror * searched);
@@ -125,6 +129,52 @@ SearchResult Narrow(const TargetRequest& request, Cases& cases, bool metBelow) {
   return result;
 }
 
+// A value of the range and the goal's quantity there.
+struct RangeEnd {
+  double value;
+  Evaluation evaluation;
+};
+
+// Halvings of the distance between a failing and a running value: the running one ends within
+// a millionth of the range of where runs start to fail.
+constexpr int kEndHalvings = 24;
+
+double Between(double a, double b) {
+  // Geometric where both are positive: ranges of speeds or viscosities span decades.
+  return a > 0.0 && b > 0.0 ? std::sqrt(a * b) : (a + b) / 2.0;
+}
+
+// The running value nearest `failing` on the way to `running`, found by halving.
+RangeEnd NearestRunning(Cases& cases, double failing, RangeEnd running) {
+  for (int i = 0; i < kEndHalvings; ++i) {
+    const double middle = Between(failing, running.value);
+    if (middle == failing || middle == running.value) break;
+    Evaluation evaluation = cases.At(middle);
+    if (evaluation.hp) {
+      running = {middle, std::move(evaluation)};
+    } else {
+      failing = middle;
+    }
+  }
+  return running;
+}
+
+// The range with its failing ends moved in to where runs succeed, so that a goal met between
+// them is still found; empty when no value tried in it runs.
+std::optional<std::pair<RangeEnd, RangeEnd>> RunningRange(Cases& cases, RangeEnd low,
+                                                          RangeEnd high) {
+  if (!low.evaluation.hp && !high.evaluation.hp) {
+    const double middle = Between(low.value, high.value);
+    RangeEnd inside{middle, cases.At(middle)};
+    if (!inside.evaluation.hp) return std::nullopt;
+    return std::pair{NearestRunning(cases, low.value, inside),
+                     NearestRunning(cases, high.value, inside)};
+  }
+  if (!low.evaluation.hp) low = NearestRunning(cases, low.value, high);
+  if (!high.evaluation.hp) high = NearestRunning(cases, high.value, low);
+  return std::pair{low, high};
+}
+
 }  // namespace
 
 TargetOutcome FindAdjustedTarget(const TargetRequest& request, const StudyControl& control) {
@@ -135,21 +185,35 @@ TargetOutcome FindAdjustedTarget(const TargetRequest& request, const StudyContro
   }
   Cases cases(request, control);
   SearchResult& result = outcome.result;
-  const Evaluation low = cases.At(request.limits.from);
-  const Evaluation high = low.hp ? cases.At(request.limits.to) : low;
-  if (!low.hp || !high.hp) {
-    result = Failed(low.hp ? request.limits.to : request.limits.from, high, cases.Runs());
+  const RangeEnd from{request.limits.from, cases.At(request.limits.from)};
+  const RangeEnd to{request.limits.to, cases.At(request.limits.to)};
+  const auto running = RunningRange(cases, from, to);
+  if (!running) {
+    result = Failed(request.limits.from, from.evaluation, cases.Runs());
     return outcome;
   }
-  const bool metLow = Margin(request, *low.hp) >= 0.0;
-  const bool metHigh = Margin(request, *high.hp) >= 0.0;
-  outcome.adjusted = {metLow, *low.hp, *high.hp};
+  const auto& [lowEnd, highEnd] = *running;
+  const double low = *lowEnd.evaluation.hp;
+  const double high = *highEnd.evaluation.hp;
+  const bool metLow = Margin(request, low) >= 0.0;
+  const bool metHigh = Margin(request, high) >= 0.0;
+  outcome.adjusted = {metLow, low, high};
   if (metLow == metHigh) {
-    result = {metLow ? SearchEnd::kThickerAtSmallestGap : SearchEnd::kThinnerAtLargestGap,
-              request.limits.from, *low.hp, cases.Runs(), ""};
+    // A goal not met between the running ends may lie where runs fail: say why they do.
+    if (!from.evaluation.hp) {
+      result = Failed(from.value, from.evaluation, cases.Runs());
+    } else if (!to.evaluation.hp) {
+      result = Failed(to.value, to.evaluation, cases.Runs());
+    } else {
+      result = {metLow ? SearchEnd::kThickerAtSmallestGap : SearchEnd::kThinnerAtLargestGap,
+                request.limits.from, low, cases.Runs(), ""};
+    }
     return outcome;
   }
-  result = Narrow(request, cases, metLow);
+  SearchLimits range = request.limits;
+  range.from = lowEnd.value;
+  range.to = highEnd.value;
+  result = Narrow(request, range, cases, metLow);
   if (result.end != SearchEnd::kFound || control.Stopping()) return outcome;
   // The case at the value found, for its warnings and, by the model, the file's own value.
   const CaseSummary found = cases.Run(result.gap);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 
+#include "solver/BeadRelations.h"
 #include "solver/GridConstants.h"
 
 namespace orvane::study {
@@ -98,9 +99,7 @@ std::optional<ModelAnswers> ContinuousAnswers(const solver::CalculationState& s)
 }
 
 double NipSteps(const solver::CalculationState& s) {
-  if (!(s.H0 > 0.0 && s.R1 > 0.0 && s.R2 > 0.0)) return 0.0;
-  const Ext radius = Ext{s.R1} * s.R2 / (Ext{s.R1} + s.R2);
-  return static_cast<double>(std::sqrt(2.0L * s.H0 * radius) / solver::kGridStep);
+  return static_cast<double>(solver::NipWidth(s.H0, s.R1, s.R2) / solver::kGridStep);
 }
 
 std::optional<GridDeviation> FileDeviation(const solver::CalculationState& s) {

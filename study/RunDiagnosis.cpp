@@ -152,15 +152,15 @@ std::vector<std::string> RunWarnings(const solver::CalculationState& s) {
   }
   if (s.Model.Active()) {
     // The comparison with the model without a grid knows only the legacy model; the model with
-    // options brings its own estimate, from a coarser grid.
-    const std::optional<double> gridError = s.ModelOut.hpGridError;
-    if (!gridError) {
+    // options brings its own estimate, from a second grid.
+    const solver::ModelResults& out = s.ModelOut;
+    if (out.hpGridError && out.pmaxGridError) {
+      const GridDeviation deviation{*out.hpGridError, *out.pmaxGridError, NipSteps(s)};
+      if (auto warning = GridWarning(deviation)) warnings.push_back(std::move(*warning));
+    } else {
       warnings.push_back(
-          "the grid error of Hp is not known: no coarser grid could be solved "
-          "(see orvane-cli converge)");
-    } else if (std::fabs(*gridError) > kGridErrorWarning) {
-      warnings.push_back("the grid is too coarse for the nip: Hp is off by about " +
-                         PercentText(*gridError) + " (see orvane-cli converge)");
+          "the grid error is not known: no second grid could be solved, so Hp and Pmax may be "
+          "off by more than half a per cent (see orvane-cli converge)");
     }
   } else if (const auto deviation = FileDeviation(s)) {
     if (auto warning = GridWarning(*deviation)) warnings.push_back(std::move(*warning));

@@ -11,6 +11,8 @@
 #include "run/RunCase.h"
 #include "run/RunSequence.h"
 #include "tests/cli/CliTestSupport.h"
+#include "tests/support/ContinuousModel.h"
+#include "tests/support/StartUpState.h"
 
 namespace orvane::cli::test {
 namespace {
@@ -217,6 +219,29 @@ TEST(AdjustedTargetTest, ModelOptionsLetTheSpeedMoveTheThickness) {
                                "--sigma", "30", "--from", "0.1", "--to", "100"});
   EXPECT_EQ(o.err.find("cannot move"), std::string::npos) << o.err;
   EXPECT_NE(o.status, 64) << o.err;
+}
+
+// Below some speed the meniscus's suction outweighs the drag and no run coats; a goal met above
+// it is still found. For a Newtonian liquid on rigid rolls Hp = Q / U with
+// Q = U I2 / (2 I3) - sigma / (6 mu H(0) I3), so U = sigma / (6 mu H(0) I3 (I2 / (2 I3) - Hp)).
+TEST(AdjustedTargetTest, ASpeedRangeWhoseSlowEndFailsIsNarrowedPastIt) {
+  using orvane::test::Real;
+  const solver::CalculationState s = orvane::test::StartUpState();
+  const auto gap = [&](Real x) { return orvane::test::ContinuousGap(s, x); };
+  const Real i2 = orvane::test::Integrate([&](Real x) { return 1 / (gap(x) * gap(x)); }, 0, s.L);
+  const Real i3 =
+      orvane::test::Integrate([&](Real x) { return 1 / (gap(x) * gap(x) * gap(x)); }, 0, s.L);
+  const Real mu = 0.05L;
+  const Real sigmaPaCm = 72.0L * 0.1L;
+  const Real hpCm = 0.006L;
+  const Real speedMm = 10 * sigmaPaCm / (6 * mu * gap(0) * i3 * (i2 / (2 * i3) - hpCm));
+  const Outcome o = RunTarget({"--decimal-separator", ".", "--hp", "0.06", "--adjust", "U",
+                               "--sigma", "72", "--mu", "0.05"});
+  ASSERT_EQ(o.status, 0) << o.err;
+  const auto lines = Lines(o.out);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_NEAR(ReadBack(Value(lines[0], "U (mm/s)")) / static_cast<double>(speedMm), 1.0, 1e-6)
+      << lines[0];
 }
 
 // A model option found for a goal gives it in a run of its own at the value printed: Hp falls

@@ -8,6 +8,7 @@
 #include "solver/GridSolution.h"
 #include "solver/ModelSolve.h"
 #include "solver/SolverErrors.h"
+#include "tests/support/CompliantBead.h"
 #include "tests/support/ContinuousModel.h"
 #include "tests/support/StartUpState.h"
 
@@ -60,6 +61,48 @@ TEST(ModelSolveTest, NewtonianCapillaryFlowMatchesTheQuadratureFormula) {
       EXPECT_NEAR(s.P[0], s.ModelOut.meniscusPressure, 1e-9 * s.results.Pmax) << where;
       EXPECT_EQ(s.P[s.N], 0.0);
     }
+  }
+}
+
+// Water at a low capillary number: the meniscus's suction outweighs the drag's pressure all along
+// the bead, so that the largest pressure is the nip's zero, or pulls the flow rate of the same
+// formula below zero, where no coat forms and the run says so with its Ca.
+TEST(ModelSolveTest, LowCapillaryNumbersGiveTheFormulasFlowOrTheirCause) {
+  struct Case {
+    double u;
+    bool coats;
+  };
+  for (const Case& c : {Case{1.0, true}, Case{0.5, true}, Case{0.1, false}}) {
+    CalculationState inputs = StartUpState();
+    inputs.U = c.u;
+    inputs.Mu = 0.001;
+    const auto gap = [&](Real x) { return ContinuousGap(inputs, x); };
+    const Real i2 = Integrate([&](Real x) { return 1 / (gap(x) * gap(x)); }, 0, inputs.L);
+    const Real i3 = Integrate([&](Real x) { return 1 / (gap(x) * gap(x) * gap(x)); }, 0, inputs.L);
+    const Real expected =
+        Real{inputs.U} * i2 / (2 * i3) - SigmaPaCm(72.0) / (6 * inputs.Mu * gap(0) * i3);
+    ModelOptions model;
+    model.surfaceTension = 72.0;
+    const std::string where = "U " + std::to_string(c.u);
+    ASSERT_EQ(expected > 0, c.coats) << where;
+    if (!c.coats) {
+      // Ca = 0.001 Pa.s * 0.001 m/s / 0.072 N/m.
+      EXPECT_THROW(
+          try { WithOptions(inputs, model); } catch (const SolverError& e) {
+            EXPECT_NE(
+                std::string(e.what()).find("suction exceeds the film's drag at Ca = 1.39e-05"),
+                std::string::npos)
+                << e.what();
+            throw;
+          },
+          SolverError);
+      continue;
+    }
+    const CalculationState s = WithOptions(inputs, model);
+    EXPECT_NEAR(s.results.Q / static_cast<double>(expected), 1.0, 1e-9) << where;
+    EXPECT_EQ(s.results.Pmax, 0.0) << where;
+    EXPECT_EQ(s.results.XPmax, inputs.L) << where;
+    EXPECT_EQ(s.PRatio[0], -1.0) << where;
   }
 }
 
@@ -167,6 +210,55 @@ TEST(ModelSolveTest, AGapThatClosesIsAFailureWithItsCause) {
     ADD_FAILURE() << "a closed gap gave a number";
   } catch (const SolverError& error) {
     EXPECT_NE(std::string(error.what()).find("gap closes"), std::string::npos) << error.what();
+  }
+}
+
+// Once dx 12 mu U t / (E H0^3) exceeds a few units a single explicit step per cell amplifies
+// errors near the nip; the run must still give the model's answer, as an integration whose steps
+// follow its own error finds it, or refuse with that figure.
+TEST(ModelSolveTest, SoftCoversGiveTheAnswerOfAnAdaptiveIntegration) {
+  struct Case {
+    const char* name;
+    double h0, modulus, thickness, sigma;
+  };
+  const Case cases[] = {
+      {"figure 24", 0.001, 10.0, 1.0, 0.0},
+      {"figure 48", 0.001, 5.0, 1.0, 0.0},
+      {"figure 48 with a meniscus", 0.001, 5.0, 1.0, 30.0},
+      {"figure 2.4", 0.001, 100.0, 1.0, 72.0},
+      {"stiff cover, wide gap", 0.01, 1.0, 0.5, 0.0},
+  };
+  for (const Case& c : cases) {
+    CalculationState inputs = StartUpState();
+    inputs.H0 = c.h0;
+    ModelOptions model;
+    model.coverModulus = c.modulus;
+    model.coverThickness = c.thickness;
+    if (c.sigma > 0.0) model.surfaceTension = c.sigma;
+    inputs.Model = model;
+    const auto reference = test::CompliantSolution(inputs);
+    ASSERT_TRUE(reference) << c.name;
+    const CalculationState run = WithOptions(inputs, model);
+    EXPECT_NEAR(run.results.HpRatio / reference->hpRatio, 1.0, 1e-6) << c.name;
+    EXPECT_NEAR(run.results.Pmax / reference->pmax, 1.0, 1e-5) << c.name;
+  }
+}
+
+// Beyond what sub-steps can follow the run refuses, giving the figure and what lowers it.
+TEST(ModelSolveTest, ACoverTooSoftForTheGapIsRefusedWithItsFigure) {
+  CalculationState inputs = StartUpState();
+  inputs.H0 = 0.001;
+  ModelOptions model;
+  model.coverModulus = 0.1;
+  model.coverThickness = 1.0;
+  try {
+    WithOptions(inputs, model);
+    ADD_FAILURE() << "so soft a cover gave a number";
+  } catch (const SolverError& error) {
+    // 0.001 cm * 12 * 50 Pa.s * 0.4 cm/s * 1 cm / (1e5 Pa * 1e-9 cm^3) = 2400.
+    const std::string text = error.what();
+    EXPECT_NE(text.find("is 2.4e+03"), std::string::npos) << text;
+    EXPECT_NE(text.find("a stiffer or thinner cover or a wider gap H0"), std::string::npos) << text;
   }
 }
 
