@@ -1,8 +1,10 @@
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyleFactory>
+#include <cstdio>
 #include <optional>
 #include <string_view>
 
@@ -13,6 +15,7 @@
 #include "app/Screenshots.h"
 #include "dialogs/CalcFinished.h"
 #include "widgets/Centring.h"
+#include "widgets/DesktopStart.h"
 #include "widgets/ProgramGuard.h"
 
 namespace {
@@ -32,22 +35,11 @@ std::optional<ToolRequest> ToolRequestOf(int argc, char** argv) {
   return ToolRequest{option, QString::fromLocal8Bit(argv[2])};
 }
 
-// --help and --version answer on standard output and end the program; any other arguments
-// are left to the calculator as they always were.
-bool AsksHelpOrVersion(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    for (const std::string_view option : {"--help", "--help-all", "-h", "-?", "--version", "-v"}) {
-      if (option == argv[i]) return true;
-    }
-  }
-  return false;
-}
-
+// Any other arguments are left to the calculator as they always were.
 int AnswerHelpOrVersion(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  QApplication::setApplicationName("orvane-coater");
-  QApplication::setApplicationVersion(ORVANE_VERSION);
+  const QCoreApplication application(argc, argv);
+  QCoreApplication::setApplicationName("orvane-coater");
+  QCoreApplication::setApplicationVersion(ORVANE_VERSION);
   QCommandLineParser parser;
   parser.setApplicationDescription(
       "Orvane Coater Analysis: the calculator window for the liquid bead of a roll-and-rod "
@@ -77,6 +69,10 @@ int RunProgram(int argc, char** argv) {
   if (AsksHelpOrVersion(argc, argv)) return AnswerHelpOrVersion(argc, argv);
   const auto tool = ToolRequestOf(argc, argv);
   if (tool) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (const auto missing = MissingDisplay("orvane-coater", argc, argv)) {
+    std::fprintf(stderr, "%s\n", missing->c_str());
+    return 1;
+  }
   const QString title =
       QString::fromStdString(orvane::app::ApplicationTitle(argc > 0 ? argv[0] : "orvane-coater"));
   CoaterApplication application(argc, argv);

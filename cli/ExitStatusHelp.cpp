@@ -12,7 +12,7 @@ struct ExitRow {
 };
 
 // In the order of the statuses; the README's table is this one.
-constexpr std::array<ExitRow, 10> kExitRows = {{
+constexpr std::array<ExitRow, 12> kExitRows = {{
     {"0", "done: the run completed, every case ran, the gap was found, the values converged"},
     {"2",
      "an input of a run or converge is not a number, inputs are refused (for target:\n"
@@ -33,8 +33,10 @@ constexpr std::array<ExitRow, 10> kExitRows = {{
      "        or target that is not a number, an output that names an input or another\n"
      "        output"},
     {"70", "an error the runner did not foresee"},
-    {"129 130 143", "stopped by a hang-up (SIGHUP), Ctrl-C or SIGTERM"},
+    {"129", "stopped by a hang-up (SIGHUP)"},
+    {"130", "stopped by Ctrl-C (SIGINT)"},
     {"141", "standard output closed by its reader (SIGPIPE, as under `| head`)"},
+    {"143", "stopped by SIGTERM, as a scheduler's time limit sends it"},
 }};
 
 }  // namespace

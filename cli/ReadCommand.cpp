@@ -1,5 +1,6 @@
 #include "cli/ReadCommand.h"
 
+#include <iostream>
 #include <variant>
 
 #include "charts/PlotModule.h"
@@ -11,6 +12,7 @@
 #include "cli/OptionTable.h"
 #include "cli/OutputPaths.h"
 #include "cli/PlotOutput.h"
+#include "cli/StudyCommand.h"
 #include "report/GridCsv.h"
 #include "report/ModelBlock.h"
 #include "report/ResultFile.h"
@@ -64,7 +66,7 @@ std::string ReadHelp() {
   return "Usage: orvane-cli read FILE [--csv OUT] [--plot OUT.svg|OUT.png]\n"
          "Reads a result file back (mm or cm, '.' or ',' as decimal symbol) and prints its unit, "
          "its\n"
-         "grid size and its summary.\n" +
+         "grid size and its summary. FILE '-' is standard input.\n" +
          OptionHelp(ReadTable()) + "\n" + ExitStatusHelp();
 }
 
@@ -111,20 +113,24 @@ void Describe(const report::ResultFileData& data, const solver::CalculationState
 
 }  // namespace
 
-int RunReadCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunReadCommandFrom(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                       std::ostream& err) {
   const auto parsed = Parse(args);
   if (const auto* usage = std::get_if<UsageError>(&parsed)) {
-    err << "orvane-cli: " << usage->message << "\nTry 'orvane-cli read --help'.\n";
-    return kExitUsage;
+    return StudyFailure(err, usage->message + " (see orvane-cli read --help)", kExitUsage);
   }
   const auto& options = std::get<ReadOptions>(parsed);
   if (options.help) {
     out << ReadHelp();
     return kExitComplete;
   }
-  const auto read = report::ReadResultFile(options.file);
+  // '-' is standard input, as a pipe from another program or a download gives it.
+  const auto read =
+      options.file == "-" ? report::ReadResultStream(in) : report::ReadResultFile(options.file);
   if (const auto* error = std::get_if<report::ReadError>(&read)) {
-    const std::string message = options.file + ": " + error->Message();
+    const std::string message =
+        (options.file == "-" ? std::string("standard input") : options.file) + ": " +
+        error->Message();
     // Line 0: the file could not be read at all, as a part that merge cannot read.
     const int status = error->line == 0 ? kExitFileNotOpened : kExitInputRefused;
     if (options.json) {
@@ -163,6 +169,10 @@ int RunReadCommand(const std::vector<std::string>& args, std::ostream& out, std:
   if (!error) return kExitComplete;
   err << "orvane-cli: " << *error << '\n';
   return kExitFileNotOpened;
+}
+
+int RunReadCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  return RunReadCommandFrom(args, std::cin, out, err);
 }
 
 }  // namespace orvane::cli

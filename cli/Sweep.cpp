@@ -110,11 +110,10 @@ study::CaseSummary RunIntoFile(const study::SweepCases& cases, const SweepOption
 }
 
 SweepRuns RunCases(const study::SweepCases& cases, const SweepOptions& options,
-                   const study::ScratchDir* scratch, std::ostream* progress, SummaryPipe pipe,
+                   const study::ScratchDir* scratch, ProgressBar& bar, SummaryPipe pipe,
                    KeptCases kept) {
   const std::size_t count = cases.Count();
   FileErrors fileErrors;
-  ProgressBar bar(progress, count);
   const study::StudyControl control{[&] {
                                       return InterruptingSignal() != 0 ||
                                              (pipe.broken && *pipe.broken) || fileErrors.Failed();
@@ -234,7 +233,17 @@ std::optional<study::FolderClaim> ClaimFolder(const SweepOptions& options,
       shard.index, sweep);
 }
 
-int Sweep(const SweepOptions& options, std::ostream& out, std::ostream& err, bool showProgress) {
+// "2 of 5 cases failed": the one line a batch log shows of a sweep that exits incomplete.
+std::optional<std::string> FailedCases(const std::vector<study::CaseSummary>& summaries) {
+  const auto failed = std::count_if(summaries.begin(), summaries.end(),
+                                    [](const study::CaseSummary& s) { return !s.ok; });
+  if (failed == 0) return std::nullopt;
+  return std::to_string(failed) + " of " + std::to_string(summaries.size()) +
+         (summaries.size() == 1 ? " case failed" : " cases failed");
+}
+
+int Sweep(const SweepOptions& options, std::ostream& out, std::ostream& err,
+          ProgressForm progress) {
   study::FilesFolder folder;
   if (const auto error = folder.Make(options.filesDir))
     return Fail(err, *error, kExitFileNotOpened);
@@ -283,18 +292,19 @@ int Sweep(const SweepOptions& options, std::ostream& out, std::ostream& err, boo
   // A pipe sees each row as soon as the cases before it are done; a reader that stops reading
   // (head) stops the sweep.
   std::atomic<bool> broken = false;
+  ProgressBar bar(&err, cases.Count(), progress);
   std::optional<study::SummaryStream> stream;
   if (toStdout) {
     stream.emplace(cases, options.request, [&](const std::string& text) {
       if (broken) return;
-      out << text << std::flush;
+      // Rows and the bar may share one terminal.
+      bar.Aside([&] { out << text << std::flush; });
       broken = !out;
     });
   }
-  const auto [summaries, fileError] =
-      RunCases(cases, options, scratch ? &*scratch : nullptr, showProgress ? &err : nullptr,
-               {stream ? &*stream : nullptr, &broken},
-               {options.resume ? &earlier.verified : nullptr, journal ? &*journal : nullptr});
+  const auto [summaries, fileError] = RunCases(
+      cases, options, scratch ? &*scratch : nullptr, bar, {stream ? &*stream : nullptr, &broken},
+      {options.resume ? &earlier.verified : nullptr, journal ? &*journal : nullptr});
   // Stopped, or a file could not be kept: the cases finished so far stay, with the journal
   // that lets --resume go on; the temporary files and folders go with the scope.
   if (InterruptingSignal() != 0) return InterruptedStatus();
@@ -320,15 +330,15 @@ int Sweep(const SweepOptions& options, std::ostream& out, std::ostream& err, boo
     }
   }
   if (journal) journal->Remove();
-  const bool allOk = std::all_of(summaries.begin(), summaries.end(),
-                                 [](const study::CaseSummary& s) { return s.ok; });
-  return allOk ? kExitComplete : kExitStudyIncomplete;
+  // Each failed case's reason is in its row; the log says that there are any.
+  if (const auto failed = FailedCases(summaries)) return Fail(err, *failed, kExitStudyIncomplete);
+  return kExitComplete;
 }
 
 }  // namespace
 
 int RunSweepCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                    bool showProgress) {
+                    ProgressForm progress) {
   auto parsed = ParseSweep(args, run::UserDecimalSeparator());
   if (const auto* options = std::get_if<SweepOptions>(&parsed); options && !options->base.help) {
     if (auto refusal = charts::PlotRefusal(options->plotFile)) parsed = UsageError{*refusal};
@@ -338,9 +348,8 @@ int RunSweepCommand(const std::vector<std::string>& args, std::ostream& out, std
       parsed = UsageError{*refusal};
     }
   }
-  return RunStudy("sweep", parsed, SweepHelp(), out, err, [&](const SweepOptions& options) {
-    return Sweep(options, out, err, showProgress);
-  });
+  return RunStudy("sweep", parsed, SweepHelp(), out, err,
+                  [&](const SweepOptions& options) { return Sweep(options, out, err, progress); });
 }
 
 }  // namespace orvane::cli

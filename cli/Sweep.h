@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "cli/ProgressBar.h"
+
 namespace orvane::cli {
 
 // `orvane-cli sweep`: runs every combination of the varied inputs, in parallel, and writes the
-// summary. `showProgress` draws a bar on `err` (for a terminal). Returns the exit status.
+// summary, showing on `err` how far it is in the `progress` form. Returns the exit status.
 int RunSweepCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                    bool showProgress);
+                    ProgressForm progress);
 
 }  // namespace orvane::cli

@@ -31,7 +31,10 @@ const std::vector<std::pair<std::string, Command>>& Commands() {
   static const std::vector<std::pair<std::string, Command>> commands = {
       {"sweep",
        [](const auto& args) {
-         return RunSweepCommand(args, std::cout, std::cerr, isatty(STDERR_FILENO) == 1);
+         // A batch log is no terminal: it gets a line now and then instead of a bar.
+         return RunSweepCommand(
+             args, std::cout, std::cerr,
+             isatty(STDERR_FILENO) == 1 ? ProgressForm::kBar : ProgressForm::kLines);
        }},
       {"target", [](const auto& args) { return RunTargetCommand(args, std::cout, std::cerr); }},
       {"read", [](const auto& args) { return RunReadCommand(args, std::cout, std::cerr); }},

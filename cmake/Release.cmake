@@ -35,3 +35,6 @@ foreach(component cli desktop)
                 ${PROJECT_SOURCE_DIR}/CITATION.cff
           DESTINATION ${ORVANE_DOC_DIR_${component}} COMPONENT ${component})
 endforeach()
+# The cluster examples, for the runner's users; sh runs them, so no mode bits are needed.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${ORVANE_DOC_DIR_cli}/examples
+        COMPONENT cli)

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QStyleFactory>
 #include <cstdio>
 #include <cstring>
@@ -9,6 +10,7 @@
 #include "explorer/ExplorerTools.h"
 #include "explorer/ExplorerWindow.h"
 #include "run/DecimalSeparator.h"
+#include "widgets/DesktopStart.h"
 #include "widgets/ProgramGuard.h"
 
 namespace {
@@ -19,11 +21,10 @@ struct Arguments {
   QString resultFile;  // to open at start
 };
 
-// Options that answer without a window; they must not need a display either.
-bool AnswersWithoutWindow(int argc, char** argv) {
+// Options that draw without a window; they must not need a display either.
+bool DrawsWithoutWindow(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
-    for (const char* option :
-         {"--icon", "--screenshot", "--help", "--help-all", "-h", "-?", "--version", "-v"}) {
+    for (const char* option : {"--icon", "--screenshot"}) {
       if (std::strcmp(argv[i], option) == 0) return true;
     }
   }
@@ -65,8 +66,14 @@ bool ArgumentsWrong(int argc, char** argv) {
   return true;
 }
 
+void SetNames() {
+  QCoreApplication::setOrganizationName("Orvane");
+  QCoreApplication::setApplicationName("Orvane Coater Explorer");
+  QCoreApplication::setApplicationVersion(ORVANE_VERSION);
+}
+
 // --help and --version print and end the program here.
-std::optional<Arguments> Parse(const QApplication& application) {
+std::optional<Arguments> Parse(const QCoreApplication& application) {
   QCommandLineParser parser;
   Describe(parser);
   parser.process(application);
@@ -77,11 +84,19 @@ std::optional<Arguments> Parse(const QApplication& application) {
 
 int RunProgram(int argc, char** argv) {
   if (ArgumentsWrong(argc, argv)) return 64;
-  if (AnswersWithoutWindow(argc, argv)) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (orvane::gui::AsksHelpOrVersion(argc, argv)) {
+    const QCoreApplication application(argc, argv);
+    SetNames();
+    Parse(application);
+    return 0;
+  }
+  if (DrawsWithoutWindow(argc, argv)) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (const auto missing = orvane::gui::MissingDisplay("orvane-explorer", argc, argv)) {
+    std::fprintf(stderr, "%s\n", missing->c_str());
+    return 1;
+  }
   QApplication application(argc, argv);
-  QApplication::setOrganizationName("Orvane");
-  QApplication::setApplicationName("Orvane Coater Explorer");
-  QApplication::setApplicationVersion(ORVANE_VERSION);
+  SetNames();
   QApplication::setDesktopFileName("orvane-explorer");
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   const auto args = Parse(application);

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <istream>
 #include <iterator>
 #include <limits>
 
@@ -277,15 +278,33 @@ std::variant<ResultFileData, ReadError> ParseResultFile(std::string_view bytes) 
   }
 }
 
-std::variant<ResultFileData, ReadError> ReadResultFile(const std::string& path) {
-  auto bytes = ReadRegularFile(path, kMaxFileBytes);
-  if (const auto* notRead = std::get_if<NotRead>(&bytes)) return ReadError{0, notRead->reason};
-  auto parsed = ParseResultFile(std::get<std::string>(bytes));
+namespace {
+
+// Parsed, with the grid and summary checked against each other.
+std::variant<ResultFileData, ReadError> CheckedResult(std::string_view bytes) {
+  auto parsed = ParseResultFile(bytes);
   if (const auto* data = std::get_if<ResultFileData>(&parsed)) {
     if (auto fault = GridFault(*data)) return *fault;
     if (auto fault = SummaryFault(*data)) return *fault;
   }
   return parsed;
+}
+
+}  // namespace
+
+std::variant<ResultFileData, ReadError> ReadResultFile(const std::string& path) {
+  auto bytes = ReadRegularFile(path, kMaxFileBytes);
+  if (const auto* notRead = std::get_if<NotRead>(&bytes)) return ReadError{0, notRead->reason};
+  return CheckedResult(std::get<std::string>(bytes));
+}
+
+std::variant<ResultFileData, ReadError> ReadResultStream(std::istream& in) {
+  std::string bytes(kMaxFileBytes + 1, '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (in.bad()) return ReadError{0, "cannot read"};
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  if (bytes.size() > kMaxFileBytes) return ReadError{0, "larger than any result file"};
+  return CheckedResult(bytes);
 }
 
 }  // namespace orvane::report

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,6 +54,9 @@ std::variant<ResultFileData, ReadError> ParseResultFile(std::string_view bytes);
 
 // Reads the file at `path`; a file that cannot be read is an error at line 0.
 std::variant<ResultFileData, ReadError> ReadResultFile(const std::string& path);
+
+// Reads a result file from `in` (standard input) to its end.
+std::variant<ResultFileData, ReadError> ReadResultStream(std::istream& in);
 
 // From a file's unit to the internal centimetre units: lengths, gradients (Pa/mm to Pa/cm) and
 // flow rates per width.

@@ -17,6 +17,8 @@ test_packages=(
   locales
   dpkg-dev file  # the package's library dependencies (cpack) and a packager's build flags
   lintian appstream man-db zsh  # the packages, metainfo, man pages and shell completion checked
+  bash-completion                # its _filedir, which the bash completion uses
+  slurm-wlm munge                # a single-node Slurm that runs the cluster example
   xvfb xauth     # a virtual display for smoke tests of the desktop programs
 )
 case "${1:-}" in

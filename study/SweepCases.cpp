@@ -74,9 +74,16 @@ std::string SweepCases::FileName(std::size_t index) const {
 
 std::uint64_t SweepCases::Fingerprint(const std::string& header) const {
   std::uint64_t hash = 0xcbf29ce484222325ULL;
+  // The summary writes every number with '.', so the symbol a shard's locale types them with
+  // changes no byte: shards on nodes of different locales make parts of one sweep. The '.'
+  // keeps the prints of parts made before.
+  const auto dotted = [&](std::string text) {
+    std::replace(text.begin(), text.end(), request_.base.decimalSeparator, '.');
+    return text;
+  };
   Mix(hash, header);
-  Mix(hash, std::string(1, request_.base.decimalSeparator));
-  for (const auto& field : request_.base.inputs.fields) Mix(hash, field);
+  Mix(hash, ".");
+  for (const auto& field : request_.base.inputs.fields) Mix(hash, dotted(field));
   // Parts of sweeps of different models never merge; a legacy sweep's print is unchanged. The
   // value's exact text, free of the locale, is what merge can make again from a summary.
   for (const solver::ModelInputRow& row : solver::kModelInputs) {
@@ -84,7 +91,7 @@ std::uint64_t SweepCases::Fingerprint(const std::string& header) const {
   }
   for (const auto& varied : request_.varied) {
     Mix(hash, varied.name);
-    for (const auto& text : varied.texts) Mix(hash, text);
+    for (const auto& text : varied.texts) Mix(hash, dotted(text));
   }
   return hash;
 }

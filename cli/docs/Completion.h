@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <string>
+#include <vector>
 
 #include "cli/docs/ManPage.h"
 
@@ -11,8 +13,12 @@ namespace orvane::cli::docs {
 enum class ValueKind { kNone, kFile, kDirectory, kWords };
 ValueKind KindOf(const std::string& valueName);
 
+// The candidates of options whose value names do not tell them (--adjust INPUT, --vary
+// NAME=VALUES), by option name. A candidate ending in '=' is completed without a space after.
+using OptionWords = std::map<std::string, std::vector<std::string>>;
+
 // Completion scripts for orvane-cli: the commands, each command's options and their values.
-std::string BashCompletion(const RunnerHelp& help);
-std::string ZshCompletion(const RunnerHelp& help);
+std::string BashCompletion(const RunnerHelp& help, const OptionWords& words = {});
+std::string ZshCompletion(const RunnerHelp& help, const OptionWords& words = {});
 
 }  // namespace orvane::cli::docs

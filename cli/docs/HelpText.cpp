@@ -43,6 +43,9 @@ HelpOption OptionOf(const std::string& line) {
 
 }  // namespace
 
+// A second form of a command, aligned under the first: "       orvane-cli target ...".
+const std::string kMoreUsage = "       orvane-cli";
+
 HelpText ParseHelp(const std::string& text) {
   std::istringstream in(text);
   std::string line;
@@ -50,10 +53,12 @@ HelpText ParseHelp(const std::string& text) {
   if (!std::getline(in, line) || line.rfind("Usage: ", 0) != 0) {
     throw std::runtime_error("a help text starts with 'Usage: ', not '" + line + "'");
   }
-  help.usage = line.substr(7);
+  help.usages.push_back(line.substr(7));
   bool blank = true;
   while (std::getline(in, line)) {
-    if (IsOptionLine(line)) {
+    if (help.description.empty() && help.options.empty() && line.rfind(kMoreUsage, 0) == 0) {
+      help.usages.push_back(line.substr(7));
+    } else if (IsOptionLine(line)) {
       help.options.push_back(OptionOf(line));
     } else if (IsContinuation(line) && !help.options.empty() && help.notes.empty()) {
       help.options.back().lines.push_back(Trimmed(line));

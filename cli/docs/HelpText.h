@@ -15,7 +15,7 @@ struct HelpOption {
 // A command's --help read back: the manual page and the shell completion are made from the
 // text the option tables print, so they list what the runner accepts.
 struct HelpText {
-  std::string usage;  // after "Usage: "
+  std::vector<std::string> usages;  // after "Usage: ", and the forms aligned under it
   std::vector<std::string> description;
   std::vector<HelpOption> options;
   std::vector<std::vector<std::string>> notes;  // the paragraphs after the options

@@ -49,9 +49,16 @@ std::string Options(const HelpText& help) {
   return text;
 }
 
+// The paragraph every command's help ends with: the exit statuses, shown once in the page.
+bool IsExitStatuses(const std::vector<std::string>& paragraph) {
+  return !paragraph.empty() && paragraph.front().rfind("Exit status", 0) == 0;
+}
+
 std::string Notes(const HelpText& help) {
   std::string text;
-  for (const auto& paragraph : help.notes) text += ".PP\n" + Lines(paragraph);
+  for (const auto& paragraph : help.notes) {
+    if (!IsExitStatuses(paragraph)) text += ".PP\n" + Lines(paragraph);
+  }
   return text;
 }
 
@@ -63,24 +70,62 @@ std::string Synopsis(const std::string& usage, const std::string& command) {
          Roff(std::string(rest.begin() + (rest.empty() ? 0 : 1), rest.end())) + "\n";
 }
 
+// Every form of a command, a line each.
+std::string Synopses(const HelpText& help, const std::string& command) {
+  std::string text;
+  for (const auto& usage : help.usages) {
+    text += (text.empty() ? "" : ".br\n") + Synopsis(usage, command);
+  }
+  return text;
+}
+
 std::string CommandSection(const std::string& name, const HelpText& help) {
-  return ".SH \"" + Upper(name) + " COMMAND\"\n" + Synopsis(help.usage, name) + ".PP\n" +
+  return ".SH \"" + Upper(name) + " COMMAND\"\n" + Synopses(help, name) + ".PP\n" +
          Lines(help.description) + ".SS Options\n" + Options(help) + Notes(help);
+}
+
+// The exit-status paragraph as a tbl table: a status in the first eight columns of a row, its
+// meaning after them and on the lines indented as far.
+std::string ExitStatusTable(const HelpText& help) {
+  const auto paragraph = std::find_if(help.notes.begin(), help.notes.end(), IsExitStatuses);
+  if (paragraph == help.notes.end()) return "";
+  std::vector<std::pair<std::string, std::string>> rows;
+  for (auto line = paragraph->begin() + 1; line != paragraph->end(); ++line) {
+    const std::string status = line->substr(0, std::min<std::size_t>(8, line->size()));
+    const std::string meaning = line->size() > 8 ? line->substr(8) : "";
+    if (status.find_first_not_of(' ') == std::string::npos && !rows.empty()) {
+      rows.back().second += " " + meaning;
+    } else {
+      rows.emplace_back(status.substr(0, status.find(' ')), meaning);
+    }
+  }
+  std::string text = ".PP\n" + Lines({paragraph->front()}) + ".TS\ntab(@);\nlb lb\nl lx.\n";
+  text += "Status@Meaning\n";
+  for (const auto& [status, meaning] : rows) {
+    text += Roff(status) + "@T{\n" + Roff(meaning) + "\nT}\n";
+  }
+  return text + ".TE\n";
 }
 
 }  // namespace
 
-std::string ManPage(const RunnerHelp& help, const std::string& version, const std::string& date) {
-  std::string page =
-      ".TH ORVANE\\-CLI 1 \"" + date + "\" \"orvane\\-cli " + version + "\" \"User Commands\"\n";
+std::string ManPage(const RunnerHelp& help, const std::string& version, const std::string& date,
+                    const std::string& closingSections) {
+  // The first line asks man to run the page through tbl, for the exit-status table.
+  std::string page = "'\\\" t\n.TH ORVANE\\-CLI 1 \"" + date + "\" \"orvane\\-cli " + version +
+                     "\" \"User Commands\"\n";
   page +=
       ".SH NAME\norvane\\-cli \\- roll\\-and\\-rod coater bead calculations on the command line\n";
-  page += ".SH SYNOPSIS\n" + Synopsis(help.single.usage, "");
-  for (const auto& [name, command] : help.commands) page += ".br\n" + Synopsis(command.usage, name);
+  page += ".SH SYNOPSIS\n" + Synopses(help.single, "");
+  for (const auto& [name, command] : help.commands) page += ".br\n" + Synopses(command, name);
   page += ".SH DESCRIPTION\n" + Lines(help.single.description);
   page += ".SH OPTIONS\n" + Options(help.single) + Notes(help.single);
   for (const auto& [name, command] : help.commands) page += CommandSection(name, command);
-  page += ".SH \"SEE ALSO\"\n.BR orvane\\-coater (1),\n.BR orvane\\-explorer (1)\n";
+  page += ".SH \"EXIT STATUS\"\n" + ExitStatusTable(help.single);
+  page += closingSections;
+  page +=
+      ".SH \"SEE ALSO\"\n.BR orvane\\-coater (1),\n.BR orvane\\-explorer (1),\n.BR sbatch "
+      "(1),\n.BR parallel (1)\n";
   return page;
 }
 

@@ -14,7 +14,9 @@ struct RunnerHelp {
   std::vector<std::pair<std::string, HelpText>> commands;
 };
 
-// orvane-cli(1) in roff: the single run's options, then a section per command.
-std::string ManPage(const RunnerHelp& help, const std::string& version, const std::string& date);
+// orvane-cli(1) in roff: the single run's options, a section per command, the exit statuses
+// once as a table, then `closingSections` (roff: ENVIRONMENT, FILES, EXAMPLES) before SEE ALSO.
+std::string ManPage(const RunnerHelp& help, const std::string& version, const std::string& date,
+                    const std::string& closingSections = "");
 
 }  // namespace orvane::cli::docs

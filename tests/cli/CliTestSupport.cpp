@@ -23,7 +23,9 @@ Outcome Run(const Command& command, const std::vector<std::string>& args) {
 }
 
 Outcome RunSweep(const std::vector<std::string>& args) {
-  return Run([](const auto& a, auto& o, auto& e) { return RunSweepCommand(a, o, e, false); }, args);
+  return Run(
+      [](const auto& a, auto& o, auto& e) { return RunSweepCommand(a, o, e, ProgressForm::kNone); },
+      args);
 }
 
 Outcome RunTarget(const std::vector<std::string>& args) {

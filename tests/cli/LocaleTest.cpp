@@ -130,5 +130,52 @@ TEST(LocaleTest, TheResultFileKeepsTheLocalesSymbol) {
   EXPECT_NE(bytes.find("= 40,5"), std::string::npos);
 }
 
+// Shards on nodes of different locales write the same summary bytes, so their parts merge into
+// the summary one machine writes; a real sweep of another input still does not.
+TEST(LocaleTest, PartsMadeUnderTwoLocalesMerge) {
+  ASSERT_TRUE(GermanLocaleExists());
+  struct Case {
+    std::vector<std::string> sweep;
+  };
+  const std::vector<Case> cases = {
+      {{"--vary", "U=1:2:0.25", "--L", "40.5"}},
+      {{"--vary", "H0=0.05:0.1:0.025", "--mu", "2.5", "--n", "0.8"}},
+      {{"--vary", "U=1:2:0.5", "--vary", "L=30.5:40.5:5"}},
+  };
+  for (const Case& c : cases) {
+    const orvane::test::TempDir dir;
+    const auto shard = [&](const std::string& k, const std::string& locale) {
+      auto args = c.sweep;
+      args.insert(args.begin(), "sweep");
+      args.insert(args.end(), {"--shard", k + "/2", "--csv", dir.File("part-" + k + ".csv")});
+      return RunProgram(args, {locale});
+    };
+    ASSERT_EQ(shard("1", kGerman).status, 0) << c.sweep[1];
+    ASSERT_EQ(shard("2", kPlain).status, 0) << c.sweep[1];
+    auto whole = c.sweep;
+    whole.insert(whole.begin(), "sweep");
+    const Outcome oneMachine = RunProgram(whole, {kPlain});
+    ASSERT_EQ(oneMachine.status, 0) << oneMachine.err;
+    const Outcome merged = RunProgram(
+        {"merge", dir.File("part-1.csv"), dir.File("part-2.csv"), "--csv", "-"}, {kGerman});
+    EXPECT_EQ(merged.status, 0) << merged.err;
+    EXPECT_EQ(merged.out, oneMachine.out) << c.sweep[1];
+  }
+  const orvane::test::TempDir dir;
+  ASSERT_EQ(RunProgram({"sweep", "--vary", "U=1:2:0.5", "--L", "40.5", "--shard", "1/2", "--csv",
+                        dir.File("a.csv")},
+                       {kGerman})
+                .status,
+            0);
+  ASSERT_EQ(RunProgram({"sweep", "--vary", "U=1:2:0.5", "--L", "40.6", "--shard", "2/2", "--csv",
+                        dir.File("b.csv")},
+                       {kPlain})
+                .status,
+            0);
+  EXPECT_EQ(
+      RunProgram({"merge", dir.File("a.csv"), dir.File("b.csv"), "--csv", "-"}, {kPlain}).status,
+      2);
+}
+
 }  // namespace
 }  // namespace orvane::cli::test

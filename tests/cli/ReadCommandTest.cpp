@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -63,7 +65,39 @@ TEST(ReadCommandTest, RefusalsAndUsage) {
     const Outcome o = RunRead(c.args);
     EXPECT_EQ(o.status, c.status) << c.err;
     EXPECT_EQ(o.err.rfind(c.err, 0), 0u) << o.err;
+    // One line, as every other failure of the runner, so that a log line holds it whole.
+    EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << o.err;
     EXPECT_EQ(o.out, "");
+  }
+}
+
+// '-' reads standard input: a piped file reads as the file itself does, and what is no result
+// file is named as standard input, not as a file called '-'.
+TEST(ReadCommandTest, DashReadsStandardInput) {
+  const orvane::test::TempDir dir;
+  const std::string file = dir.File("r.txt");
+  ASSERT_EQ(RunSingleCli({"--decimal-separator", ".", "--out", file}).status, 0);
+  const Outcome fromFile = RunRead({file});
+  ASSERT_EQ(fromFile.status, 0) << fromFile.err;
+  struct Case {
+    std::string input;
+    int status;
+    std::string out;
+    std::string err;
+  };
+  const std::vector<Case> cases = {
+      {orvane::test::ReadBytes(file), 0, fromFile.out, ""},
+      {"\r\n[OPERATING CONDITION]\r\nnonsense\r\n", 2, "",
+       "orvane-cli: standard input: line 3: expected"},
+      {"", 2, "", "orvane-cli: standard input: line 1: expected"},
+  };
+  for (const Case& c : cases) {
+    std::istringstream in(c.input);
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunReadCommandFrom({"-"}, in, out, err), c.status) << c.err;
+    EXPECT_EQ(out.str(), c.out);
+    EXPECT_EQ(err.str().rfind(c.err, 0), 0u) << err.str();
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,11 @@ std::string Shard(const orvane::test::TempDir& dir, const std::string& k, const 
   args.insert(args.end(), {"--shard", k + "/" + n, "--csv", csv, "--threads", "1"});
   const Outcome o = RunSweep(args);
   EXPECT_TRUE(o.status == 0 || o.status == 6) << o.err;  // 6 when the shard holds a zero gap
-  EXPECT_EQ(o.err, "");
+  // Nothing but the count of the failed cases, when there are any.
+  EXPECT_TRUE(o.status == 0 ? o.err.empty()
+                            : std::regex_match(o.err, std::regex("orvane-cli: [1-9][0-9]* of "
+                                                                 "[1-9][0-9]* cases? failed\n")))
+      << o.err;
   return csv;
 }
 

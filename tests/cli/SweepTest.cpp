@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -108,7 +109,8 @@ TEST(SweepTest, OutputIsTheSameWhateverTheThreadCountAndFailedCasesDoNotStopTheO
   const SweepFiles one = SweepWithThreads("1");
   EXPECT_EQ(one.outcome.status, 6);
   EXPECT_EQ(one.outcome.out, "");
-  EXPECT_EQ(one.outcome.err, "");  // no progress bar when stderr is no terminal
+  // No progress where it is not asked for; the failed cases counted in one line.
+  EXPECT_EQ(one.outcome.err, "orvane-cli: 2 of 10 cases failed\n");
   const auto lines = Lines(one.csv);
   ASSERT_EQ(lines.size(), 11u);
   EXPECT_EQ(lines[0],
@@ -158,12 +160,89 @@ TEST(SweepTest, AProgressBarIsDrawnOnlyWhenAsked) {
   std::ostringstream out;
   std::ostringstream err;
   const int status = RunSweepCommand({"--decimal-separator", ".", "--L", "5", "--vary", "U=1,2,3"},
-                                     out, err, true);
+                                     out, err, ProgressForm::kBar);
   EXPECT_EQ(status, 0);
   EXPECT_EQ(err.str().front(), '\r');
-  // All done: nothing left to wait for.
-  EXPECT_NE(err.str().find("] 3/3, 0:00 left  \n"), std::string::npos) << err.str();
+  // All done: nothing left to wait for; then the bar is wiped, so that the prompt that follows
+  // stands on a clean line.
+  const std::string last = "] 3/3, 0:00 left  ";
+  const auto at = err.str().find(last);
+  ASSERT_NE(at, std::string::npos) << err.str();
+  const std::size_t barSize = err.str().rfind('\r', at) == std::string::npos
+                                  ? 0
+                                  : at + last.size() - err.str().rfind('\r', at) - 1;
+  EXPECT_EQ(err.str().substr(at + last.size()), "\r" + std::string(barSize, ' ') + "\r");
   EXPECT_EQ(Lines(out.str()).size(), 4u);
+}
+
+// Rows written beside the bar go on a wiped line and the bar is drawn again under them; the
+// end wipes it.
+TEST(SweepTest, RowsOnTheBarsTerminalDoNotRunIntoIt) {
+  std::ostringstream terminal;
+  ProgressBar bar(&terminal, 4, ProgressForm::kBar);
+  bar.Update(1);
+  bar.Aside([&] { terminal << "row\n"; });
+  bar.Finish();
+  const std::string text = terminal.str();
+  ASSERT_EQ(text.front(), '\r');
+  const std::string drawn = text.substr(1, text.find('\r', 1) - 1);
+  EXPECT_EQ(drawn.rfind("[#####", 0), 0u) << drawn;
+  EXPECT_NE(drawn.find("] 1/4, "), std::string::npos) << drawn;
+  const std::string wipe = "\r" + std::string(drawn.size(), ' ') + "\r";
+  EXPECT_EQ(text, "\r" + drawn + wipe + "row\n" + drawn + wipe);
+}
+
+// Without a terminal (a batch log) the progress is a line now and then, never one per case at
+// the usual pace, and none for the end; a form of none writes nothing.
+TEST(SweepTest, ABatchLogGetsProgressLines) {
+  struct Case {
+    ProgressForm form;
+    std::chrono::seconds every;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases = {
+      {ProgressForm::kLines,
+       std::chrono::seconds(0),
+       {"orvane-cli: 1 of 3 cases done, ", "orvane-cli: 2 of 3 cases done, "}},
+      {ProgressForm::kLines, std::chrono::seconds(3600), {}},
+      {ProgressForm::kNone, std::chrono::seconds(0), {}},
+  };
+  for (const Case& c : cases) {
+    std::ostringstream log;
+    ProgressBar progress(&log, 3, c.form, c.every);
+    for (std::size_t done = 1; done <= 3; ++done) progress.Update(done);
+    progress.Aside([] {});
+    progress.Finish();
+    const auto lines = Lines(log.str());
+    ASSERT_EQ(lines.size(), c.lines.size()) << log.str();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      EXPECT_EQ(lines[i].rfind(c.lines[i], 0), 0u) << lines[i];
+      EXPECT_NE(lines[i].find(" left"), std::string::npos) << lines[i];
+    }
+  }
+}
+
+// A sweep that exits incomplete says how many cases failed, in one line, so that a batch log
+// shows why the task failed; one that completes says nothing.
+TEST(SweepTest, FailedCasesAreCountedOnStandardError) {
+  struct Case {
+    std::vector<std::string> vary;
+    int status;
+    std::string err;
+  };
+  const std::vector<Case> cases = {
+      {{"H0=0,0.1"}, 6, "orvane-cli: 1 of 2 cases failed\n"},
+      {{"H0=0,0.1", "U=1,2,3"}, 6, "orvane-cli: 3 of 6 cases failed\n"},
+      {{"H0=0"}, 6, "orvane-cli: 1 of 1 case failed\n"},
+      {{"H0=0.1,0.2"}, 0, ""},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"--decimal-separator", "."};
+    for (const auto& vary : c.vary) args.insert(args.end(), {"--vary", vary});
+    const Outcome o = RunSweep(args);
+    EXPECT_EQ(o.status, c.status) << c.vary.front();
+    EXPECT_EQ(o.err, c.err) << c.vary.front();
+  }
 }
 
 TEST(SweepTest, TheTimeLeftReadsAsAClock) {

@@ -57,11 +57,60 @@ TEST(HelpText, SplitsUsageDescriptionAndNoteParagraphs) {
       "Usage: orvane-cli read FILE [--csv OUT]\nReads a result file\nback.\n"
       "  --csv OUT               write its table\nExit status: 0 read;\n64 bad usage.\n\n"
       "Other commands, each with its own --help: sweep, target,\nread.\n");
-  EXPECT_EQ(help.usage, "orvane-cli read FILE [--csv OUT]");
+  EXPECT_EQ(help.usages, (std::vector<std::string>{"orvane-cli read FILE [--csv OUT]"}));
   EXPECT_EQ(help.description, (std::vector<std::string>{"Reads a result file", "back."}));
   ASSERT_EQ(help.notes.size(), 2u);
   EXPECT_EQ(help.notes[0], (std::vector<std::string>{"Exit status: 0 read;", "64 bad usage."}));
   EXPECT_EQ(CommandsNamed(help), (std::vector<std::string>{"sweep", "target", "read"}));
+}
+
+// A second form aligned under the first is a usage, not the first line of the description
+// (which zsh shows for the command).
+TEST(HelpText, ReadsEveryUsageForm) {
+  const HelpText help = ParseHelp(
+      "Usage: orvane-cli target --hp VALUE [options]\n"
+      "       orvane-cli target --pmax-below P --adjust INPUT [options]\n"
+      "Finds the gap.\n  --hp VALUE              thickness\n");
+  EXPECT_EQ(help.usages, (std::vector<std::string>{
+                             "orvane-cli target --hp VALUE [options]",
+                             "orvane-cli target --pmax-below P --adjust INPUT [options]"}));
+  EXPECT_EQ(help.description, (std::vector<std::string>{"Finds the gap."}));
+  const std::string page = ManPage({ParseHelp("Usage: orvane-cli [options]\nRuns.\n\n"
+                                              "Other commands, each with its own --help: "
+                                              "target.\n"),
+                                    {{"target", help}}},
+                                   "1", "2026-01-02");
+  EXPECT_NE(page.find(".B orvane-cli target\n\\-\\-hp VALUE [options]\n.br\n"
+                      ".B orvane-cli target\n\\-\\-pmax-below P \\-\\-adjust INPUT "
+                      "[options]\n.PP\nFinds the gap.\n"),
+            std::string::npos)
+      << page;
+}
+
+// The exit statuses every help ends with become one tbl table in their own section, a row a
+// status however its meaning wraps, and no command section repeats them.
+TEST(ManPage, ExitStatusesAreOneTable) {
+  const std::string exits =
+      "Exit status (the same for every command):\n"
+      "0       done\n"
+      "64      bad usage: an unknown option\n"
+      "        or value\n"
+      "143     stopped by SIGTERM\n";
+  const RunnerHelp help{
+      ParseHelp("Usage: orvane-cli [options]\nRuns.\n  --out FILE              a file\n\n" + exits +
+                "\nOther commands, each with its own --help: read.\n"),
+      {{"read", ParseHelp("Usage: orvane-cli read FILE\nReads.\n  --csv OUT               csv\n\n" +
+                          exits)}}};
+  const std::string page = ManPage(help, "1", "2026-01-02", ".SH ENVIRONMENT\n");
+  EXPECT_EQ(page.rfind("'\\\" t\n", 0), 0u);
+  const std::string table =
+      ".SH \"EXIT STATUS\"\n.PP\nExit status (the same for every command):\n"
+      ".TS\ntab(@);\nlb lb\nl lx.\nStatus@Meaning\n0@T{\ndone\nT}\n"
+      "64@T{\nbad usage: an unknown option or value\nT}\n143@T{\nstopped by SIGTERM\nT}\n.TE\n"
+      ".SH ENVIRONMENT\n.SH \"SEE ALSO\"\n";
+  EXPECT_NE(page.find(table), std::string::npos) << page;
+  EXPECT_EQ(page.find("Exit status"),
+            page.find(table) + std::string(".SH \"EXIT STATUS\"\n.PP\n").size());
 }
 
 TEST(HelpText, RefusesATextThatIsNoHelp) {

@@ -48,5 +48,34 @@ for shell in "${shells[@]}"; do
 done
 # The commands, offered in the first place only.
 expect bash "$(sort <<<"$commands")" orvane-cli ""
+
+# The inputs an option names, which the help words only in prose.
+inputs=$(printf '%s\n' L H0 R1 R2 U mu n sigma cover-modulus cover-thickness | sort)
+for shell in "${shells[@]}"; do
+  expect "$shell" "$inputs" orvane-cli target --adjust ""
+  expect "$shell" "$(printf 'R1=\nR2=')" orvane-cli sweep --vary R
+done
+
+# A file name with a space completes as one word, quoted as readline inserts it, through
+# bash-completion's _filedir (which loads the script in a user's shell); only a terminal shows
+# this.
+if [[ -r /usr/share/bash-completion/bash_completion ]]; then
+  names=$(mktemp -d)
+  trap 'rm -rf "$names"' EXIT
+  touch "$names/my result.txt" "$names/my other.txt"
+  mkdir "$names/my folder"
+  typed() {  # EXPECTED TYPED
+    local got
+    got=$(python3 "$here/bash-complete.py" "$folder/orvane-cli.bash" "$names" "$2")
+    [[ $got == "$1" ]] || { echo "FAIL bash: '$2<Tab>' gives [$got], expected [$1]"; failures=$((failures + 1)); }
+  }
+  typed 'orvane-cli read my\ result.txt ' 'orvane-cli read my\ r'
+  typed 'orvane-cli read "my result.txt" ' 'orvane-cli read "my r'
+  typed 'orvane-cli sweep --files my\ folder/' 'orvane-cli sweep --files my'
+  typed 'orvane-cli target --adjust cover-modulus ' 'orvane-cli target --adjust cover-m'
+  typed 'orvane-cli sweep --vary cover-thickness=' 'orvane-cli sweep --vary cover-t'
+else
+  echo "no bash-completion: names with spaces are not tried"
+fi
 ((failures == 0)) && echo "completion: every command and option offered"
 exit $((failures > 0))

@@ -53,7 +53,9 @@ TEST(SweepFingerprintTest, MixesTheTextsTheSweepIsMadeOfAndTheOptionsExactly) {
   model.base.model.coverThickness = 0.1;
   model.base.model.surfaceTension = 30.0;
   const Case cases[] = {
-      {"legacy", legacy, with(',', {"U", "1", "2,5", "H0", "0,1"})},
+      // The summary writes '.' whatever the symbol typed: a comma changes no byte of it, nor
+      // the fingerprint, so that parts made under two locales merge.
+      {"legacy", legacy, with('.', {"U", "1", "2.5", "H0", "0.1"})},
       {"model", model,
        with('.', {"3.0000000000000000e+01", "1.0000000000000001e-01", "n", "0.5", "0.7"})},
   };
