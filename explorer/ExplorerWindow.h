@@ -79,7 +79,13 @@ class ExplorerWindow : public QMainWindow {
   void ShowInputs();
   void ShowResult();
   void ShowSummary();
+  // Rebuilds the chart shown; the others are rebuilt when shown.
   void UpdateCharts();
+  void RebuildChart(std::size_t tab);
+  // The chart tab shown rebuilt, when it was left behind by a change while hidden.
+  void CatchUpChart();
+  // Greys the summary and charts, with a mark, while a changed case computes.
+  void ShowComputing();
   // An error in the banner until dismissed; a success in the status bar.
   void Report(const std::optional<std::string>& error, const QString& done);
   // Before saving a case whose inputs fail: says what the file will hold, asks to go on.
@@ -122,6 +128,11 @@ class ExplorerWindow : public QMainWindow {
   std::string chartNote_;
   QTabWidget* tabs_ = nullptr;
   std::vector<QChartView*> views_;
+  // Charts that a change left to rebuild until they are shown.
+  std::vector<bool> chartBehind_;
+  QLabel* computingMark_ = nullptr;
+  QTimer* computingPause_ = nullptr;
+  bool greyed_ = false;
   QSlider* profilePlace_ = nullptr;
   QWidget* modelPage_ = nullptr;
   QTabWidget* viewTabs_ = nullptr;
