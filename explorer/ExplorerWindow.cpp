@@ -54,6 +54,7 @@
 #include "explorer/PinnedCases.h"
 #include "explorer/PngSize.h"
 #include "explorer/StudySettings.h"
+#include "explorer/SummaryStrip.h"
 #include "explorer/SummaryText.h"
 #include "explorer/SweepView.h"
 #include "explorer/TargetView.h"
@@ -140,6 +141,13 @@ ExplorerWindow::ExplorerWindow(ExplorerModel& model, QWidget* parent)
   auto* central = new QWidget(splitter);
   auto* right = new QVBoxLayout(central);
   right->setContentsMargins(0, 0, 0, 0);
+  strip_ = new QLabel(central);
+  strip_->setObjectName("SummaryStrip");
+  strip_->setTextFormat(Qt::RichText);
+  strip_->setWordWrap(true);
+  strip_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  strip_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Minimum);
+  right->addWidget(strip_);
   errorBanner_ = new QWidget(central);
   errorBanner_->setObjectName("ErrorBanner");
   errorBanner_->setStyleSheet("#ErrorBanner { background: #ffe4e4; border: 1px solid #c00000; }");
@@ -513,6 +521,30 @@ void ExplorerWindow::ShowResult() {
   UpdateCharts();
 }
 
+void ExplorerWindow::ShowStrip() {
+  const CaseResult* latest = model_.Latest();
+  if (latest == nullptr) return strip_->setText("Computing\u2026");
+  const SummaryStrip strip =
+      StripOf(SummaryRows(*latest, model_.DecimalSeparator(), model_.Converged()));
+  QStringList values;
+  for (const std::string& value : strip.values) {
+    // A value breaks only between values, never inside one.
+    values << "<b>" + Q(value).toHtmlEscaped().replace(' ', "&nbsp;") + "</b>";
+  }
+  QString html = values.join("&nbsp;&nbsp;&nbsp; ");
+  for (const std::string& problem : strip.problems) {
+    html += (html.isEmpty() ? "" : "<br>") +
+            ("<span style='color:#b00000'>" + Q(problem).toHtmlEscaped() + "</span>");
+  }
+  if (greyed_) {
+    html =
+        "<span style='color:#8a5a00'><b>Computing\u2026</b></span> "
+        "<span style='color:#9a9a9a'>" +
+        html + "</span>";
+  }
+  strip_->setText(html);
+}
+
 void ExplorerWindow::ShowSummary() {
   const QString file = QFileInfo(Q(model_.ShownFile())).fileName();
   setWindowTitle(file.isEmpty() ? "Orvane Coater Explorer"
@@ -535,6 +567,7 @@ void ExplorerWindow::ShowSummary() {
     html += "<p>Computing...</p>";
   }
   summary_->setText(html);
+  ShowStrip();
 }
 
 charts::Panel ExplorerWindow::PanelAt(int tab) const {
@@ -847,6 +880,7 @@ void ExplorerWindow::RestoreSettings() {
     const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
     resize(kFirstSize.boundedTo(screen * 0.92).expandedTo(minimumSizeHint()));
   }
+  FitToScreen();
   RestoreStudyFields(settings, *sweep_, *target_, model_.DecimalSeparator());
   model_.SetModel(RestoredModelTexts(settings, model_.Model(), model_.DecimalSeparator()));
   const QStringList fields = settings.value("inputs/fields").toStringList();
@@ -862,6 +896,23 @@ void ExplorerWindow::RestoreSettings() {
   model_.SetInputs(inputs);
   // The inputs of the last session are where this one starts, not a change to undo.
   model_.ForgetHistory();
+}
+
+void ExplorerWindow::FitToScreen() {
+  const QScreen* screen = QGuiApplication::screenAt(geometry().center());
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  const QRect room = screen->availableGeometry();
+  const QSize frame = frameGeometry().size() - geometry().size();
+  const QSize most = (room.size() - frame).expandedTo(minimumSizeHint());
+  if (isMaximized() || isFullScreen()) return;
+  if (width() > most.width() || height() > most.height()) resize(size().boundedTo(most));
+  // Moved in so that the title bar is on the screen.
+  const QRect outer = frameGeometry();
+  const int x =
+      std::clamp(outer.x(), room.left(), std::max(room.left(), room.right() - outer.width()));
+  const int y =
+      std::clamp(outer.y(), room.top(), std::max(room.top(), room.bottom() - outer.height()));
+  if (x != outer.x() || y != outer.y()) move(x, y);
 }
 
 void ExplorerWindow::SaveSettings() const {

@@ -79,6 +79,7 @@ class ExplorerWindow : public QMainWindow {
   void ShowInputs();
   void ShowResult();
   void ShowSummary();
+  void ShowStrip();
   // Rebuilds the chart shown; the others are rebuilt when shown.
   void UpdateCharts();
   void RebuildChart(std::size_t tab);
@@ -92,6 +93,8 @@ class ExplorerWindow : public QMainWindow {
   bool ConfirmSave();
   bool eventFilter(QObject* watched, QEvent* event) override;
   void RestoreSettings();
+  // The window inside the screen it is on, however large the screen it was saved on.
+  void FitToScreen();
   void SaveSettings() const;
   charts::Panel PanelAt(int tab) const;
   // Null before the first case.
@@ -115,6 +118,8 @@ class ExplorerWindow : public QMainWindow {
   QRadioButton* unitMm_ = nullptr;
   QRadioButton* unitCm_ = nullptr;
   QLabel* summary_ = nullptr;
+  // Q, Hp, Hp/H0, Pmax and what went wrong, above the charts at every size.
+  QLabel* strip_ = nullptr;
   // A run starts once typing pauses; these fields have text not run yet.
   QTimer* typingPause_ = nullptr;
   std::array<bool, kInputCount> typing_{};
