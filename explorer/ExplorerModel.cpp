@@ -150,6 +150,7 @@ void ExplorerModel::ShowFile(const report::ResultFileData& data, const std::stri
   shownFile_ = name;
   emit inputsChanged();
   emit resultChanged();
+  emit computingChanged();
 }
 
 void ExplorerModel::PinShown() {
@@ -169,8 +170,10 @@ const solver::CalculationState* ExplorerModel::Shown() const {
 }
 
 void ExplorerModel::Submit() {
+  const bool was = Computing();
   shownFile_.clear();
-  asked_[runner_->Submit({inputs_, separator_, options_})] = inputs_;
+  asked_[runner_->Submit({inputs_, separator_, options_, profilePlace_})] = inputs_;
+  if (!was) emit computingChanged();
 }
 
 void ExplorerModel::Finished(std::uint64_t request,
@@ -180,6 +183,8 @@ void ExplorerModel::Finished(std::uint64_t request,
       asked == asked_.end() ? std::nullopt : std::optional(asked->second);
   asked_.erase(asked_.begin(), asked_.upper_bound(request));
   if (!shownFile_.empty()) return;  // the file stays until the inputs change
+  // Told after the result is in place, so that the mark goes when the case is drawn.
+  const bool computing = Computing();
   latest_ = result;
   if (result->ok) {
     lastGood_ = result;
@@ -188,6 +193,7 @@ void ExplorerModel::Finished(std::uint64_t request,
   converged_.reset();
   if (result->ok && runner_->Converges()) converged_ = std::make_shared<const ConvergedCase>();
   emit resultChanged();
+  if (!computing) emit computingChanged();
 }
 
 void ExplorerModel::ConvergedFound(std::uint64_t,

@@ -76,6 +76,13 @@ class ExplorerModel : public QObject {
   const std::vector<PinnedCase>& Pinned() const { return pinned_; }
   // The file shown, when the charts come from one.
   const std::string& ShownFile() const { return shownFile_; }
+  // A case or its converged answers are still being found.
+  bool Busy() const { return runner_->Busy(); }
+  // The inputs asked for have not given their case yet: what is shown is an older one.
+  bool Computing() const { return !asked_.empty() && shownFile_.empty(); }
+  // Where the window draws the profiles across the gap (0 the meniscus, 1 the nip): the
+  // charts of the next cases are built there with them.
+  void SetProfilePlace(double place) { profilePlace_ = place; }
 
  signals:
   void inputsChanged();
@@ -85,6 +92,8 @@ class ExplorerModel : public QObject {
   void convergedChanged();
   void pinsChanged();
   void historyChanged();
+  // Computing() changed.
+  void computingChanged();
 
  private:
   void Submit();
@@ -113,6 +122,7 @@ class ExplorerModel : public QObject {
   std::optional<run::WindowInputs> shownInputs_;
   std::vector<PinnedCase> pinned_;
   InputHistory history_;
+  double profilePlace_ = -1.0;
 };
 
 }  // namespace orvane::explorer

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "charts/ChartData.h"
 #include "run/RunSequence.h"
 #include "solver/CalculationState.h"
 #include "study/GridConvergence.h"
@@ -25,6 +26,10 @@ struct CaseResult {
   // (state.ModelOut.hpGridError) instead.
   std::optional<study::GridDeviation> deviation;
   solver::CalculationState state;
+  // The window's charts of the case, built with it off the window's thread, their profiles
+  // across the gap at `profilePlace`; empty when the window is to build them itself.
+  std::vector<charts::Panel> panels;
+  double profilePlace = 0.0;
 };
 
 // Runs the inputs as the calculator would read them. `cancelled` is asked after every pass of

@@ -34,6 +34,7 @@
 #include <QSlider>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTimer>
@@ -53,6 +54,7 @@
 #include "explorer/PinnedCases.h"
 #include "explorer/PngSize.h"
 #include "explorer/StudySettings.h"
+#include "explorer/SummaryStrip.h"
 #include "explorer/SummaryText.h"
 #include "explorer/SweepView.h"
 #include "explorer/TargetView.h"
@@ -81,6 +83,10 @@ constexpr int kTypingPauseMs = 400;
 // A success in the status bar fades; an error stays in the banner.
 constexpr int kStatusMs = 8000;
 constexpr int kRecentFiles = 8;
+// A case that takes longer than this is marked as computing; a quicker one is drawn unmarked,
+// without a flash of grey.
+constexpr int kComputingMarkMs = 80;
+constexpr double kGreyedOpacity = 0.35;
 
 // Small enough for a 1024 x 768 screen or a magnified one, large enough for titles and ticks.
 constexpr QSize kChartMinimum(360, 260);
@@ -135,6 +141,13 @@ ExplorerWindow::ExplorerWindow(ExplorerModel& model, QWidget* parent)
   auto* central = new QWidget(splitter);
   auto* right = new QVBoxLayout(central);
   right->setContentsMargins(0, 0, 0, 0);
+  strip_ = new QLabel(central);
+  strip_->setObjectName("SummaryStrip");
+  strip_->setTextFormat(Qt::RichText);
+  strip_->setWordWrap(true);
+  strip_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  strip_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Minimum);
+  right->addWidget(strip_);
   errorBanner_ = new QWidget(central);
   errorBanner_->setObjectName("ErrorBanner");
   errorBanner_->setStyleSheet("#ErrorBanner { background: #ffe4e4; border: 1px solid #c00000; }");
@@ -190,6 +203,30 @@ ExplorerWindow::ExplorerWindow(ExplorerModel& model, QWidget* parent)
   connect(&model_, &ExplorerModel::resultChanged, this, &ExplorerWindow::ShowResult);
   connect(&model_, &ExplorerModel::convergedChanged, this, &ExplorerWindow::ShowSummary);
   connect(&model_, &ExplorerModel::pinsChanged, this, &ExplorerWindow::UpdateCharts);
+  computingMark_ = new QLabel("Computing the changed inputs\u2026", viewTabs_);
+  computingMark_->setObjectName("ComputingMark");
+  computingMark_->setStyleSheet(
+      "QLabel { background: #fff1c2; color: #5a3d00; border: 1px solid #d9a400; padding: 3px; }");
+  computingMark_->hide();
+  computingPause_ = new QTimer(this);
+  computingPause_->setSingleShot(true);
+  computingPause_->setInterval(kComputingMarkMs);
+  connect(computingPause_, &QTimer::timeout, this, [this] {
+    greyed_ = true;
+    ShowComputing();
+  });
+  connect(&model_, &ExplorerModel::computingChanged, this, [this] {
+    if (model_.Computing()) {
+      if (!greyed_ && !computingPause_->isActive()) computingPause_->start();
+      return;
+    }
+    computingPause_->stop();
+    if (!greyed_) return;
+    greyed_ = false;
+    ShowComputing();
+  });
+  connect(tabs_, &QTabWidget::currentChanged, this, &ExplorerWindow::CatchUpChart);
+  connect(viewTabs_, &QTabWidget::currentChanged, this, &ExplorerWindow::CatchUpChart);
   for (QLineEdit* field : findChildren<QLineEdit*>()) field->installEventFilter(this);
   RestoreSettings();
   ShowInputs();
@@ -271,6 +308,7 @@ void ExplorerWindow::BuildCharts() {
     view->setRenderHint(QPainter::Antialiasing);
     view->setMinimumSize(kChartMinimum);
     views_.push_back(view);
+    chartBehind_.push_back(true);
     if (!chart.choosesProfiles) {
       tabs_->addTab(view, chart.title);
       continue;
@@ -287,7 +325,11 @@ void ExplorerWindow::BuildCharts() {
     row->addWidget(profilePlace_, 1);
     layout->addLayout(row);
     tabs_->addTab(page, chart.title);
-    connect(profilePlace_, &QSlider::valueChanged, this, [this] { UpdateCharts(); });
+    connect(profilePlace_, &QSlider::valueChanged, this, [this](int place) {
+      model_.SetProfilePlace(static_cast<double>(place) / kSliderSteps);
+      UpdateCharts();
+    });
+    model_.SetProfilePlace(static_cast<double>(profilePlace_->value()) / kSliderSteps);
   }
 }
 
@@ -479,6 +521,30 @@ void ExplorerWindow::ShowResult() {
   UpdateCharts();
 }
 
+void ExplorerWindow::ShowStrip() {
+  const CaseResult* latest = model_.Latest();
+  if (latest == nullptr) return strip_->setText("Computing\u2026");
+  const SummaryStrip strip =
+      StripOf(SummaryRows(*latest, model_.DecimalSeparator(), model_.Converged()));
+  QStringList values;
+  for (const std::string& value : strip.values) {
+    // A value breaks only between values, never inside one.
+    values << "<b>" + Q(value).toHtmlEscaped().replace(' ', "&nbsp;") + "</b>";
+  }
+  QString html = values.join("&nbsp;&nbsp;&nbsp; ");
+  for (const std::string& problem : strip.problems) {
+    html += (html.isEmpty() ? "" : "<br>") +
+            ("<span style='color:#b00000'>" + Q(problem).toHtmlEscaped() + "</span>");
+  }
+  if (greyed_) {
+    html =
+        "<span style='color:#8a5a00'><b>Computing\u2026</b></span> "
+        "<span style='color:#9a9a9a'>" +
+        html + "</span>";
+  }
+  strip_->setText(html);
+}
+
 void ExplorerWindow::ShowSummary() {
   const QString file = QFileInfo(Q(model_.ShownFile())).fileName();
   setWindowTitle(file.isEmpty() ? "Orvane Coater Explorer"
@@ -490,27 +556,33 @@ void ExplorerWindow::ShowSummary() {
   if (!chartNote_.empty()) {
     html += "<p style='color:#8a5a00'><b>Charts: " + Q(chartNote_).toHtmlEscaped() + "</b></p>";
   }
+  if (greyed_) {
+    html += "<p style='color:#8a5a00'><b>Computing the changed inputs\u2026</b></p>";
+  }
   if (const CaseResult* latest = model_.Latest()) {
-    html += SummaryHtml(SummaryRows(*latest, model_.DecimalSeparator(), model_.Converged()),
-                        !latest->ok);
+    const QString rows = SummaryHtml(
+        SummaryRows(*latest, model_.DecimalSeparator(), model_.Converged()), !latest->ok);
+    html += greyed_ ? "<div style='color:#9a9a9a'>" + rows + "</div>" : rows;
   } else {
     html += "<p>Computing...</p>";
   }
   summary_->setText(html);
+  ShowStrip();
 }
 
 charts::Panel ExplorerWindow::PanelAt(int tab) const {
   const solver::CalculationState* s = model_.Shown();
   if (s == nullptr) return {};
   const auto place = static_cast<double>(profilePlace_->value()) / kSliderSteps;
-  const charts::RunChart& chart = charts::kRunCharts[static_cast<std::size_t>(tab)];
-  const auto at = [place](const solver::CalculationState& state) {
-    return std::vector<std::int32_t>{static_cast<std::int32_t>(place * state.N + 0.5)};
-  };
-  charts::Panel panel = chart.build(*s, at(*s));
-  RestyleRunPanel(panel, chart.name, *s, at(*s).front(), model_.DecimalSeparator());
-  const bool logY =
-      logPressure_ != nullptr && logPressure_->isChecked() && std::string(chart.name) == "pressure";
+  const auto t = static_cast<std::size_t>(tab);
+  const char sep = model_.DecimalSeparator();
+  const CaseResult* shown = model_.ShownCase();
+  // The worker built the case's charts with it, unless the place moved since.
+  charts::Panel panel = shown != nullptr && t < shown->panels.size() && shown->profilePlace == place
+                            ? shown->panels[t]
+                            : WindowRunPanel(*s, t, place, sep);
+  const bool logY = logPressure_ != nullptr && logPressure_->isChecked() &&
+                    std::string(charts::kRunCharts[t].name) == "pressure";
   if (logY) panel.logY = true;
   if (!model_.Pinned().empty()) {
     const run::WindowInputs& drawn =
@@ -518,9 +590,10 @@ charts::Panel ExplorerWindow::PanelAt(int tab) const {
     std::vector<charts::Panel> pinned;
     std::vector<std::string> labels;
     for (const PinnedCase& pin : model_.Pinned()) {
-      pinned.push_back(chart.build(pin.result->state, at(pin.result->state)));
+      pinned.push_back(charts::kRunCharts[t].build(
+          pin.result->state, {static_cast<std::int32_t>(place * pin.result->state.N + 0.5)}));
       pinned.back().logY = logY;
-      labels.push_back(PinnedLabel(pin, drawn, model_.DecimalSeparator()));
+      labels.push_back(PinnedLabel(pin, drawn, sep));
     }
     OverlayPinned(panel, pinned, labels);
   }
@@ -534,12 +607,36 @@ charts::Panel ExplorerWindow::CurrentPanel() const {
 
 void ExplorerWindow::UpdateCharts() {
   if (model_.Shown() == nullptr) return;
-  for (std::size_t t = 0; t < views_.size(); ++t) {
-    QChart* old = views_[t]->chart();
-    views_[t]->setChart(charts::BuildChart(PanelAt(static_cast<int>(t)),
-                                           WindowChartLook(model_.DecimalSeparator())));
-    delete old;
+  std::fill(chartBehind_.begin(), chartBehind_.end(), true);
+  CatchUpChart();
+}
+
+void ExplorerWindow::CatchUpChart() {
+  if (viewTabs_->currentWidget() != tabs_ || model_.Shown() == nullptr) return;
+  const auto tab = static_cast<std::size_t>(tabs_->currentIndex());
+  if (tab < chartBehind_.size() && chartBehind_[tab]) RebuildChart(tab);
+}
+
+void ExplorerWindow::RebuildChart(std::size_t tab) {
+  chartBehind_[tab] = false;
+  QChart* old = views_[tab]->chart();
+  QChart* chart = charts::BuildChart(PanelAt(static_cast<int>(tab)),
+                                     WindowChartLook(model_.DecimalSeparator()));
+  chart->setOpacity(greyed_ ? kGreyedOpacity : 1.0);
+  views_[tab]->setChart(chart);
+  delete old;
+}
+
+void ExplorerWindow::ShowComputing() {
+  for (QChartView* view : views_) view->chart()->setOpacity(greyed_ ? kGreyedOpacity : 1.0);
+  if (greyed_) {
+    computingMark_->adjustSize();
+    computingMark_->move(viewTabs_->width() - computingMark_->width() - 12,
+                         viewTabs_->tabBar()->height() + 8);
+    computingMark_->raise();
   }
+  computingMark_->setVisible(greyed_);
+  ShowSummary();
 }
 
 std::optional<std::string> ExplorerWindow::OpenFile(const std::string& path) {
@@ -783,6 +880,7 @@ void ExplorerWindow::RestoreSettings() {
     const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
     resize(kFirstSize.boundedTo(screen * 0.92).expandedTo(minimumSizeHint()));
   }
+  FitToScreen();
   RestoreStudyFields(settings, *sweep_, *target_, model_.DecimalSeparator());
   model_.SetModel(RestoredModelTexts(settings, model_.Model(), model_.DecimalSeparator()));
   const QStringList fields = settings.value("inputs/fields").toStringList();
@@ -798,6 +896,23 @@ void ExplorerWindow::RestoreSettings() {
   model_.SetInputs(inputs);
   // The inputs of the last session are where this one starts, not a change to undo.
   model_.ForgetHistory();
+}
+
+void ExplorerWindow::FitToScreen() {
+  const QScreen* screen = QGuiApplication::screenAt(geometry().center());
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  const QRect room = screen->availableGeometry();
+  const QSize frame = frameGeometry().size() - geometry().size();
+  const QSize most = (room.size() - frame).expandedTo(minimumSizeHint());
+  if (isMaximized() || isFullScreen()) return;
+  if (width() > most.width() || height() > most.height()) resize(size().boundedTo(most));
+  // Moved in so that the title bar is on the screen.
+  const QRect outer = frameGeometry();
+  const int x =
+      std::clamp(outer.x(), room.left(), std::max(room.left(), room.right() - outer.width()));
+  const int y =
+      std::clamp(outer.y(), room.top(), std::max(room.top(), room.bottom() - outer.height()));
+  if (x != outer.x() || y != outer.y()) move(x, y);
 }
 
 void ExplorerWindow::SaveSettings() const {

@@ -79,13 +79,22 @@ class ExplorerWindow : public QMainWindow {
   void ShowInputs();
   void ShowResult();
   void ShowSummary();
+  void ShowStrip();
+  // Rebuilds the chart shown; the others are rebuilt when shown.
   void UpdateCharts();
+  void RebuildChart(std::size_t tab);
+  // The chart tab shown rebuilt, when it was left behind by a change while hidden.
+  void CatchUpChart();
+  // Greys the summary and charts, with a mark, while a changed case computes.
+  void ShowComputing();
   // An error in the banner until dismissed; a success in the status bar.
   void Report(const std::optional<std::string>& error, const QString& done);
   // Before saving a case whose inputs fail: says what the file will hold, asks to go on.
   bool ConfirmSave();
   bool eventFilter(QObject* watched, QEvent* event) override;
   void RestoreSettings();
+  // The window inside the screen it is on, however large the screen it was saved on.
+  void FitToScreen();
   void SaveSettings() const;
   charts::Panel PanelAt(int tab) const;
   // Null before the first case.
@@ -109,6 +118,8 @@ class ExplorerWindow : public QMainWindow {
   QRadioButton* unitMm_ = nullptr;
   QRadioButton* unitCm_ = nullptr;
   QLabel* summary_ = nullptr;
+  // Q, Hp, Hp/H0, Pmax and what went wrong, above the charts at every size.
+  QLabel* strip_ = nullptr;
   // A run starts once typing pauses; these fields have text not run yet.
   QTimer* typingPause_ = nullptr;
   std::array<bool, kInputCount> typing_{};
@@ -122,6 +133,11 @@ class ExplorerWindow : public QMainWindow {
   std::string chartNote_;
   QTabWidget* tabs_ = nullptr;
   std::vector<QChartView*> views_;
+  // Charts that a change left to rebuild until they are shown.
+  std::vector<bool> chartBehind_;
+  QLabel* computingMark_ = nullptr;
+  QTimer* computingPause_ = nullptr;
+  bool greyed_ = false;
   QSlider* profilePlace_ = nullptr;
   QWidget* modelPage_ = nullptr;
   QTabWidget* viewTabs_ = nullptr;

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "charts/DisplayUnits.h"
+#include "charts/RunCharts.h"
 #include "explorer/NumberStyles.h"
 #include "explorer/SweepVariableWords.h"
 #include "solver/Inputs.h"
@@ -63,6 +64,25 @@ void RestyleRunPanel(charts::Panel& panel, const std::string& chart,
     const std::int32_t i = std::clamp(profile, 0, s.N);
     panel.curves.front().name = "x = " + Measure(s.X[at(i)] * u.perCm, u.name, sep);
   }
+}
+
+charts::Panel WindowRunPanel(const solver::CalculationState& s, std::size_t tab, double place,
+                             char sep) {
+  const charts::RunChart& chart = charts::kRunCharts[tab];
+  const auto profile = static_cast<std::int32_t>(place * s.N + 0.5);
+  charts::Panel panel = chart.build(s, {profile});
+  RestyleRunPanel(panel, chart.name, s, profile, sep);
+  return panel;
+}
+
+std::vector<charts::Panel> WindowRunPanels(const solver::CalculationState& s, double place,
+                                           char sep) {
+  std::vector<charts::Panel> panels;
+  if (s.N < 0) return panels;
+  for (std::size_t t = 0; t < charts::kRunCharts.size(); ++t) {
+    panels.push_back(WindowRunPanel(s, t, place, sep));
+  }
+  return panels;
 }
 
 void ShowUnitsIn(charts::Figure& figure) {

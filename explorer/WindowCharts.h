@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,6 +21,16 @@ charts::ChartLook WindowChartLook(char decimalSeparator);
 void RestyleRunPanel(charts::Panel& panel, const std::string& chart,
                      const solver::CalculationState& s, std::int32_t profile,
                      char decimalSeparator);
+
+// The run chart at `tab` (an index of charts::kRunCharts) of `s` as the window draws it, its
+// profiles across the gap at `place` (0 the meniscus, 1 the nip). Built on the worker with the
+// case, so that the window only swaps finished series in.
+charts::Panel WindowRunPanel(const solver::CalculationState& s, std::size_t tab, double place,
+                             char decimalSeparator);
+
+// Every run chart of `s` so.
+std::vector<charts::Panel> WindowRunPanels(const solver::CalculationState& s, double place,
+                                           char decimalSeparator);
 
 // Units with superscripts in every title, axis and legend of a study's figure.
 void ShowUnitsIn(charts::Figure& figure);

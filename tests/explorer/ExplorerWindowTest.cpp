@@ -282,7 +282,7 @@ class ExplorerWindowTest : public QObject {
     auto* width = window.findChild<QLineEdit*>("BeadWidth");
     auto* gap = window.findChild<QLineEdit*>("MinimumGap");
     auto* note = window.findChild<QLabel*>("StaleNote");
-    const auto chartTitle = [&] { return window.findChild<QChartView*>()->chart()->title(); };
+    const auto chartTitle = [&] { return test::ChartShown(window, "PressureChart")->title(); };
     width->selectAll();
     QTest::keyClicks(width, "1000");
     QCOMPARE(model.Inputs().fields[0], std::string("40.0"));  // no run per keystroke
@@ -402,6 +402,7 @@ class ExplorerWindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QStringList numbers;
     for (QChartView* view : window.findChildren<QChartView*>()) {
+      test::ChartShown(window, view->objectName());
       view->resize(600, 400);
       QCoreApplication::processEvents();
       for (QGraphicsItem* item : view->chart()->scene()->items()) {
@@ -440,7 +441,9 @@ class ExplorerWindowTest : public QObject {
     QCOMPARE(model.Shown()->H0, 0.02);
     for (QChartView* view : window.findChildren<QChartView*>()) {
       QStringList names;
-      for (QAbstractSeries* series : view->chart()->series()) names << series->name();
+      for (QAbstractSeries* series : test::ChartShown(window, view->objectName())->series()) {
+        names << series->name();
+      }
       QVERIFY2(names.contains("Pinned: H0 = 0.1 mm"), qPrintable(view->objectName()));
     }
     // The pressure chart's pinned line is the first case's pressure, point for point.
@@ -521,8 +524,7 @@ class ExplorerWindowTest : public QObject {
             window.findChild<QChartView*>("PressureChart")->chart()->axes(Qt::Vertical).front()) !=
         nullptr);
     QVERIFY(qobject_cast<QValueAxis*>(
-                window.findChild<QChartView*>("GapChart")->chart()->axes(Qt::Horizontal).front()) !=
-            nullptr);
+                test::ChartShown(window, "GapChart")->axes(Qt::Horizontal).front()) != nullptr);
 
     window.findChild<QAction*>("CopyValues")->trigger();
     const QString copied = QGuiApplication::clipboard()->text();

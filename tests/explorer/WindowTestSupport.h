@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QChartView>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "explorer/ExplorerModel.h"
+#include "explorer/ExplorerWindow.h"
 #include "explorer/InputHistory.h"
 
 // What the window's tests share: settings of their own, and waiting for the run of the inputs.
@@ -27,6 +29,18 @@ inline bool RunOfInputs(ExplorerModel& model) {
     if (!spy.wait(60000)) return false;
   }
   return false;
+}
+
+// The chart of the view so named, its tab shown first: a hidden chart is drawn when shown.
+inline QChart* ChartShown(ExplorerWindow& window, const QString& name) {
+  auto* view = window.findChild<QChartView*>(name);
+  if (view == nullptr) return nullptr;
+  window.Views()->setCurrentWidget(window.ChartTabs());
+  for (int t = 0; t < window.ChartTabs()->count(); ++t) {
+    QWidget* page = window.ChartTabs()->widget(t);
+    if (page == view || page->isAncestorOf(view)) window.ChartTabs()->setCurrentIndex(t);
+  }
+  return view->chart();
 }
 
 }  // namespace orvane::explorer::test
