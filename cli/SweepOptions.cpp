@@ -71,8 +71,9 @@ OptionTable<SweepOptions> SweepTable() {
                     "NAME is an input (" + InputNames(", ", ", ") + ") or a model\noption (" +
                         VariedNames(solver::kInputCount, study::kVariableCount, ", ", ", ") +
                         "); VALUES\n"
-                        "start:stop:step or v1,v2,... in the chosen unit, typed as in\n"
-                        "the window with '.' as decimal symbol (';' also separates\n"
+                        "start:stop:step, start:stop:*factor (each value the one\n"
+                        "before times factor) or v1,v2,... in the chosen unit, typed\n"
+                        "as in the window with '.' as decimal symbol (';' also separates\n"
                         "list values, and a ',' within a value between ';' is a\n"
                         "decimal one)",
                     [](SweepOptions& o, const std::string& v) -> Error {

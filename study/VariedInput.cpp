@@ -52,32 +52,70 @@ std::variant<Values, FieldError> ReadList(const std::string& name, const std::st
   return out;
 }
 
-std::variant<Values, FieldError> ReadRange(const std::string& name, const std::string& range,
-                                           char separator) {
-  const auto parts = Split(range, ':', ':');
-  if (parts.size() != 3) return FieldError{name, ": a range is start:stop:step", ""};
-  long double numbers[3];
-  for (std::size_t i = 0; i < 3; ++i) {
-    const auto value = run::ParseNumber(parts[i], separator);
-    if (!value) return FieldError{name, ": '" + parts[i] + "' in the range is not a number", ""};
-    numbers[i] = *value;
-  }
-  const auto [start, stop, step] = numbers;
-  if (step == 0.0L) return FieldError{name, ": the step of a range must not be zero", ""};
-  const long double steps = (stop - start) / step;
-  if (steps < 0.0L) return FieldError{name, ": the step goes away from the stop value", ""};
-  if (!(steps < kMaxValuesPerInput)) return FieldError{name, ": too many values", ""};
-  const auto count = static_cast<std::size_t>(std::floor(steps * (1.0L + kStepSlack))) + 1;
+// The values as the summary shows them, and as those texts read back.
+Values Texts(const std::vector<long double>& values, char separator) {
   Values out;
-  for (std::size_t k = 0; k < count; ++k) {
-    long double value = start + static_cast<long double>(k) * step;
-    // A range through zero should show 0, not the remainder of k * step.
-    if (std::fabs(value) < std::fabs(step) * kStepSlack) value = 0.0L;
+  for (const long double value : values) {
     out.texts.push_back(report::FormatGeneral(value, kRangeDigits, 0, separator));
     out.values.push_back(static_cast<double>(
         run::ParseNumber(out.texts.back(), separator).value_or(static_cast<long double>(value))));
   }
   return out;
+}
+
+// start:stop:*factor, each value the one before times the factor: the form for a quantity
+// spanning decades (a speed from 1 to 1000 mm/s) that a step would crowd at one end.
+std::variant<Values, FieldError> ReadLogRange(const std::string& name, long double start,
+                                              long double stop, long double factor,
+                                              char separator) {
+  if (!(start > 0.0L) || !(stop > 0.0L)) {
+    return FieldError{name, ": a range by a factor needs a start and stop above zero", ""};
+  }
+  if (!(factor > 0.0L) || factor == 1.0L) {
+    return FieldError{name, ": the factor of a range must be above zero and not 1", ""};
+  }
+  const long double steps = std::log(stop / start) / std::log(factor);
+  if (steps < -kStepSlack)
+    return FieldError{name, ": the factor goes away from the stop value", ""};
+  if (!(steps < kMaxValuesPerInput)) return FieldError{name, ": too many values", ""};
+  const auto count =
+      static_cast<std::size_t>(std::floor(steps * (1.0L + kStepSlack) + kStepSlack)) + 1;
+  std::vector<long double> values;
+  for (std::size_t k = 0; k < count; ++k) {
+    values.push_back(start * std::pow(factor, static_cast<long double>(k)));
+  }
+  return Texts(values, separator);
+}
+
+std::variant<Values, FieldError> ReadRange(const std::string& name, const std::string& range,
+                                           char separator) {
+  const auto parts = Split(range, ':', ':');
+  if (parts.size() != 3) {
+    return FieldError{name, ": a range is start:stop:step or start:stop:*factor", ""};
+  }
+  const bool byFactor = !parts[2].empty() && parts[2].front() == '*';
+  long double numbers[3];
+  for (std::size_t i = 0; i < 3; ++i) {
+    const std::string text = i == 2 && byFactor ? parts[2].substr(1) : parts[i];
+    const auto value = run::ParseNumber(text, separator);
+    if (!value) return FieldError{name, ": '" + parts[i] + "' in the range is not a number", ""};
+    numbers[i] = *value;
+  }
+  const auto [start, stop, step] = numbers;
+  if (byFactor) return ReadLogRange(name, start, stop, step, separator);
+  if (step == 0.0L) return FieldError{name, ": the step of a range must not be zero", ""};
+  const long double steps = (stop - start) / step;
+  if (steps < 0.0L) return FieldError{name, ": the step goes away from the stop value", ""};
+  if (!(steps < kMaxValuesPerInput)) return FieldError{name, ": too many values", ""};
+  const auto count = static_cast<std::size_t>(std::floor(steps * (1.0L + kStepSlack))) + 1;
+  std::vector<long double> values;
+  for (std::size_t k = 0; k < count; ++k) {
+    long double value = start + static_cast<long double>(k) * step;
+    // A range through zero should show 0, not the remainder of k * step.
+    if (std::fabs(value) < std::fabs(step) * kStepSlack) value = 0.0L;
+    values.push_back(value);
+  }
+  return Texts(values, separator);
 }
 
 }  // namespace

@@ -59,6 +59,46 @@ TEST(SweepRequestTest, ValuesAreReadAsTypedOrRefusedWithTheInputsName) {
   EXPECT_EQ(Words(std::get<FieldError>(bad)), "mu|: 'x' in the range is not a number|");
 }
 
+// A range by a factor: each value the one before times it, to the stop value; the expected
+// values are powers worked out by hand.
+TEST(SweepRequestTest, ARangeByAFactorMultipliesToTheStop) {
+  struct Case {
+    std::string range;
+    char separator;
+    std::vector<std::string> texts;
+    std::vector<double> values;
+  };
+  const std::vector<Case> cases = {
+      {"1:1000:*10", '.', {"1", "10", "100", "1000"}, {1, 10, 100, 1000}},
+      {"0.5:8:*2", '.', {"0.5", "1", "2", "4", "8"}, {0.5, 1, 2, 4, 8}},
+      {"1:0.01:*0.1", '.', {"1", "0.1", "0.01"}, {1, 0.1, 0.01}},
+      {"2:20:*3", '.', {"2", "6", "18"}, {2, 6, 18}},
+      {"0,5:2:*2", ',', {"0,5", "1", "2"}, {0.5, 1, 2}},
+      {"3:3:*2", '.', {"3"}, {3}},
+  };
+  for (const Case& c : cases) {
+    const auto read = ReadVariedInput(4, c.range, c.separator);
+    ASSERT_TRUE(std::holds_alternative<VariedInput>(read)) << c.range;
+    EXPECT_EQ(std::get<VariedInput>(read).texts, c.texts) << c.range;
+    EXPECT_EQ(std::get<VariedInput>(read).values, c.values) << c.range;
+  }
+  const std::vector<std::pair<std::string, std::string>> refused = {
+      {"0:10:*2", "U: a range by a factor needs a start and stop above zero"},
+      {"1:-10:*2", "U: a range by a factor needs a start and stop above zero"},
+      {"1:10:*1", "U: the factor of a range must be above zero and not 1"},
+      {"1:10:*-2", "U: the factor of a range must be above zero and not 1"},
+      {"1:10:*x", "U: '*x' in the range is not a number"},
+      {"10:1:*2", "U: the factor goes away from the stop value"},
+      {"1:1e300:*1.0001", "U: too many values"},
+  };
+  for (const auto& [range, message] : refused) {
+    const auto read = ReadVariedInput(4, range, '.');
+    ASSERT_TRUE(std::holds_alternative<FieldError>(read)) << range;
+    const FieldError& error = std::get<FieldError>(read);
+    EXPECT_EQ(error.field + error.message, message) << range;
+  }
+}
+
 TEST(TargetRequestTest, EachFaultNamesItsField) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const auto request = [](double hp, double from, double to, double tolerance) {
