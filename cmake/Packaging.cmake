@@ -40,10 +40,12 @@ set(CPACK_DEBIAN_CLI_PACKAGE_NAME ${ORVANE_CLI_PACKAGE_NAME})
 orvane_package_description(CPACK_DEBIAN_CLI_DESCRIPTION
   "roll-and-rod coater bead calculator (command line)"
   ${ORVANE_ABOUT_MODEL} " This package contains orvane-cli, the command-line runner with "
-  "parameter sweeps, target-thickness search and CSV export; its plots need the desktop "
+  "parameter sweeps, target-thickness search and CSV export. Its plots need the desktop "
   "package ${ORVANE_PACKAGE_NAME}.")
-# The runner was in the one package of this name before the programs were split.
-set(CPACK_DEBIAN_CLI_PACKAGE_REPLACES "${ORVANE_PACKAGE_NAME} (<= ${PROJECT_VERSION})")
+# The runner was in the one package of this name before the programs were split: the files
+# move only when the old package goes too (Breaks), as Debian asks of a file moving packages.
+set(CPACK_DEBIAN_CLI_PACKAGE_BREAKS "${ORVANE_PACKAGE_NAME} (<< ${PROJECT_VERSION})")
+set(CPACK_DEBIAN_CLI_PACKAGE_REPLACES "${ORVANE_PACKAGE_NAME} (<< ${PROJECT_VERSION})")
 
 set(CPACK_DEBIAN_DESKTOP_PACKAGE_NAME ${ORVANE_PACKAGE_NAME})
 orvane_package_description(CPACK_DEBIAN_DESKTOP_DESCRIPTION

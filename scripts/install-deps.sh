@@ -16,6 +16,8 @@ test_packages=(
   clang-14 libclang-rt-14-dev  # the fuzzing targets
   locales
   dpkg-dev file  # the package's library dependencies (cpack) and a packager's build flags
+  debhelper locales-all  # dpkg-buildpackage of debian/, whose tests need the German locale
+  xdg-utils libglib2.0-bin shared-mime-info  # the result file's type, as a file manager sees it
   lintian appstream man-db zsh  # the packages, metainfo, man pages and shell completion checked
   bash-completion                # its _filedir, which the bash completion uses
   slurm-wlm munge                # a single-node Slurm that runs the cluster example

@@ -73,7 +73,8 @@ TEST(LocaleTest, ACommaInVaryAlwaysSeparatesButWhenAskedForAsDecimalSymbol) {
   }
   const auto refused = ParseVariedInput("U=1,5:2", ',', false);
   ASSERT_TRUE(std::holds_alternative<UsageError>(refused));
-  EXPECT_EQ(std::get<UsageError>(refused).message, "--vary U: a range is start:stop:step");
+  EXPECT_EQ(std::get<UsageError>(refused).message,
+            "--vary U: a range is start:stop:step or start:stop:*factor");
 }
 
 // Each command line gives the same bytes on standard output, the same exit status and the
