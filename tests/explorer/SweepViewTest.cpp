@@ -333,18 +333,11 @@ class SweepViewTest : public QObject {
         view.Ask(asked);
         break;
       case 3:
-        model.SetInputs([&] {
-          run::WindowInputs inputs = model.Inputs();
-          inputs.fields[0] = "30";
-          return inputs;
-        }());
+        test::ChangeBeadWidth(model, "30");
         break;
-      case 4: {
-        ModelTexts texts = model.Model();
-        texts.on = true;
-        model.SetModel(texts);
+      case 4:
+        test::SwitchModelOn(model);
         break;
-      }
     }
     QVERIFY(view.Stale());
     QVERIFY(view.Message().startsWith("Not run with these settings"));

@@ -67,14 +67,6 @@ std::string InWindowNames(const std::string& text, const std::string& name,
   return out;
 }
 
-// The Model group on, every box chosen, at its start-up values.
-void SwitchModelOn(ExplorerModel& model) {
-  ModelTexts texts = model.Model();
-  texts.on = true;
-  texts.chosen = {true, true, true};
-  model.SetModel(texts);
-}
-
 struct Search {
   const char* row;
   char separator;
@@ -334,7 +326,7 @@ class TargetViewTest : public QObject {
     QFETCH(QString, field);
     ExplorerModel model(separator);
     QVERIFY(test::FirstCaseShown(model));
-    SwitchModelOn(model);
+    test::SwitchModelOn(model);
     QSignalSpy first(&model, &ExplorerModel::resultChanged);
     QVERIFY(first.wait(60000));
     ExplorerWindow window(model);
@@ -398,7 +390,7 @@ class TargetViewTest : public QObject {
     QFETCH(QString, highEnd);
     ExplorerModel model('.');
     QVERIFY(test::FirstCaseShown(model));
-    SwitchModelOn(model);
+    test::SwitchModelOn(model);
     TargetView view(model);
     TargetAsked asked{wanted.toStdString(), "", "", "1e-4"};
     asked.adjust = adjust.toStdString();
@@ -467,7 +459,7 @@ class TargetViewTest : public QObject {
   // unless it is the option adjusted.
   void AModelFieldBeingTypedStopsASearchThatTakesIt() {
     ExplorerModel model('.');
-    SwitchModelOn(model);
+    test::SwitchModelOn(model);
     ModelTexts texts = model.Model();
     texts.fields[1] = "3E";
     model.SetModel(texts);
@@ -530,18 +522,11 @@ class TargetViewTest : public QObject {
         view.findChild<QCheckBox*>("TargetConverged")->setChecked(true);
         break;
       case 5:
-        model.SetInputs([&] {
-          run::WindowInputs inputs = model.Inputs();
-          inputs.fields[0] = "30";
-          return inputs;
-        }());
+        test::ChangeBeadWidth(model, "30");
         break;
-      case 6: {
-        ModelTexts texts = model.Model();
-        texts.on = true;
-        model.SetModel(texts);
+      case 6:
+        test::SwitchModelOn(model);
         break;
-      }
       case 7:
         apply->click();
         QVERIFY(!view.Stale());
