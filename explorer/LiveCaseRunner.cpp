@@ -77,7 +77,7 @@ std::uint64_t LiveCaseRunner::Submit(CaseRequest request) {
     Deliver shown = Tell(this, &LiveCaseRunner::finished, job.number, result);
     if (!converge || !result->ok || job.Stopping()) return shown;
     job.post(std::move(shown));
-    if (!Rested(job, rest)) return {};
+    if (rest > 0 && !Rested(job, rest)) return {};
     return Tell(this, &LiveCaseRunner::converged, job.number,
                 std::make_shared<const ConvergedCase>(converge(*result, job.stop)));
   });

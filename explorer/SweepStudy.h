@@ -24,6 +24,7 @@ struct SweepAsked {
   std::array<std::string, 2> names;
   std::array<std::string, 2> values;
   bool converged = false;
+  bool operator==(const SweepAsked&) const = default;
 };
 
 // The sweep over `base` (the window's inputs and unit) that `asked` describes, run on one

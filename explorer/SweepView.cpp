@@ -161,6 +161,15 @@ QWidget* SweepView::BuildForm() {
   for (QLineEdit* field : {firstValues_, secondValues_}) {
     connect(field, &QLineEdit::returnPressed, this, [this] { Run(); });
   }
+  for (QComboBox* choice : {firstName_, secondName_}) {
+    connect(choice, &QComboBox::currentIndexChanged, this, &SweepView::MarkStale);
+  }
+  for (QLineEdit* field : {firstValues_, secondValues_}) {
+    connect(field, &QLineEdit::textChanged, this, &SweepView::MarkStale);
+  }
+  connect(converged_, &QCheckBox::toggled, this, &SweepView::MarkStale);
+  connect(&model_, &ExplorerModel::inputsChanged, this, &SweepView::MarkStale);
+  connect(&model_, &ExplorerModel::modelChanged, this, &SweepView::MarkStale);
   connect(cancel_, &QPushButton::clicked, this, &SweepView::Cancel);
   connect(export_, &QPushButton::clicked, this, &SweepView::ExportCsv);
   connect(exportChart_, &QPushButton::clicked, this, &SweepView::ExportChart);
@@ -229,6 +238,7 @@ bool SweepView::Run() {
   const study::SweepRequest options = std::get<study::SweepRequest>(std::move(made));
   const auto total = study::SweepCases(options).Count();
   outcome_.reset();
+  ran_ = Ran{Asked(), model_.Inputs(), model_.Model()};
   ShowOutcome();
   progress_->setRange(0, static_cast<int>(total));
   progress_->setValue(0);
@@ -348,8 +358,27 @@ void SweepView::ShowUnits() {
 }
 
 void SweepView::Say(const QString& text, bool error) {
+  said_ = text;
   message_->setStyleSheet(error ? "color: #b00000" : "");
   message_->setText(text);
+}
+
+bool SweepView::Stale() const {
+  if (!outcome_ || !ran_) return false;
+  return ran_->asked != Asked() || ran_->inputs.fields != model_.Inputs().fields ||
+         ran_->inputs.unit != model_.Inputs().unit || ran_->model != model_.Model();
+}
+
+void SweepView::MarkStale() {
+  if (!outcome_ || runner_->Busy()) return;
+  const bool stale = Stale();
+  export_->setEnabled(!stale);
+  exportChart_->setEnabled(!stale);
+  message_->setStyleSheet(stale ? "color: #8a5a00" : "");
+  message_->setText(stale ? "Not run with these settings: the sweep shown is of the settings "
+                            "before (it does not export until the sweep runs again). " +
+                                said_
+                          : said_);
 }
 
 QString SweepView::Message() const {
@@ -358,11 +387,13 @@ QString SweepView::Message() const {
 
 std::optional<std::string> SweepView::ExportCsvTo(const std::string& path) const {
   if (!outcome_) return std::string("no finished sweep to export");
+  if (Stale()) return std::string("the sweep shown is not of the settings shown: run it again");
   return study::WriteWhole(path, outcome_->Csv());
 }
 
 std::optional<std::string> SweepView::ExportChartTo(const std::string& path) const {
   if (!outcome_) return std::string("no finished sweep to export");
+  if (Stale()) return std::string("the sweep shown is not of the settings shown: run it again");
   const auto format = charts::ImageFormatFor(path);
   if (!format) return std::string("a chart is written as .png or .svg");
   const charts::Drawing drawing = DrawExported(outcome_->Figure(), *format);

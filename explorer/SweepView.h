@@ -46,6 +46,9 @@ class SweepView : public QWidget {
   // The last finished sweep; null before the first, and while another runs.
   const SweepOutcome* Outcome() const { return outcome_.get(); }
   QString Message() const;
+  // The sweep shown was run with other settings or about another case than those shown now:
+  // it is marked so and does not export.
+  bool Stale() const;
   // The summary of the last finished sweep; the error to show, or nothing on success.
   std::optional<std::string> ExportCsvTo(const std::string& path) const;
   // The curves of the last finished sweep as `orvane-cli sweep --plot` draws them, PNG or SVG
@@ -70,6 +73,7 @@ class SweepView : public QWidget {
   // The figure's panels as the pages of `pages`, a chart view each named `objectName` 1, 2...
   void ShowPanels(QTabWidget& pages, const charts::Figure& figure, const QString& objectName);
   void ShowUnits();
+  void MarkStale();
   void Say(const QString& text, bool error);
   void ExportCsv();
   void ExportChart();
@@ -80,6 +84,14 @@ class SweepView : public QWidget {
   NewestWinsRunner* runner_ = nullptr;
   SweepTable* table_ = nullptr;
   std::shared_ptr<const SweepOutcome> outcome_;
+  // What the sweep shown was asked, about which case, and what was said of it.
+  struct Ran {
+    SweepAsked asked;
+    run::WindowInputs inputs;
+    ModelTexts model;
+  };
+  std::optional<Ran> ran_;
+  QString said_;
   // The finished cases of a sweep that was cancelled, left by its worker for Stopped to show;
   // by the runner's number of the sweep, so that a superseded one is never shown.
   std::mutex stashLock_;

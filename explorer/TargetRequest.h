@@ -22,6 +22,7 @@ struct TargetAsked {
   study::TargetGoal goal = study::TargetGoal::kHp;
   std::string adjust = "H0";  // the input or model option searched, by its command-line name
   bool converged = false;     // by the model's values without the grid
+  bool operator==(const TargetAsked&) const = default;
 };
 
 // The search over `base` (the window's inputs and unit; the adjusted input is the one

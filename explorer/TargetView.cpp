@@ -100,6 +100,17 @@ TargetView::TargetView(const ExplorerModel& model, QWidget* parent)
   for (QComboBox* choice : {goal_, adjust_}) {
     connect(choice, &QComboBox::currentIndexChanged, this, &TargetView::ShowUnit);
   }
+  // A thickness is no pressure limit: the goal's value is typed again for another goal.
+  connect(goal_, &QComboBox::currentIndexChanged, hp_, &QLineEdit::clear);
+  for (QComboBox* choice : {goal_, adjust_}) {
+    connect(choice, &QComboBox::currentIndexChanged, this, &TargetView::MarkStale);
+  }
+  for (QLineEdit* field : {hp_, from_, to_, tolerance_}) {
+    connect(field, &QLineEdit::textChanged, this, &TargetView::MarkStale);
+  }
+  connect(converged_, &QCheckBox::toggled, this, &TargetView::MarkStale);
+  connect(&model_, &ExplorerModel::inputsChanged, this, &TargetView::MarkStale);
+  connect(&model_, &ExplorerModel::modelChanged, this, &TargetView::MarkStale);
   connect(run_, &QPushButton::clicked, this, [this] { Run(); });
   for (QLineEdit* field : {hp_, from_, to_, tolerance_}) {
     connect(field, &QLineEdit::returnPressed, this, [this] { Run(); });
@@ -185,6 +196,7 @@ bool TargetView::Run() {
   }
   const study::TargetRequest options = std::get<study::TargetRequest>(std::move(made));
   outcome_.reset();
+  answered_.reset();
   apply_->setEnabled(false);
   cancel_->setEnabled(true);
   progress_->setRange(0, 0);  // the number of runs is not known ahead
@@ -212,7 +224,9 @@ void TargetView::Finished(const study::TargetOutcome& outcome,
   outcome_ = outcome;
   Idle();
   const TargetAnswer answer = DescribeTarget(outcome, options);
-  Say(Q(answer.text).trimmed(), answer.failed);
+  answered_ =
+      Answered{Asked(), model_.Inputs(), model_.Model(), Q(answer.text).trimmed(), answer.failed};
+  Say(answered_->text, answer.failed);
   // The first line reads "H0 (mm) = <gap>", or another input or option so, to the digits the
   // tolerance justifies.
   const QString first = Q(answer.text).section('\n', 0, 0);
@@ -222,6 +236,33 @@ void TargetView::Finished(const study::TargetOutcome& outcome,
                                                              : first.section("= ", 1).trimmed();
   apply_->setEnabled(!found_.isEmpty());
   emit ended();
+}
+
+bool TargetView::Stale() const {
+  if (!answered_) return false;
+  // Applying the value found changes the searched input only: the answer still holds.
+  run::WindowInputs now = model_.Inputs();
+  run::WindowInputs then = answered_->inputs;
+  if (foundField_ < now.fields.size()) now.fields[foundField_] = then.fields[foundField_];
+  ModelTexts model = model_.Model();
+  ModelTexts modelThen = answered_->model;
+  if (study::IsModelOption(foundField_)) {
+    model.fields[study::ModelRow(foundField_)] = modelThen.fields[study::ModelRow(foundField_)];
+  }
+  return answered_->asked != Asked() || now.fields != then.fields || now.unit != then.unit ||
+         model != modelThen;
+}
+
+void TargetView::MarkStale() {
+  if (!answered_ || runner_->Busy()) return;
+  const bool stale = Stale();
+  apply_->setEnabled(!stale && !found_.isEmpty() &&
+                     !VariableOff(foundField_, TakenTexts(model_.Model())));
+  Say(stale ? "Not run with these settings: the answer below is of the settings before "
+              "(Apply is off until the search runs again).\n\n" +
+                  answered_->text
+            : answered_->text,
+      answered_->failed);
 }
 
 void TargetView::Stopped() {

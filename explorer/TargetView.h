@@ -4,6 +4,9 @@
 #include <optional>
 #include <vector>
 
+#include "explorer/ModelInputs.h"
+#include "explorer/TargetRequest.h"
+#include "run/RunSequence.h"
 #include "study/TargetStudy.h"
 
 class QCheckBox;
@@ -17,7 +20,6 @@ namespace orvane::explorer {
 
 class ExplorerModel;
 class NewestWinsRunner;
-struct TargetAsked;
 
 // The value of one input (the minimum gap unless another is chosen), or of a model option the
 // Model group has on, that gives a wanted coating thickness or keeps Pmax below a limit, the
@@ -39,6 +41,9 @@ class TargetView : public QWidget {
   bool Run();
   void Cancel();
   bool Running() const;
+  // The last answer is of settings or of a case other than those shown now: Apply is refused
+  // and the answer says so.
+  bool Stale() const;
   // The last search that ended; empty before the first and while another runs.
   const std::optional<study::TargetOutcome>& Outcome() const { return outcome_; }
   QString ResultText() const;
@@ -58,6 +63,7 @@ class TargetView : public QWidget {
   void Stopped();
   void Say(const QString& text, bool error);
   void Idle();
+  void MarkStale();
 
   const ExplorerModel& model_;
   NewestWinsRunner* runner_ = nullptr;
@@ -73,6 +79,15 @@ class TargetView : public QWidget {
   QPushButton* run_ = nullptr;
   QPushButton* cancel_ = nullptr;
   QPushButton* apply_ = nullptr;
+  // What the last search that ended was asked, about which case, and what it answered.
+  struct Answered {
+    TargetAsked asked;
+    run::WindowInputs inputs;
+    ModelTexts model;
+    QString text;
+    bool failed = false;
+  };
+  std::optional<Answered> answered_;
   QString found_;               // the value of the last search that found one, as shown
   std::size_t foundField_ = 0;  // the input or option it belongs to
   QProgressBar* progress_ = nullptr;

@@ -55,4 +55,19 @@ inline bool FirstCaseShown(ExplorerModel& model) {
   return spy.wait(60000);
 }
 
+// The Model group on, every box chosen, at its start-up values.
+inline void SwitchModelOn(ExplorerModel& model) {
+  ModelTexts texts = model.Model();
+  texts.on = true;
+  texts.chosen = {true, true, true};
+  model.SetModel(texts);
+}
+
+// The case a study was about, changed: another bead width.
+inline void ChangeBeadWidth(ExplorerModel& model, const std::string& width) {
+  run::WindowInputs inputs = model.Inputs();
+  inputs.fields[0] = width;
+  model.SetInputs(inputs);
+}
+
 }  // namespace orvane::explorer::test

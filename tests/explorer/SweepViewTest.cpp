@@ -293,6 +293,59 @@ class SweepViewTest : public QObject {
     }
   }
 
+  // Once what a sweep was asked, or the case it varies about, changes, the sweep shown is
+  // marked as of the settings before and exports nothing until it runs again.
+  void AStaleSweepIsMarkedAndNotExported_data() {
+    QTest::addColumn<int>("change");
+    QTest::newRow("varied input") << 0;
+    QTest::newRow("values varied") << 1;
+    QTest::newRow("grid-converged sweep") << 2;
+    QTest::newRow("bead width of the case") << 3;
+    QTest::newRow("Model group on") << 4;
+  }
+  void AStaleSweepIsMarkedAndNotExported() {
+    QFETCH(int, change);
+    const orvane::test::TempDir dir;
+    ExplorerModel model('.');
+    QVERIFY(test::FirstCaseShown(model));
+    SweepView view(model);
+    SweepAsked asked;
+    asked.names = {"H0", ""};
+    asked.values = {"0.05:0.1:3", ""};
+    view.Ask(asked);
+    QSignalSpy ended(&view, &SweepView::ended);
+    QVERIFY(view.Run());
+    QVERIFY(Ended(view, ended));
+    QVERIFY(!view.Stale());
+    QVERIFY(!view.ExportCsvTo(dir.File("fresh.csv")).has_value());
+    switch (change) {
+      case 0:
+        asked.names[0] = "U";
+        asked.values[0] = "1:4:3";
+        view.Ask(asked);
+        break;
+      case 1:
+        asked.values[0] = "0.05:0.2:3";
+        view.Ask(asked);
+        break;
+      case 2:
+        asked.converged = true;
+        view.Ask(asked);
+        break;
+      case 3:
+        test::ChangeBeadWidth(model, "30");
+        break;
+      case 4:
+        test::SwitchModelOn(model);
+        break;
+    }
+    QVERIFY(view.Stale());
+    QVERIFY(view.Message().startsWith("Not run with these settings"));
+    QVERIFY(!view.findChild<QPushButton*>("SweepExportCsv")->isEnabled());
+    QVERIFY(view.ExportCsvTo(dir.File("stale.csv")).has_value());
+    QVERIFY(view.ExportChartTo(dir.File("stale.png")).has_value());
+  }
+
   // A varied option is named as the Model group names it, with its unit, wherever an input
   // would be: beside its field, in the table's heading, on the curves' and the maps' axes.
   void AnOptionIsShownLikeAnInput() {

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -64,14 +65,6 @@ std::string InWindowNames(const std::string& text, const std::string& name,
     start = end == std::string::npos ? text.size() : end + 1;
   }
   return out;
-}
-
-// The Model group on, every box chosen, at its start-up values.
-void SwitchModelOn(ExplorerModel& model) {
-  ModelTexts texts = model.Model();
-  texts.on = true;
-  texts.chosen = {true, true, true};
-  model.SetModel(texts);
 }
 
 struct Search {
@@ -333,7 +326,7 @@ class TargetViewTest : public QObject {
     QFETCH(QString, field);
     ExplorerModel model(separator);
     QVERIFY(test::FirstCaseShown(model));
-    SwitchModelOn(model);
+    test::SwitchModelOn(model);
     QSignalSpy first(&model, &ExplorerModel::resultChanged);
     QVERIFY(first.wait(60000));
     ExplorerWindow window(model);
@@ -397,7 +390,7 @@ class TargetViewTest : public QObject {
     QFETCH(QString, highEnd);
     ExplorerModel model('.');
     QVERIFY(test::FirstCaseShown(model));
-    SwitchModelOn(model);
+    test::SwitchModelOn(model);
     TargetView view(model);
     TargetAsked asked{wanted.toStdString(), "", "", "1e-4"};
     asked.adjust = adjust.toStdString();
@@ -466,7 +459,7 @@ class TargetViewTest : public QObject {
   // unless it is the option adjusted.
   void AModelFieldBeingTypedStopsASearchThatTakesIt() {
     ExplorerModel model('.');
-    SwitchModelOn(model);
+    test::SwitchModelOn(model);
     ModelTexts texts = model.Model();
     texts.fields[1] = "3E";
     model.SetModel(texts);
@@ -482,6 +475,69 @@ class TargetViewTest : public QObject {
     QVERIFY(view.Run());
     QVERIFY(Ended(view, ended));
     QVERIFY(!view.ResultText().contains("not finished"));
+  }
+
+  // Once what a search was asked, or the case it searched about, changes, its answer is marked
+  // as of the settings before and cannot be applied; applying it changes only the searched
+  // input, which leaves it standing.
+  void AStaleAnswerIsMarkedAndNotApplied_data() {
+    QTest::addColumn<int>("change");
+    QTest::newRow("goal: Pmax below a limit") << 0;
+    QTest::newRow("adjusted input: U") << 1;
+    QTest::newRow("wanted thickness") << 2;
+    QTest::newRow("largest gap searched") << 3;
+    QTest::newRow("grid-converged search") << 4;
+    QTest::newRow("bead width of the case") << 5;
+    QTest::newRow("Model group on") << 6;
+    QTest::newRow("the value applied") << 7;
+  }
+  void AStaleAnswerIsMarkedAndNotApplied() {
+    QFETCH(int, change);
+    ExplorerModel model('.');
+    QVERIFY(test::FirstCaseShown(model));
+    ExplorerWindow window(model);
+    TargetView& view = *window.Target();
+    QVERIFY(Searched(view, {"0.05", "", "", "1e-3"}));
+    auto* apply = view.findChild<QPushButton*>("TargetApply");
+    QVERIFY(apply->isEnabled());
+    QVERIFY(!view.Stale());
+    auto* goal = view.findChild<QComboBox*>("TargetGoal");
+    auto* adjust = view.findChild<QComboBox*>("TargetAdjust");
+    switch (change) {
+      case 0:
+        goal->setCurrentIndex(goal->findData(static_cast<int>(study::TargetGoal::kPmaxBelow)));
+        // The thickness wanted is no pressure limit: not carried over.
+        QCOMPARE(view.Asked().hp, std::string());
+        break;
+      case 1:
+        adjust->setCurrentIndex(adjust->findData(QString("U")));
+        break;
+      case 2:
+        view.Ask({"0.06", "", "", "1e-3"});
+        break;
+      case 3:
+        view.Ask({"0.05", "", "0.5", "1e-3"});
+        break;
+      case 4:
+        view.findChild<QCheckBox*>("TargetConverged")->setChecked(true);
+        break;
+      case 5:
+        test::ChangeBeadWidth(model, "30");
+        break;
+      case 6:
+        test::SwitchModelOn(model);
+        break;
+      case 7:
+        apply->click();
+        QVERIFY(!view.Stale());
+        QVERIFY(apply->isEnabled());
+        QVERIFY(!view.ResultText().startsWith("Not run"));
+        return;
+    }
+    QVERIFY(view.Stale());
+    QVERIFY(!apply->isEnabled());
+    QVERIFY2(view.ResultText().startsWith("Not run with these settings"),
+             qPrintable(view.ResultText()));
   }
 
   // Apply puts the gap found, as shown, into the window's gap field and runs that case, whose
