@@ -112,7 +112,6 @@ study::CaseSummary RunIntoFile(const study::SweepCases& cases, const SweepOption
 SweepRuns RunCases(const study::SweepCases& cases, const SweepOptions& options,
                    const study::ScratchDir* scratch, ProgressBar& bar, SummaryPipe pipe,
                    KeptCases kept) {
-  const std::size_t count = cases.Count();
   FileErrors fileErrors;
   const study::StudyControl control{[&] {
                                       return InterruptingSignal() != 0 ||
