@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -276,6 +278,31 @@ TEST(WritersTest, AFileSizeLimitIsAFullDisk) {
   for (const auto& name : AllNames(dir.Path().string())) {
     EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
   }
+}
+
+// A user who may write the earlier result file but not its folder cannot have it replaced
+// whole (no temporary file can be made beside it): the run keeps the earlier file and fails
+// with the reason rather than writing it in place, where a full disk would leave a fragment.
+TEST(WritersTest, AFileThatCannotBeReplacedWholeIsKept) {
+  if (::geteuid() != 0 || !fs::exists("/usr/bin/setpriv")) {
+    GTEST_SKIP() << "needs root to run the program as another user";
+  }
+  const TempDir dir;
+  fs::permissions(dir.Path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+  const std::string keep = dir.File("keep.txt");
+  ASSERT_EQ(RunToEnd({"--out", keep}, dir), 0);
+  fs::permissions(keep, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                            fs::perms::group_write | fs::perms::others_read |
+                            fs::perms::others_write);
+  const std::string earlier = ReadBytes(keep);
+  const pid_t pid =
+      Start({"--out", keep, "--L", "30"}, dir.File("out.txt"), dir.File("err.txt"), {},
+            {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+  EXPECT_EQ(Wait(pid), 5);
+  const std::string err = ReadBytes(dir.File("err.txt"));
+  EXPECT_NE(err.find("\"" + keep + "\": " + std::strerror(EACCES)), std::string::npos) << err;
+  EXPECT_EQ(ReadBytes(keep), earlier);
 }
 
 }  // namespace
