@@ -29,13 +29,14 @@ JsonObject& AddCaseOptions(JsonObject& json, const study::TargetRequest& request
 }  // namespace
 
 std::string AdjustedTargetJson(const study::TargetOutcome& outcome,
-                               const study::TargetRequest& request, double typedGoal,
-                               int exitStatus, const std::string& message) {
+                               const study::TargetRequest& request, const JsonObject& inputs,
+                               double typedGoal, int exitStatus, const std::string& message) {
   const study::SearchResult& result = outcome.result;
   const bool pressure = request.goal == study::TargetGoal::kPmaxBelow;
   const std::string length(solver::LengthUnitName(request.base.inputs.unit));
   JsonObject json = JsonHead("target", StatusName(result.end), exitStatus);
   json.Text("unit", length)
+      .Object("inputs", inputs)
       .Object(pressure ? "pmaxBelow" : "wantedHp", Measured(typedGoal, pressure ? "Pa" : length));
   AddCaseOptions(json, request, result.gap).Integer("runs", result.runs);
   JsonObject adjusted;
@@ -47,10 +48,12 @@ std::string AdjustedTargetJson(const study::TargetOutcome& outcome,
     json.Object("adjusted", adjusted)
         .Object(figures.quantityName, Measured(Printed(figures.quantity), figures.quantityUnit))
         .Text("side", outcome.adjusted.metBelow ? "below" : "above");
-    return AddFoundModelResults(json, outcome, request).Str(true);
+    AddFoundModelResults(json, outcome, request);
+    return AddEnding(json, WarningList(outcome.warnings), std::nullopt).Str(true);
   }
   adjusted.Number("value", result.gap);
-  return json.Object("adjusted", adjusted).Text("error", message).Str(true);
+  json.Object("adjusted", adjusted);
+  return AddEnding(json, {}, message).Str(true);
 }
 
 }  // namespace orvane::cli

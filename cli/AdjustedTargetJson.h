@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cli/JsonText.h"
 #include "study/TargetRequest.h"
 #include "study/TargetStudy.h"
 
@@ -12,7 +13,7 @@ namespace orvane::cli {
 // the runs, the adjusted input's name, unit and value found with the goal's quantity there and
 // the side that meets the goal, or, on a failure, the value where the search stopped and why.
 std::string AdjustedTargetJson(const study::TargetOutcome& outcome,
-                               const study::TargetRequest& request, double typedGoal,
-                               int exitStatus, const std::string& message);
+                               const study::TargetRequest& request, const JsonObject& inputs,
+                               double typedGoal, int exitStatus, const std::string& message);
 
 }  // namespace orvane::cli

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
+#include <string>
 
 #include "cli/ExitStatusHelp.h"
 #include "cli/InputOptions.h"
@@ -84,7 +86,8 @@ std::string Percent(double relative, bool settled, char separator) {
 
 // The same figures as Report, each quantity with its unit, converged value to the digits the
 // text shows, the file's value whole and the relative error.
-std::string JsonReport(const ConvergeOptions& options, const study::GridConvergence& c) {
+std::string JsonReport(const ConvergeOptions& options, const study::GridConvergence& c,
+                       const std::optional<std::string>& error) {
   const bool unitMm = options.base.UnitMm();
   JsonObject quantities;
   const auto errors = c.FileErrors();
@@ -105,10 +108,23 @@ std::string JsonReport(const ConvergeOptions& options, const study::GridConverge
   JsonObject json = JsonHead("converge", c.settled ? "complete" : "not converged",
                              c.settled ? kExitComplete : kExitStudyIncomplete);
   json.Text("unit", unitMm ? "mm" : "cm").Object("inputs", InputsObject(options.base));
-  return AddModelOptions(json, options.base)
+  AddModelOptions(json, options.base)
       .Object("quantities", quantities)
-      .Raw("grids", "[" + grids + "]")
-      .Str(true);
+      .Raw("grids", "[" + grids + "]");
+  return AddEnding(json, {}, error).Str(true);
+}
+
+// A converge that found no values: its inputs and why, in JSON when asked, and on the error
+// stream.
+int ConvergeFailure(const ConvergeOptions& options, std::ostream& out, std::ostream& err,
+                    const std::string& status, const std::string& message, int exitStatus) {
+  if (options.base.json) {
+    JsonObject json = JsonHead("converge", status, exitStatus);
+    json.Text("unit", options.base.UnitMm() ? "mm" : "cm")
+        .Object("inputs", InputsObject(options.base));
+    out << AddEnding(AddModelOptions(json, options.base), {}, message).Str(true);
+  }
+  return StudyFailure(err, message, exitStatus);
 }
 
 std::string Report(const study::GridConvergence& c, bool unitMm, char separator) {
@@ -140,26 +156,29 @@ int Converge(const ConvergeOptions& options, std::ostream& out, std::ostream& er
   state.Model = options.base.model;
   if (!state.InputOk) {
     if (const auto unread = UnreadInput(options.base)) StudyFailure(err, *unread, 0);
-    return StudyFailure(err, run::kInputNotProper, kExitInputRefused);
+    return ConvergeFailure(options, out, err, "input not proper", run::kInputNotProper,
+                           kExitInputRefused);
   }
   if (const auto refusal = solver::RefusalReason(state)) {
-    return StudyFailure(err, *refusal, kExitInputRefused);
+    return ConvergeFailure(options, out, err, "input refused", *refusal, kExitInputRefused);
   }
   try {
     const study::GridConvergence grids = study::ConvergeOnGrids(state, StopBetweenPasses());
-    out << (options.base.json ? JsonReport(options, grids)
+    const std::optional<std::string> unsettled =
+        grids.settled ? std::nullopt
+                      : std::optional{"not converged: the answer still moved on the finest grid (" +
+                                      std::to_string(grids.refinements.back()) +
+                                      " times finer); the values are not the model's"};
+    out << (options.base.json ? JsonReport(options, grids, unsettled)
                               : Report(grids, state.UnitMm, options.base.decimalSeparator));
-    if (grids.settled) return kExitComplete;
-    return StudyFailure(err,
-                        "not converged: the answer still moved on the finest grid (" +
-                            std::to_string(grids.refinements.back()) +
-                            " times finer); the values are not the model's",
-                        kExitStudyIncomplete);
+    if (!unsettled) return kExitComplete;
+    return StudyFailure(err, *unsettled, kExitStudyIncomplete);
   } catch (const StopRequested&) {
     return InterruptedStatus();
   } catch (const solver::FloatingPointError& error) {
     const run::RunResult result{run::RunOutcome::kFloatingPointError, false, error.what()};
-    return StudyFailure(err, study::ExplainedError(result, state), kExitFloatingPoint);
+    return ConvergeFailure(options, out, err, "floating-point error",
+                           study::ExplainedError(result, state), kExitFloatingPoint);
   } catch (const solver::SolverError& error) {
     const run::RunResult result{run::RunOutcome::kSolverError, false, error.what()};
     std::string message = study::ExplainedError(result, state);
@@ -171,7 +190,7 @@ int Converge(const ConvergeOptions& options, std::ostream& out, std::ostream& er
                  " steps even of the finest grid (" + std::to_string(solver::kMaxRefinement) +
                  " times finer)";
     }
-    return StudyFailure(err, message, kExitFloatingPoint);
+    return ConvergeFailure(options, out, err, "solver error", message, kExitFloatingPoint);
   }
 }
 

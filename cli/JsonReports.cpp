@@ -83,10 +83,12 @@ JsonObject JsonHead(const std::string& command, const std::string& status, int e
   return head;
 }
 
-JsonObject InputsObject(const SingleRunOptions& options) {
+JsonObject InputsObject(const SingleRunOptions& options, std::optional<std::size_t> searched) {
   JsonObject inputs;
   for (std::size_t field = 0; field < solver::kInputCount; ++field) {
-    const auto value = ReadArgumentNumber(options.inputs.fields[field], options.decimalSeparator);
+    const auto value = field == searched ? std::nullopt
+                                         : ReadArgumentNumber(options.inputs.fields[field],
+                                                              options.decimalSeparator);
     const std::string unit = solver::UnitName(solver::kInputs[field], options.inputs.unit);
     const std::string name(solver::kInputs[field].name);
     if (value) {
@@ -96,6 +98,17 @@ JsonObject InputsObject(const SingleRunOptions& options) {
     }
   }
   return inputs;
+}
+
+JsonObject& AddEnding(JsonObject& json, const std::vector<std::string>& warnings,
+                      const std::optional<std::string>& error) {
+  json.Texts("warnings", warnings);
+  return error ? json.Text("error", *error) : json.Null("error");
+}
+
+std::vector<std::string> WarningList(const std::string& joined) {
+  if (joined.empty()) return {};
+  return {joined};
 }
 
 JsonObject ModelOptionsObject(const solver::ModelOptions& model, solver::Unit unit,
@@ -137,7 +150,7 @@ std::string RunJson(const SingleRunOptions& options, const solver::CalculationSt
   if (result.outcome != run::RunOutcome::kComplete) {
     const bool explained = result.outcome == run::RunOutcome::kFloatingPointError ||
                            result.outcome == run::RunOutcome::kSolverError;
-    return json.Text("error", explained ? study::ExplainedError(result, state) : result.message)
+    return AddEnding(json, {}, explained ? study::ExplainedError(result, state) : result.message)
         .Str(true);
   }
   json.Object("results", ResultsObject(study::ValuesOf(state.results), options.UnitMm()));
@@ -145,19 +158,18 @@ std::string RunJson(const SingleRunOptions& options, const solver::CalculationSt
     json.Object("modelResults",
                 ModelResultsObject(state.ModelOut, state.Model, solver::UnitOf(state.UnitMm)));
   }
-  return json.Integer("N", state.N)
-      .Integer("passes", state.Passes)
-      .Texts("warnings", study::RunWarnings(state))
-      .Str(true);
+  json.Integer("N", state.N).Integer("passes", state.Passes);
+  return AddEnding(json, study::RunWarnings(state), std::nullopt).Str(true);
 }
 
 std::string TargetJson(const study::TargetOutcome& outcome, const study::TargetRequest& request,
-                       double wantedHp, int exitStatus, const std::string& message) {
+                       const JsonObject& inputs, double wantedHp, int exitStatus,
+                       const std::string& message) {
   const study::SearchResult& result = outcome.result;
   const solver::Unit unit = request.base.inputs.unit;
   const std::string length(solver::LengthUnitName(unit));
   JsonObject json = JsonHead("target", SearchEndName(result.end), exitStatus);
-  json.Text("unit", length).Object("wantedHp", Measured(wantedHp, length));
+  json.Text("unit", length).Object("inputs", inputs).Object("wantedHp", Measured(wantedHp, length));
   if (request.base.model.Active()) {
     json.Object("modelOptions",
                 ModelOptionsObject(request.base.model, unit, solver::LengthFromCm(unit)));
@@ -167,12 +179,12 @@ std::string TargetJson(const study::TargetOutcome& outcome, const study::TargetR
     const auto figures = study::FoundGapNumbers(result, request);
     json.Object("H0", Measured(Printed(figures.gap), figures.unit))
         .Object("Hp", Measured(Printed(figures.hp), figures.unit));
-    return AddFoundModelResults(json, outcome, request).Str(true);
+    AddFoundModelResults(json, outcome, request);
+    return AddEnding(json, WarningList(outcome.warnings), std::nullopt).Str(true);
   }
-  return json.Object("H0", Measured(result.gap, length))
-      .Object("Hp", Measured(static_cast<double>(result.hp * solver::LengthFromCm(unit)), length))
-      .Text("error", message)
-      .Str(true);
+  json.Object("H0", Measured(result.gap, length))
+      .Object("Hp", Measured(static_cast<double>(result.hp * solver::LengthFromCm(unit)), length));
+  return AddEnding(json, {}, message).Str(true);
 }
 
 JsonObject& AddFoundModelResults(JsonObject& json, const study::TargetOutcome& outcome,
@@ -184,8 +196,18 @@ JsonObject& AddFoundModelResults(JsonObject& json, const study::TargetOutcome& o
                      ModelResultsObject(*outcome.model, options, request.base.inputs.unit));
 }
 
-std::string TargetRefusedJson(const std::string& message, int exitStatus) {
-  return JsonHead("target", "inputs refused", exitStatus).Text("error", message).Str(true);
+std::string TargetRefusedJson(const JsonObject& inputs, const std::string& message,
+                              int exitStatus) {
+  JsonObject json = JsonHead("target", "inputs refused", exitStatus);
+  json.Object("inputs", inputs);
+  return AddEnding(json, {}, message).Str(true);
+}
+
+std::string ReadFailedJson(const std::string& file, const std::string& status,
+                           const std::string& message, int exitStatus) {
+  JsonObject json = JsonHead("read", status, exitStatus);
+  json.Text("file", file).Object("inputs", JsonObject{});
+  return AddEnding(json, {}, message).Str(true);
 }
 
 std::string ReadJson(const std::string& file, const report::ResultFileData& data) {
@@ -197,8 +219,18 @@ std::string ReadJson(const std::string& file, const report::ResultFileData& data
   if (data.model.Active()) {
     json.Object("modelOptions", ModelOptionsObject(data.model, solver::UnitOf(data.unitMm), 1.0L));
   }
-  json.Integer("gridPoints", static_cast<long long>(data.table.size()));
-  if (!data.summary) return json.Null("results").Str(true);
+  // The file's conditions, in its unit.
+  JsonObject inputs;
+  const solver::Unit unit = solver::UnitOf(data.unitMm);
+  for (std::size_t field = 0; field < solver::kInputCount; ++field) {
+    inputs.Object(std::string(solver::kInputs[field].name),
+                  Measured(data.conditions[field], solver::UnitName(solver::kInputs[field], unit)));
+  }
+  json.Object("inputs", inputs).Integer("gridPoints", static_cast<long long>(data.table.size()));
+  if (!data.summary) {
+    json.Null("results");
+    return AddEnding(json, {}, std::nullopt).Str(true);
+  }
   // The file's summary is already in its unit, with the digits it prints.
   JsonObject results;
   const auto values = study::ValuesOf(*data.summary);
@@ -206,7 +238,8 @@ std::string ReadJson(const std::string& file, const report::ResultFileData& data
     results.Object(q.name, Measured(values[static_cast<std::size_t>(q.quantity)],
                                     study::QuantityUnit(q, data.unitMm)));
   }
-  return json.Object("results", results).Str(true);
+  json.Object("results", results);
+  return AddEnding(json, {}, std::nullopt).Str(true);
 }
 
 }  // namespace orvane::cli

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,8 +29,17 @@ double Printed(const std::string& text);
 // The object every report starts with.
 JsonObject JsonHead(const std::string& command, const std::string& status, int exitStatus);
 
-// The typed inputs as the run read them, each with its unit.
-JsonObject InputsObject(const SingleRunOptions& options);
+// The typed inputs as the run read them, each with its unit; the one a search varies is null.
+JsonObject InputsObject(const SingleRunOptions& options,
+                        std::optional<std::size_t> searched = std::nullopt);
+
+// The members every report ends with, on success and on failure alike: its warnings (an empty
+// list when it has none) and its error (null when it has none).
+JsonObject& AddEnding(JsonObject& json, const std::vector<std::string>& warnings,
+                      const std::optional<std::string>& error);
+
+// A search's warnings, given as one line, as a list.
+std::vector<std::string> WarningList(const std::string& joined);
 
 // Q, Hp, Hp/H0, Pmax and x(Pmax) from internal units into the chosen one, each with its unit,
 // to `digits` (0: every digit the double holds).
@@ -59,10 +70,15 @@ JsonObject& AddFoundModelResults(JsonObject& json, const study::TargetOutcome& o
 // with the model's results there, or why none was found (`message`), with the end of the range
 // where the search stopped. `wantedHp` as typed, in the chosen unit.
 std::string TargetJson(const study::TargetOutcome& outcome, const study::TargetRequest& request,
-                       double wantedHp, int exitStatus, const std::string& message);
+                       const JsonObject& inputs, double wantedHp, int exitStatus,
+                       const std::string& message);
 
 // A target search that made no run: why no gap can run with the fixed inputs.
-std::string TargetRefusedJson(const std::string& message, int exitStatus);
+std::string TargetRefusedJson(const JsonObject& inputs, const std::string& message, int exitStatus);
+
+// A read that failed: the file and why.
+std::string ReadFailedJson(const std::string& file, const std::string& status,
+                           const std::string& message, int exitStatus);
 
 // A result file read back: its unit, symbol, grid size and summary with the file's digits.
 std::string ReadJson(const std::string& file, const report::ResultFileData& data);

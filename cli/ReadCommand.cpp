@@ -134,10 +134,8 @@ int RunReadCommandFrom(const std::vector<std::string>& args, std::istream& in, s
     // Line 0: the file could not be read at all, as a part that merge cannot read.
     const int status = error->line == 0 ? kExitFileNotOpened : kExitInputRefused;
     if (options.json) {
-      out << JsonHead("read", error->line == 0 ? "cannot read" : "not a result file", status)
-                 .Text("file", options.file)
-                 .Text("error", message)
-                 .Str(true);
+      out << ReadFailedJson(options.file, error->line == 0 ? "cannot read" : "not a result file",
+                            message, status);
     }
     err << "orvane-cli: " << message << '\n';
     return status;

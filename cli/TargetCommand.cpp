@@ -49,6 +49,13 @@ Ending EndingOf(const study::TargetOutcome& outcome, const study::TargetRequest&
   return {kExitFloatingPoint, why, ""};
 }
 
+// The fixed inputs of a search, the searched one null.
+JsonObject SearchInputs(const TargetOptions& options) {
+  return InputsObject(options.base, options.request.adjusted < solver::kInputCount
+                                        ? std::optional{options.request.adjusted}
+                                        : std::nullopt);
+}
+
 int Report(const study::TargetOutcome& outcome, const TargetOptions& options, std::ostream& out,
            std::ostream& err) {
   const study::SearchResult& result = outcome.result;
@@ -62,11 +69,13 @@ int Report(const study::TargetOutcome& outcome, const TargetOptions& options, st
       const std::string& typed = options.pmaxText.empty() ? options.hpText : options.pmaxText;
       const double goal =
           static_cast<double>(*ReadArgumentNumber(typed, options.base.decimalSeparator));
-      out << AdjustedTargetJson(outcome, options.request, goal, ending.status, message);
+      out << AdjustedTargetJson(outcome, options.request, SearchInputs(options), goal,
+                                ending.status, message);
     } else {
       const double wanted =
           static_cast<double>(*ReadArgumentNumber(options.hpText, options.base.decimalSeparator));
-      out << TargetJson(outcome, options.request, wanted, ending.status, message);
+      out << TargetJson(outcome, options.request, SearchInputs(options), wanted, ending.status,
+                        message);
     }
   } else if (result.end == study::SearchEnd::kFound) {
     out << study::FoundGapText(outcome, options.request);
@@ -86,7 +95,7 @@ int SearchGap(const TargetOptions& options, std::ostream& out, std::ostream& err
         study::NoRunLead(options.request) + OptionWords(*outcome.inputFault);
     // A fault that a run would fail on exits as that run would.
     const int status = outcome.faultFailsRun ? kExitFloatingPoint : kExitInputRefused;
-    if (options.base.json) out << TargetRefusedJson(message, status);
+    if (options.base.json) out << TargetRefusedJson(SearchInputs(options), message, status);
     return Fail(err, message, status);
   }
   if (InterruptingSignal() != 0) return InterruptedStatus();

@@ -509,7 +509,9 @@ void Derive(CalculationState& s, const Bead& bead, const PowerLawRelation& liqui
   }
   s.ModelOut.maxDeflection = Store(deflection);
   s.ModelOut.meniscusGap = s.H[0];
-  s.ModelOut.meniscusPressure = Store(-Divide(bead.capillary, Ext{s.H[0]}));
+  // Without a surface tension the meniscus pressure is zero, not its negative.
+  s.ModelOut.meniscusPressure =
+      bead.capillary > 0.0L ? Store(-Divide(bead.capillary, Ext{s.H[0]})) : 0.0;
   s.ModelOut.capillaryNumber = CapillaryNumber(s);
 }
 

@@ -203,6 +203,34 @@ with tempfile.TemporaryDirectory() as tmp:
         check(options == fixed and mine["unit"] == adjusted["unit"]
               and near(mine["value"], adjusted["value"], 1e-9), f"{args}: options {obj}")
 
+    # Every command's object has the same closing members on success and on failure: the
+    # inputs it ran (the searched one null), its warnings and its error (null on success).
+    MEMBER_CASES = (
+        (["--out", "m.txt"], 0, None),
+        (["--H0", "0", "--out", "m0.txt"], 4, "the minimum gap H0 is zero"),
+        (["--unit", "cm", "--sigma", "72", "--U", "0.1", "--mu", "0.001", "--out", "m1.txt"], 4,
+         "suction exceeds the film's drag at Ca = "),
+        (["converge", "--H0", "0.2"], 0, None),
+        (["converge", "--H0", "0"], 4, "the minimum gap H0 is zero"),
+        (["target", "--hp", "0.06"], 0, None),
+        (["target", "--hp", "0.06", "--H0-to", "0.05"], 6, "cannot be reached"),
+        (["target", "--hp", "0.06", "--U", "0"], 4, "the film speed U is zero"),
+        (["target", "--pmax-below", "20000", "--adjust", "U"], 0, None),
+        (["read", "m.txt"], 0, None),
+        (["read", "no such file.txt"], 3, "cannot read"),
+    )
+    for args, status, error in MEMBER_CASES:
+        obj = parsed(args, tmp)
+        check(obj["exitStatus"] == status, f"{args}: exit {obj['exitStatus']}")
+        check(isinstance(obj.get("inputs"), dict) and isinstance(obj.get("warnings"), list)
+              and "error" in obj, f"{args}: closing members {obj}")
+        check(obj.get("error") is None if error is None else error in (obj.get("error") or ""),
+              f"{args}: error {obj.get('error')!r}")
+        if args[0] in ("target",) and "--adjust" not in args:
+            check(obj["inputs"].get("H0", 0) is None, f"{args}: searched input {obj['inputs']}")
+        if args[0] != "read" or status == 0:
+            check(len(obj["inputs"]) == 6, f"{args}: inputs {obj['inputs']}")
+
 if failures:
     print("\n".join(failures))
     sys.exit(1)

@@ -92,6 +92,8 @@ std::optional<CompliantAnswer> CompliantSolution(const solver::CalculationState&
   Real low = 0.0L;
   Real high = 0.5L * drag;
   Real largest = 0.0L;
+  // A suction that a vanishing flow rate already overcomes leaves no positive one to balance it.
+  if (const auto f = bead.Residual(1e-12L * drag, &largest); f && *f > 0.0L) return std::nullopt;
   for (int i = 0;; ++i) {
     if (i == 80) return std::nullopt;
     const auto f = bead.Residual(high, &largest);

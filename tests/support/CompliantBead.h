@@ -16,7 +16,7 @@ struct CompliantAnswer {
 };
 
 // The answer for the inputs and options of `s` (internal units, a Newtonian liquid); empty when
-// no flow rate meets the meniscus condition.
+// no positive flow rate meets the meniscus condition.
 std::optional<CompliantAnswer> CompliantSolution(const solver::CalculationState& s);
 
 }  // namespace orvane::test
