@@ -64,7 +64,8 @@ std::string TargetJson(const study::TargetOutcome& outcome, const study::TargetR
 // A target search that made no run: why no gap can run with the fixed inputs.
 std::string TargetRefusedJson(const std::string& message, int exitStatus);
 
-// A result file read back: its unit, symbol, grid size and summary with the file's digits.
-std::string ReadJson(const std::string& file, const report::ResultFileData& data);
+// A result file read back: its unit, symbol, grid size and summary with the file's digits, and
+// the load on the rod its table gives.
+std::string ReadJson(const std::string& file, const report::ResultFileData& data, double load);
 
 }  // namespace orvane::cli

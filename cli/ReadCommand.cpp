@@ -12,6 +12,7 @@
 #include "cli/OutputPaths.h"
 #include "cli/PlotOutput.h"
 #include "report/GridCsv.h"
+#include "report/LoadLine.h"
 #include "report/ModelBlock.h"
 #include "report/ResultFile.h"
 #include "report/ResultReader.h"
@@ -107,6 +108,7 @@ void Describe(const report::ResultFileData& data, const solver::CalculationState
     return;
   }
   for (const auto& line : report::SummaryLines(state, data.decimalSeparator)) out << line << '\n';
+  out << report::LoadLine(state, data.decimalSeparator) << '\n';
 }
 
 }  // namespace
@@ -154,7 +156,7 @@ int RunReadCommand(const std::vector<std::string>& args, std::ostream& out, std:
   if (csvToStdout) {
     out << report::GridCsv(data);
   } else if (options.json) {
-    out << ReadJson(options.file, data);
+    out << ReadJson(options.file, data, state.results.W);
   } else {
     Describe(data, state, out);
   }

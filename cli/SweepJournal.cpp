@@ -122,8 +122,8 @@ std::optional<study::CaseSummary> Decode(std::vector<std::string> f, std::size_t
   s.warnings = FromHex(f[at + 2]);
   s.N = static_cast<std::int32_t>(std::stol(f[at + 3]));
   s.Passes = std::stoll(f[at + 4]);
-  s.results = {FromBits(f[at + 5]), FromBits(f[at + 6]), FromBits(f[at + 7]), FromBits(f[at + 8]),
-               FromBits(f[at + 9])};
+  s.results = {FromBits(f[at + 5]), FromBits(f[at + 6]), FromBits(f[at + 7]),
+               FromBits(f[at + 8]), FromBits(f[at + 9]), FromBits(f[at + 10])};
   if (f.size() > plain) {
     study::ConvergedValues converged;
     for (std::size_t q = 0; q < study::kQuantityCount; ++q) {

@@ -73,7 +73,7 @@ TEST(ConvergeTest, PrintsEachQuantityWithTheFileValueAndItsError) {
   const Outcome o = RunConverge({"--decimal-separator", "."});
   ASSERT_EQ(o.status, 0) << o.err;
   const auto lines = Lines(o.out);
-  ASSERT_EQ(lines.size(), 6u) << o.out;
+  ASSERT_EQ(lines.size(), 7u) << o.out;
   // The error of the file's Hp/H0 (0.665761...) against quadrature, to three decimals.
   const auto s = orvane::test::StartUpState();
   const Real exact = ContinuousHp(s) / s.H0;
@@ -84,11 +84,11 @@ TEST(ConvergeTest, PrintsEachQuantityWithTheFileValueAndItsError) {
   EXPECT_EQ(lines[2].substr(lines[2].find("  (file")),
             std::string("  (file 0.665761, error ") + error);
   const std::vector<std::string> names = {
-      "Q (mm2/s) = ", "Hp (mm) = ", "Hp/H0 = ", "Pmax (Pa) = ", "x(Pmax) (mm) = "};
+      "Q (mm2/s) = ", "Hp (mm) = ", "Hp/H0 = ", "Pmax (Pa) = ", "x(Pmax) (mm) = ", "W (N/m) = "};
   for (std::size_t i = 0; i < names.size(); ++i) {
     EXPECT_EQ(lines[i].substr(0, names[i].size()), names[i]);
   }
-  EXPECT_EQ(lines[5], "grids: 1, 2, 4, 8 times finer than the standard 0.01 mm");
+  EXPECT_EQ(lines[6], "grids: 1, 2, 4, 8 times finer than the standard 0.01 mm");
 
   const Outcome cm = RunConverge({"--decimal-separator", ".", "--unit", "cm"});
   EXPECT_EQ(Lines(cm.out)[1].substr(0, 10), "Hp (cm) = ");
@@ -117,12 +117,12 @@ TEST(ConvergeTest, EitherMeetsTheModelToItsDigitsOrSaysItDidNotConverge) {
   for (const char* gap : {"0.001", "1e-4", "1e-6", "1e-9"}) {
     const Outcome o = RunConverge({"--decimal-separator", ".", "--H0", gap});
     const auto lines = Lines(o.out);
-    ASSERT_EQ(lines.size(), 6u) << gap << ": " << o.err;
+    ASSERT_EQ(lines.size(), 7u) << gap << ": " << o.err;
     const bool settled = o.status == 0;
     if (!settled) {
       ++notConverged;
       EXPECT_EQ(o.status, 6) << gap;
-      EXPECT_TRUE(lines[5].ends_with("; not converged")) << lines[5];
+      EXPECT_TRUE(lines[6].ends_with("; not converged")) << lines[6];
       EXPECT_EQ(o.err.rfind("orvane-cli: not converged: the answer still moved on the finest", 0),
                 0u)
           << o.err;
@@ -148,11 +148,11 @@ TEST(ConvergeTest, EitherMeetsTheModelToItsDigitsOrSaysItDidNotConverge) {
   // A sweep leaves such a case's converged columns empty and says why.
   const Outcome sweep = RunSweep({"--decimal-separator", ".", "--vary", "H0=1e-9", "--converged"});
   const auto fields = Fields(Lines(sweep.out).at(1));
-  ASSERT_EQ(fields.size(), 26u);
-  EXPECT_EQ(fields[16], "");
-  EXPECT_NE(fields[25].find("; no converged values: the answer still moved on the finest grid"),
+  ASSERT_EQ(fields.size(), 29u);
+  EXPECT_EQ(fields[17], "");
+  EXPECT_NE(fields[28].find("; no converged values: the answer still moved on the finest grid"),
             std::string::npos)
-      << fields[25];
+      << fields[28];
   const Outcome tiny = RunConverge({"--decimal-separator", ".", "--H0", "1e-12"});
   EXPECT_EQ(tiny.status, 4);
   EXPECT_EQ(tiny.err.rfind("orvane-cli: The pressure iteration did not bring", 0), 0u) << tiny.err;
@@ -167,21 +167,24 @@ TEST(ConvergeTest, ASweepAddsTheConvergedColumnsAndWarnsByThem) {
   const auto lines = Lines(o.out);
   ASSERT_EQ(lines.size(), 3u);
   const auto header = Fields(lines[0]);
-  ASSERT_EQ(header.size(), 26u);
-  EXPECT_EQ(header[16], "Hp converged (mm)");
-  EXPECT_EQ(header[17], "Hp error (%)");
+  ASSERT_EQ(header.size(), 29u);
+  EXPECT_EQ(header[17], "Hp converged (mm)");
+  EXPECT_EQ(header[18], "Hp error (%)");
+  EXPECT_EQ(header[14], "W (N/m)");
+  EXPECT_EQ(header[25], "W converged (N/m)");
+  EXPECT_EQ(header[26], "W error (%)");
   for (std::size_t i = 1; i < 3; ++i) {
     const auto f = Fields(lines[i]);
-    ASSERT_EQ(f.size(), 26u) << lines[i];
+    ASSERT_EQ(f.size(), 29u) << lines[i];
     auto s = orvane::test::StartUpState();
     s.H0 = ReadBack(f[2]) / 10.0;
     const Real hp = ContinuousHp(s);
-    EXPECT_NEAR(Relative(ReadBack(f[16]) / 10.0, hp), 0.0L, 1e-7L) << lines[i];
-    EXPECT_NEAR(ReadBack(f[17]) / 100.0, Relative(ReadBack(f[10]) / 10.0, hp), 1e-6L);
+    EXPECT_NEAR(Relative(ReadBack(f[17]) / 10.0, hp), 0.0L, 1e-7L) << lines[i];
+    EXPECT_NEAR(ReadBack(f[18]) / 100.0, Relative(ReadBack(f[10]) / 10.0, hp), 1e-6L);
   }
   // The small gap's error (about -0.8 %) passes the threshold; the start-up one does not.
-  EXPECT_EQ(Fields(lines[1])[25], "");
-  EXPECT_EQ(Fields(lines[2])[25].substr(0, 60),
+  EXPECT_EQ(Fields(lines[1])[28], "");
+  EXPECT_EQ(Fields(lines[2])[28].substr(0, 60),
             "the grid is too coarse for the nip: Hp is off by about -0.79");
 }
 
