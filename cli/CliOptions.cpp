@@ -40,6 +40,14 @@ OptionTable<SingleRunOptions> SingleRunTable() {
                return "--plot needs a file name ending in .svg or .png";
              return Set(o.plotFile, v);
            }},
+          {"--window", "",
+           "also say where the case lies in the operating window: the\n"
+           "meniscus position X_m = L/sqrt(2 H0 R) (starved below 3) and\n"
+           "a warning where the lubrication approximation is stretched",
+           [](SingleRunOptions& o, const std::string&) {
+             o.window = true;
+             return std::optional<std::string>();
+           }},
           {"--help", "", "show this text",
            [](SingleRunOptions& o, const std::string&) {
              o.help = true;

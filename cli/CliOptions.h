@@ -24,6 +24,7 @@ struct SingleRunOptions {
   bool json = false;     // --format json: one JSON object in place of the text on standard output
   std::string csvFile;   // the grid table, when wanted; "-" for standard output
   std::string plotFile;  // the profiles drawn, when wanted
+  bool window = false;   // --window: where the case lies in the operating window
 
   bool UnitMm() const { return inputs.unit == solver::Unit::kMm; }
 };

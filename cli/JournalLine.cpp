@@ -188,13 +188,13 @@ std::optional<study::CaseSummary> DecodeSummary(std::vector<std::string> f, std:
   s.warnings = *warnings;
   s.N = static_cast<std::int32_t>(*n);
   s.Passes = *passes;
-  std::array<double, study::kQuantityCount> values{};
+  study::QuantityValues values{};
   for (std::size_t q = 0; q < study::kQuantityCount; ++q) {
     const auto value = FromBits(f[at + 5 + q]);
     if (!value) return std::nullopt;
     values[q] = *value;
   }
-  s.results = {values[0], values[1], values[2], values[3], values[4]};
+  s.results = study::ResultsOf(values);
   if (f.size() > plain) {
     study::ConvergedValues converged;
     for (std::size_t q = 0; q < study::kQuantityCount; ++q) {

@@ -3,6 +3,7 @@
 #include "cli/ArgumentNumber.h"
 #include "report/NumberText.h"
 #include "solver/Inputs.h"
+#include "study/OperatingWindow.h"
 #include "study/ProgramVersion.h"
 #include "study/RunDiagnosis.h"
 #include "study/SweepVariables.h"
@@ -70,6 +71,9 @@ JsonObject ModelResultsObject(const solver::ModelResults& r, const solver::Model
   if (model.HasCover()) {
     results.Object("cover deflection", Measured(inUnit(r.maxDeflection), length));
   }
+  if (model.exit != solver::ExitCondition::kNip) {
+    results.Object("x_s - L", Measured(inUnit(r.exitPastNip), length));
+  }
   return results;
 }
 
@@ -123,6 +127,9 @@ JsonObject ModelOptionsObject(const solver::ModelOptions& model, solver::Unit un
                    Measured(static_cast<double>(*value * factor),
                             study::VariableUnit(solver::kInputCount + row, unit)));
   }
+  if (model.exit != solver::ExitCondition::kNip) {
+    options.Text("exit", std::string(solver::RowOf(model.exit).name));
+  }
   return options;
 }
 
@@ -158,8 +165,16 @@ std::string RunJson(const SingleRunOptions& options, const solver::CalculationSt
     json.Object("modelResults",
                 ModelResultsObject(state.ModelOut, state.Model, solver::UnitOf(state.UnitMm)));
   }
+  std::vector<std::string> warnings = study::RunWarnings(state);
+  if (options.window) {
+    const double xm = study::MeniscusPosition(state);
+    JsonObject window;
+    window.Number("X_m", xm).Text("bead", xm < study::kStarvedBelow ? "starved" : "flooded");
+    json.Object("window", window);
+    if (auto stretched = study::LubricationWarning(state)) warnings.push_back(*stretched);
+  }
   json.Integer("N", state.N).Integer("passes", state.Passes);
-  return AddEnding(json, study::RunWarnings(state), std::nullopt).Str(true);
+  return AddEnding(json, warnings, std::nullopt).Str(true);
 }
 
 std::string TargetJson(const study::TargetOutcome& outcome, const study::TargetRequest& request,
@@ -210,7 +225,7 @@ std::string ReadFailedJson(const std::string& file, const std::string& status,
   return AddEnding(json, {}, message).Str(true);
 }
 
-std::string ReadJson(const std::string& file, const report::ResultFileData& data) {
+std::string ReadJson(const std::string& file, const report::ResultFileData& data, double load) {
   JsonObject json = JsonHead("read", data.summary ? "results" : "no results", 0);
   json.Text("file", file)
       .Text("unit", data.unitMm ? "mm" : "cm")
@@ -233,7 +248,8 @@ std::string ReadJson(const std::string& file, const report::ResultFileData& data
   }
   // The file's summary is already in its unit, with the digits it prints.
   JsonObject results;
-  const auto values = study::ValuesOf(*data.summary);
+  auto values = study::ValuesOf(*data.summary);
+  values[static_cast<std::size_t>(study::Quantity::kW)] = load;
   for (const auto& q : study::kQuantities) {
     results.Object(q.name, Measured(values[static_cast<std::size_t>(q.quantity)],
                                     study::QuantityUnit(q, data.unitMm)));

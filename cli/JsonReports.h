@@ -80,7 +80,8 @@ std::string TargetRefusedJson(const JsonObject& inputs, const std::string& messa
 std::string ReadFailedJson(const std::string& file, const std::string& status,
                            const std::string& message, int exitStatus);
 
-// A result file read back: its unit, symbol, grid size and summary with the file's digits.
-std::string ReadJson(const std::string& file, const report::ResultFileData& data);
+// A result file read back: its unit, symbol, grid size and summary with the file's digits, and
+// the load on the rod its table gives.
+std::string ReadJson(const std::string& file, const report::ResultFileData& data, double load);
 
 }  // namespace orvane::cli

@@ -38,6 +38,13 @@ std::optional<std::string> SetModelOption(SingleRunOptions& options, std::size_t
   return std::nullopt;
 }
 
+std::optional<std::string> SetExitCondition(SingleRunOptions& options, const std::string& text) {
+  const auto exit = solver::ExitConditionNamed(text);
+  if (!exit) return "--exit must be nip, reynolds or separation, not '" + text + "'";
+  options.model.exit = *exit;
+  return std::nullopt;
+}
+
 OptionTable<SingleRunOptions> ModelRows() {
   OptionTable<SingleRunOptions> rows;
   for (std::size_t row = 0; row < solver::kModelInputs.size(); ++row) {
@@ -46,6 +53,13 @@ OptionTable<SingleRunOptions> ModelRows() {
                       return SetModelOption(options, row, text);
                     }});
   }
+  rows.push_back({"--exit", "nip|reynolds|separation",
+                  "where the bead ends: at the nip with p = 0 (default), or\n"
+                  "past it where p = dp/dx = 0 (reynolds) or where p = 0 and the\n"
+                  "gap is 3 Hp (separation); a Newtonian liquid on a rigid roll",
+                  [](SingleRunOptions& options, const std::string& text) {
+                    return SetExitCondition(options, text);
+                  }});
   return rows;
 }
 

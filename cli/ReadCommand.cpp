@@ -14,6 +14,7 @@
 #include "cli/PlotOutput.h"
 #include "cli/StudyCommand.h"
 #include "report/GridCsv.h"
+#include "report/LoadLine.h"
 #include "report/ModelBlock.h"
 #include "report/ResultFile.h"
 #include "report/ResultReader.h"
@@ -109,6 +110,7 @@ void Describe(const report::ResultFileData& data, const solver::CalculationState
     return;
   }
   for (const auto& line : report::SummaryLines(state, data.decimalSeparator)) out << line << '\n';
+  out << report::LoadLine(state, data.decimalSeparator) << '\n';
 }
 
 }  // namespace
@@ -158,7 +160,7 @@ int RunReadCommandFrom(const std::vector<std::string>& args, std::istream& in, s
   if (csvToStdout) {
     out << report::GridCsv(data);
   } else if (options.json) {
-    out << ReadJson(options.file, data);
+    out << ReadJson(options.file, data, state.results.W);
   } else {
     Describe(data, state, out);
   }

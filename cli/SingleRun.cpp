@@ -22,6 +22,7 @@
 #include "cli/StudyCommand.h"
 #include "cli/VersionText.h"
 #include "report/GridCsv.h"
+#include "report/LoadLine.h"
 #include "report/ModelBlock.h"
 #include "report/ReplacedFile.h"
 #include "report/ResultFile.h"
@@ -29,6 +30,7 @@
 #include "run/Notifier.h"
 #include "run/RunCase.h"
 #include "study/FolderClaim.h"
+#include "study/OperatingWindow.h"
 #include "study/RunDiagnosis.h"
 #include "study/StaleTemporaries.h"
 
@@ -160,10 +162,18 @@ int RunSingle(const std::vector<std::string>& args, std::ostream& out, std::ostr
   }
   for (const auto& warning : study::RunWarnings(state))
     err << "orvane-cli: warning: " << warning << '\n';
+  const auto stretched = options.window ? study::LubricationWarning(state) : std::nullopt;
+  if (stretched) err << "orvane-cli: warning: " << *stretched << '\n';
   // Standard output carries the grid table alone when it is asked for there.
   if (options.csvFile != kStandardOutput && !options.json) {
     for (const auto& line : report::SummaryLines(state, options.decimalSeparator)) {
       out << line << '\n';
+    }
+    out << report::LoadLine(state, options.decimalSeparator) << '\n';
+    if (options.window) {
+      for (const auto& line : study::WindowLines(state, options.decimalSeparator)) {
+        out << line << '\n';
+      }
     }
     if (state.Model.Active()) {
       for (const auto& line : report::ModelSummaryLines(state, options.decimalSeparator)) {

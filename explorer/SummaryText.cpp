@@ -122,6 +122,7 @@ Rows SummaryRows(const CaseResult& r, char sep, const ConvergedCase* converged) 
       {"Thickness ratio Hp/H0", shown(study::Quantity::kHpRatio)},
       {"Maximum pressure Pmax", shown(study::Quantity::kPmax)},
       {"Position of Pmax", "x = " + shown(study::Quantity::kXPmax)},
+      {"Load on rod W", shown(study::Quantity::kW)},
       {"Grid points", std::to_string(s.N + 1)},
   };
   AddModelRows(rows, s, sep);

@@ -33,6 +33,10 @@ std::string ModelOptionLabel(std::size_t row, bool unitMm) {
   return Padded("  " + std::string(unitMm ? input.captionMm : input.captionCm), kEqualsColumn, " ");
 }
 
+std::string ExitConditionLabel() {
+  return Padded("  Exit Condition", kEqualsColumn, " ");
+}
+
 std::vector<std::string> ModelOptionLines(const solver::ModelOptions& options, bool unitMm,
                                           char decimalSeparator) {
   if (!options.Active()) return {};
@@ -44,6 +48,9 @@ std::vector<std::string> ModelOptionLines(const solver::ModelOptions& options, b
     lines.push_back(ModelOptionLabel(i, unitMm) + FormatGeneral(ToFileUnit(row, *value, unitMm),
                                                                 kOptionDigits, 2,
                                                                 decimalSeparator));
+  }
+  if (options.exit != solver::ExitCondition::kNip) {
+    lines.push_back(ExitConditionLabel() + std::string(solver::RowOf(options.exit).name));
   }
   lines.emplace_back();
   return lines;
@@ -68,6 +75,11 @@ std::vector<std::string> ModelSummaryLines(const solver::CalculationState& s, ch
     lines.push_back(Padded(std::string("Largest Cover Deflection (") + (mm ? "mm)" : "cm)"),
                            kSummaryEqualsColumn, "  ") +
                     FormatGeneral(Ext{r.maxDeflection} * toUnit, 4, 2, sep));
+  }
+  if (s.Model.exit != solver::ExitCondition::kNip) {
+    lines.push_back(Padded(std::string("Exit Past the Nip x_s - L (") + (mm ? "mm)" : "cm)"),
+                           kSummaryEqualsColumn, "  ") +
+                    FormatGeneral(Ext{r.exitPastNip} * toUnit, 4, 2, sep));
   }
   return lines;
 }

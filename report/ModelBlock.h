@@ -18,13 +18,16 @@ inline constexpr std::string_view kModelTitle = "[MODEL OPTIONS]";
 // operating conditions' labels are laid out.
 std::string ModelOptionLabel(std::size_t row, bool unitMm);
 
+// The label of the exit condition's line, which names it after the "=" and its space.
+std::string ExitConditionLabel();
+
 // The block's lines: the title, one line per option given, an empty line; nothing when the
 // options are off. Lengths in the file's unit, with the file's decimal symbol.
 std::vector<std::string> ModelOptionLines(const solver::ModelOptions& options, bool unitMm,
                                           char decimalSeparator);
 
 // The answers a run with options adds to the summary, for the console: the meniscus pressure,
-// the capillary number and the largest cover deflection.
+// the capillary number, the largest cover deflection and the exit's distance past the nip.
 std::vector<std::string> ModelSummaryLines(const solver::CalculationState& state,
                                            char decimalSeparator);
 

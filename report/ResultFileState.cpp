@@ -1,4 +1,5 @@
 #include "report/ResultReader.h"
+#include "solver/BeadLoad.h"
 
 namespace orvane::report {
 
@@ -42,6 +43,8 @@ solver::CalculationState StateFromResultFile(const ResultFileData& data) {
     s.results.HpRatio = data.summary->HpRatio;
     s.results.Pmax = data.summary->Pmax;
     s.results.XPmax = Scaled(data.summary->XPmax, k.length);
+    // The file holds no load: its pressure table gives it, to the digits the table prints.
+    s.results.W = LoadOnRod(s);
     s.Done = true;
   }
   return s;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "report/ExitGrid.h"
 #include "report/ResultColumns.h"
 #include "solver/FloatingPoint.h"
 #include "solver/Grid.h"
@@ -107,6 +108,7 @@ std::optional<ReadError> PlaceFault(const ResultFileData& data) {
 }  // namespace
 
 std::optional<ReadError> GridFault(const ResultFileData& data) {
+  if (data.model.exit != solver::ExitCondition::kNip) return ExitGridFault(data);
   if (data.table.empty()) return std::nullopt;
   if (auto fault = PlaceFault(data)) return fault;
   const bool mm = data.unitMm;

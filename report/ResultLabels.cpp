@@ -9,7 +9,6 @@ namespace orvane::report {
 namespace {
 
 constexpr std::size_t kConditionEqualsColumn = 33;
-constexpr std::size_t kSummaryEqualsColumn = 38;
 constexpr std::size_t kSummaryCount = 4;  // Q, Hp, Hp/H0, Pmax
 
 struct UnitNames {

@@ -10,6 +10,9 @@
 // never disagree on a byte.
 namespace orvane::report {
 
+// The column of the "=" of the summary lines.
+inline constexpr std::size_t kSummaryEqualsColumn = 38;
+
 inline constexpr std::size_t kConditionCount = solver::kInputCount;  // one line per input
 
 inline constexpr std::string_view kConditionTitle = "[OPERATING CONDITION]";

@@ -158,6 +158,21 @@ class Parser {
     }
   }
 
+  // The exit condition's line, the block's last; false for another line.
+  bool ReadExitCondition(std::string_view line) {
+    const std::string label = ExitConditionLabel();
+    if (!StartsWithLabel(line, label)) return false;
+    const auto exit = solver::ExitConditionNamed(line.substr(label.size()));
+    if (!exit || *exit == solver::ExitCondition::kNip ||
+        data_.model.exit != solver::ExitCondition::kNip) {
+      Fail(Quoted(label) + " and reynolds or separation");
+    }
+    data_.model.exit = *exit;
+    ++next_;
+    if (!Current().empty()) Fail("an empty line after the exit condition");
+    return true;
+  }
+
   // The block lists the options given, in table order, each at most once.
   void ReadModelOptions() {
     ++next_;
@@ -165,6 +180,7 @@ class Parser {
     std::size_t row = 0;
     while (!Current().empty()) {
       const std::string_view line = Current();
+      if (ReadExitCondition(line)) continue;
       while (row < solver::kModelInputs.size() &&
              !StartsWithLabel(line, ModelOptionLabel(row, data_.unitMm))) {
         ++row;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "solver/ExitSolve.h"
+
 namespace orvane::solver {
 
 std::optional<std::size_t> ModelInputIndex(std::string_view name) {
@@ -37,7 +39,7 @@ std::optional<std::string> ModelOptionsError(const ModelOptions& options, double
   if (!(u > 0.0) || !(mu > 0.0)) {
     return "The model options need a positive film speed and viscosity.";
   }
-  return std::nullopt;
+  return ExitOptionsError(options);
 }
 
 }  // namespace orvane::solver

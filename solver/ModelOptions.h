@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "solver/ExitCondition.h"
+
 namespace orvane::solver {
 
 // What a run adds to the legacy model: a power-law liquid, the capillary pressure of the
@@ -16,10 +18,11 @@ struct ModelOptions {
   std::optional<double> surfaceTension;  // sigma in mN/m
   std::optional<double> coverModulus;    // E in MPa
   std::optional<double> coverThickness;  // t in cm
+  ExitCondition exit = ExitCondition::kNip;
 
   bool Active() const {
     return flowIndex.has_value() || surfaceTension.has_value() || coverModulus.has_value() ||
-           coverThickness.has_value();
+           coverThickness.has_value() || exit != ExitCondition::kNip;
   }
   double N() const { return flowIndex.value_or(1.0); }
   double Sigma() const { return surfaceTension.value_or(0.0); }
@@ -39,6 +42,7 @@ struct ModelResults {
   // no second grid could be solved.
   std::optional<double> hpGridError;
   std::optional<double> pmaxGridError;
+  double exitPastNip = 0.0;  // x_s - L (cm): how far past the nip the bead ends; 0 at the nip
 
   bool operator==(const ModelResults&) const = default;
 };

@@ -8,8 +8,10 @@
 #include <optional>
 #include <string>
 
+#include "solver/BeadLoad.h"
 #include "solver/BeadRelations.h"
 #include "solver/DeriveProfiles.h"
+#include "solver/ExitSolve.h"
 #include "solver/FloatingPoint.h"
 #include "solver/Grid.h"
 #include "solver/Inputs.h"
@@ -519,6 +521,10 @@ void Derive(CalculationState& s, const Bead& bead, const PowerLawRelation& liqui
 
 void SolveWithOptions(CalculationState& s) {
   if (const auto error = ModelOptionsError(s.Model, s.U, s.Mu)) throw SolverError(*error);
+  if (s.Model.exit != ExitCondition::kNip) {
+    SolveWithExit(s);
+    return;
+  }
   const ModelOptions& m = s.Model;
   const Bead bead{
       s.L,
@@ -551,6 +557,7 @@ void SolveWithOptions(CalculationState& s) {
   }
   // The grid holds the pressures of the pass of q: the iteration ends on it.
   Derive(s, bead, liquid, q);
+  s.results.W = LoadOnRod(s);
   s.Done = true;
 }
 
@@ -561,6 +568,7 @@ void SolveModel(CalculationState& state, const PassObserver& observer) {
   }
   SolvePressure(state, observer);
   DeriveProfiles(state);
+  state.results.W = LoadOnRod(state);
 }
 
 }  // namespace orvane::solver

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "solver/BeadLoad.h"
+#include "solver/BeadRelations.h"
 #include "solver/Grid.h"
 #include "solver/GridSolution.h"
 #include "solver/ModelSolve.h"
@@ -36,9 +38,14 @@ std::array<Ext, kQuantityCount> SolveFine(const solver::CalculationState& inputs
     if (observer) observer(s);
     solver::SolveWithOptions(s);
     const auto& r = s.results;
-    return {r.Q, r.Hp, r.HpRatio, r.Pmax, r.XPmax};
+    return {r.Q, r.Hp, r.HpRatio, r.Pmax, r.XPmax, r.W};
   }
   solver::SolvePressure(s, observer);
+  // The gradients that the load's rule reads, without the rest of the profiles.
+  for (std::int32_t i = 0; i <= s.N; ++i) {
+    const auto u = static_cast<std::size_t>(i);
+    s.DPdx[u] = solver::GradientAtGap(s, s.H[u]);
+  }
   std::int32_t top = 0;
   for (std::int32_t i = 1; i <= s.N; ++i) {
     if (s.P[i] > s.P[top]) top = i;
@@ -55,7 +62,7 @@ std::array<Ext, kQuantityCount> SolveFine(const solver::CalculationState& inputs
     }
   }
   const Ext x = (top + offset) * solver::GridSpacing(s.Settings);
-  return {s.results.Q, s.results.Hp, s.results.HpRatio, peak, x};
+  return {s.results.Q, s.results.Hp, s.results.HpRatio, peak, x, solver::LoadOnRod(s)};
 }
 
 // One row of Richardson's table per grid; the diagonal is the best estimate so far.

@@ -5,6 +5,7 @@
 namespace orvane::study {
 
 std::string QuantityUnit(const QuantityInfo& q, bool unitMm) {
+  if (q.fixedUnit != nullptr) return q.fixedUnit;
   if (q.dimensionless) return "-";
   if (q.lengthPower == 0) return "Pa";
   const std::string length(solver::LengthUnitName(solver::UnitOf(unitMm)));

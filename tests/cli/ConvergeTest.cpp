@@ -73,7 +73,7 @@ TEST(ConvergeTest, PrintsEachQuantityWithTheFileValueAndItsError) {
   const Outcome o = RunConverge({"--decimal-separator", "."});
   ASSERT_EQ(o.status, 0) << o.err;
   const auto lines = Lines(o.out);
-  ASSERT_EQ(lines.size(), 6u) << o.out;
+  ASSERT_EQ(lines.size(), 7u) << o.out;
   // The error of the file's Hp/H0 (0.665761...) against quadrature, to three decimals.
   const auto s = orvane::test::StartUpState();
   const Real exact = ContinuousHp(s) / s.H0;
@@ -84,11 +84,11 @@ TEST(ConvergeTest, PrintsEachQuantityWithTheFileValueAndItsError) {
   EXPECT_EQ(lines[2].substr(lines[2].find("  (file")),
             std::string("  (file 0.665761, error ") + error);
   const std::vector<std::string> names = {
-      "Q (mm2/s) = ", "Hp (mm) = ", "Hp/H0 = ", "Pmax (Pa) = ", "x(Pmax) (mm) = "};
+      "Q (mm2/s) = ", "Hp (mm) = ", "Hp/H0 = ", "Pmax (Pa) = ", "x(Pmax) (mm) = ", "W (N/m) = "};
   for (std::size_t i = 0; i < names.size(); ++i) {
     EXPECT_EQ(lines[i].substr(0, names[i].size()), names[i]);
   }
-  EXPECT_EQ(lines[5], "grids: 1, 2, 4, 8 times finer than the standard 0.01 mm");
+  EXPECT_EQ(lines[6], "grids: 1, 2, 4, 8 times finer than the standard 0.01 mm");
 
   const Outcome cm = RunConverge({"--decimal-separator", ".", "--unit", "cm"});
   EXPECT_EQ(Lines(cm.out)[1].substr(0, 10), "Hp (cm) = ");
@@ -117,12 +117,12 @@ TEST(ConvergeTest, EitherMeetsTheModelToItsDigitsOrSaysItDidNotConverge) {
   for (const char* gap : {"0.001", "1e-4", "1e-6", "1e-9"}) {
     const Outcome o = RunConverge({"--decimal-separator", ".", "--H0", gap});
     const auto lines = Lines(o.out);
-    ASSERT_EQ(lines.size(), 6u) << gap << ": " << o.err;
+    ASSERT_EQ(lines.size(), 7u) << gap << ": " << o.err;
     const bool settled = o.status == 0;
     if (!settled) {
       ++notConverged;
       EXPECT_EQ(o.status, 6) << gap;
-      EXPECT_TRUE(lines[5].ends_with("; not converged")) << lines[5];
+      EXPECT_TRUE(lines[6].ends_with("; not converged")) << lines[6];
       EXPECT_EQ(o.err.rfind("orvane-cli: not converged: the answer still moved on the finest", 0),
                 0u)
           << o.err;
@@ -167,6 +167,9 @@ TEST(ConvergeTest, ASweepAddsTheConvergedColumnsAndWarnsByThem) {
   ASSERT_EQ(o.status, 0) << o.err;
   const CsvRows rows(o.out);
   ASSERT_EQ(rows.Count(), 2u);
+  for (const char* load : {"W (N/m)", "W converged (N/m)", "W error (%)"}) {
+    EXPECT_TRUE(rows.Has(load)) << load;
+  }
   for (std::size_t i = 0; i < 2; ++i) {
     auto s = orvane::test::StartUpState();
     s.H0 = ReadBack(rows.At(i, "H0 (mm)")) / 10.0;

@@ -96,17 +96,18 @@ TEST(DamageTest, APartWithAnyColumnDamagedIsRefusedWithItsLine) {
       {11, "", "column \"Hp/H0 (-)\" holds \"\": not a finite number"},
       {12, "3.3E+04x", "column \"Pmax (Pa)\" holds \"3.3E+04x\": not a finite number"},
       {13, "nan", "column \"x(Pmax) (mm)\" holds \"nan\": not a finite number"},
-      {14, "0,26", "27 columns, not 26"},
-      {15, "", "column \"Q error (%)\" holds \"\": not a finite number"},
-      {23, "-", "column \"x(Pmax) error (%)\" holds \"-\": not a finite number"},
-      {24, "o9", "column \"status\" holds \"o9\": not \"ok\", yet the line holds results"},
-      {25, std::string("a\0b", 3), "column \"warnings\" holds \"...\": a control character"},
+      {14, "0,26", "30 columns, not 29"},
+      {16, "", "column \"Q error (%)\" holds \"\": not a finite number"},
+      {24, "-", "column \"x(Pmax) error (%)\" holds \"-\": not a finite number"},
+      {26, "x", "column \"W error (%)\" holds \"x\": not a finite number"},
+      {27, "o9", "column \"status\" holds \"o9\": not \"ok\", yet the line holds results"},
+      {28, std::string("a\0b", 3), "column \"warnings\" holds \"...\": a control character"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.column);
     std::vector<std::string> lines = SplitLf(clean);
     std::vector<std::string> fields = Fields(lines[2]);
-    ASSERT_EQ(fields.size(), 27u);  // the last, empty, names the part
+    ASSERT_EQ(fields.size(), 30u);  // the last, empty, names the part
     fields[c.column] = c.text;
     std::string line;
     for (const auto& field : fields) line += (line.empty() ? "" : ",") + field;

@@ -9,8 +9,8 @@
 namespace orvane::cli::test {
 namespace {
 
-constexpr std::size_t kStatusColumn = 14;
-constexpr std::size_t kWarningsColumn = 15;
+constexpr std::size_t kStatusColumn = 15;
+constexpr std::size_t kWarningsColumn = 16;
 
 // The status and warnings of the one case of a sweep.
 std::pair<std::string, std::string> OneCase(const std::vector<std::string>& args) {
@@ -22,8 +22,8 @@ std::pair<std::string, std::string> OneCase(const std::vector<std::string>& args
   if (lines.size() != 2) return {};
   // The reasons hold no comma, so the line splits plainly.
   const auto fields = Fields(lines[1]);
-  EXPECT_EQ(fields.size(), 16u) << lines[1];
-  if (fields.size() != 16) return {};
+  EXPECT_EQ(fields.size(), 17u) << lines[1];
+  if (fields.size() != 17) return {};
   return {fields[kStatusColumn], fields[kWarningsColumn]};
 }
 
@@ -102,7 +102,7 @@ TEST(DiagnosisTest, AnAnswerNotToBeTrustedIsWarnedOfWithoutChangingTheRun) {
     EXPECT_EQ(o.err.substr(0, c.warning.empty() ? 0 : prefix.size()),
               c.warning.empty() ? "" : prefix)
         << o.err;
-    EXPECT_EQ(Lines(o.out).size(), 4u);
+    EXPECT_EQ(Lines(o.out).size(), 5u);  // the summary and the load
   }
 }
 
@@ -159,7 +159,7 @@ TEST(DiagnosisTest, TheSummaryIsMachineDataWhateverTheDecimalSymbol) {
   // Typed texts with their decimal symbol written '.', the defaults of the cm unit alike.
   EXPECT_EQ(lines[1].substr(0, 24), "1,4,0.01,10,5,2.5,50.0,4");
   EXPECT_EQ(lines[2].substr(0, 22), "2,4,0.01,10,5,4,50.0,4");
-  EXPECT_EQ(Fields(lines[1]).size(), 16u);
+  EXPECT_EQ(Fields(lines[1]).size(), 17u);
 }
 
 }  // namespace

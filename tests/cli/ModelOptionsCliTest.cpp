@@ -30,6 +30,12 @@ TEST(ModelOptionsCliTest, RefusesOptionsThatCannotRunNamingThem) {
        2,
        "The cover modulus must be positive."},
       {{"--n", "0.5", "--U", "0"}, 2, "need a positive film speed and viscosity"},
+      {{"--exit", "split"}, 64, "--exit must be nip, reynolds or separation, not 'split'"},
+      {{"--exit", "reynolds", "--n", "0.5"}, 2, "Newtonian liquid only: --exit takes no flow"},
+      {{"--exit", "separation", "--cover-modulus", "5", "--cover-thickness", "5"},
+       2,
+       "rigid surfaces only: --exit takes no roll cover"},
+      {{"--exit", "reynolds", "--U", "0"}, 2, "need a positive film speed and viscosity"},
   };
   const orvane::test::TempDir dir;
   for (const Case& c : cases) {
@@ -43,21 +49,22 @@ TEST(ModelOptionsCliTest, RefusesOptionsThatCannotRunNamingThem) {
   }
 }
 
-// The console shows the results the options add after the legacy four lines, and read shows
-// the options of the file before its summary; a legacy run shows neither.
+// The console shows the results the options add after the legacy four lines and the load, and
+// read shows the options of the file before its summary; a legacy run shows neither.
 TEST(ModelOptionsCliTest, ConsoleAndReadShowTheOptionsAndTheirResults) {
   const orvane::test::TempDir dir;
   const std::string file = dir.File("sigma.txt");
   const Outcome run = RunSingleCli({"--sigma", "30", "--out", file});
   ASSERT_EQ(run.status, 0) << run.err;
   const auto lines = Lines(run.out);
-  ASSERT_EQ(lines.size(), 7u) << run.out;
+  ASSERT_EQ(lines.size(), 8u) << run.out;
+  EXPECT_EQ(lines[4].substr(0, 41), "Load on Rod W (N/m)                   =  ");
   // -2 sigma / H(0): H(0) = 0.1 + (100 - sqrt(100^2 - 40^2)) + (50 - sqrt(50^2 - 40^2)) mm
   // = 28.4485 mm, so p_men = -2 * 0.030 N/m / 0.0284485 m = -2.109 Pa.
-  EXPECT_EQ(lines[4], "Meniscus Pressure p_men (Pa)          =  -2.11E+00");
-  EXPECT_EQ(lines[5], "Meniscus Gap H(0) (mm)                =  28.4485");
+  EXPECT_EQ(lines[5], "Meniscus Pressure p_men (Pa)          =  -2.11E+00");
+  EXPECT_EQ(lines[6], "Meniscus Gap H(0) (mm)                =  28.4485");
   // Ca = 50 Pa.s * 0.004 m/s / 0.030 N/m.
-  EXPECT_EQ(lines[6], "Capillary Number Ca                   =  6.667");
+  EXPECT_EQ(lines[7], "Capillary Number Ca                   =  6.667");
   const Outcome read = test::Run(RunReadCommand, {file});
   ASSERT_EQ(read.status, 0) << read.err;
   const auto readLines = Lines(read.out);
@@ -66,7 +73,7 @@ TEST(ModelOptionsCliTest, ConsoleAndReadShowTheOptionsAndTheirResults) {
   EXPECT_EQ(readLines[2], "  Surface Tension (mN/m)         = 30");
 
   const Outcome legacy = RunSingleCli({"--out", dir.File("legacy.txt")});
-  EXPECT_EQ(Lines(legacy.out).size(), 4u);
+  EXPECT_EQ(Lines(legacy.out).size(), 5u);
   EXPECT_EQ(test::Run(RunReadCommand, {dir.File("legacy.txt")}).out.find("MODEL"),
             std::string::npos);
 }

@@ -82,7 +82,7 @@ TEST(PartFormTest, PartsOfTwoVersionsOrWithoutTheirColumnAreNotJoined) {
       {{p1, older, p3},
        "orvane-cli: " + older + " was made by orvane-cli 0.9.0, " + p1 + " by " +
            ORVANE_TEST_VERSION + ": parts of two builds are not joined\n"},
-      {{p1, p2, cut}, "orvane-cli: " + cut + ": line 2 (case 3): 15 columns, not 16\n"},
+      {{p1, p2, cut}, "orvane-cli: " + cut + ": line 2 (case 3): 16 columns, not 17\n"},
   };
   for (const auto& c : cases) {
     const Outcome o = RunProgram([&] {

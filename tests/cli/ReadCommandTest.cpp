@@ -30,7 +30,8 @@ TEST(ReadCommandTest, PrintsTheFilesSummaryAndConvertsItsTable) {
             "Flow Rate Q (cm3/s.cm)                =  0,00266\n"
             "Coating Thickness of Product Hp (cm)  =  0,00666\n"
             "Coating Thickness Ratio Hp/H0         =  0,666\n"
-            "Maximum Pressure Pmax (Pa)            =  3,35E+04  (at x =  3,85 cm)\n");
+            "Maximum Pressure Pmax (Pa)            =  3,35E+04  (at x =  3,85 cm)\n"
+            "Load on Rod W (N/m)                   =  1,31E+02\n");
   const auto csv = Lines(orvane::test::ReadBytes(dir.File("grid.csv")));
   ASSERT_EQ(csv.size(), 4002u);
   // The nip: x = L = 4 cm, zero pressure, the gap H0 and the film speed at the film.

@@ -33,7 +33,8 @@ TEST(SingleRunTest, DefaultsRunTheStartUpCaseAndPrintTheSummary) {
             "Flow Rate Q (mm3/s.mm)                =  0.266\n"
             "Coating Thickness of Product Hp (mm)  =  0.0666\n"
             "Coating Thickness Ratio Hp/H0         =  0.666\n"
-            "Maximum Pressure Pmax (Pa)            =  3.35E+04  (at x =  38.5 mm)\n");
+            "Maximum Pressure Pmax (Pa)            =  3.35E+04  (at x =  38.5 mm)\n"
+            "Load on Rod W (N/m)                   =  1.31E+02\n");
   EXPECT_EQ(test::SplitCrLfLines(test::ReadBytes(dir.File("r.txt"))).size(), 4018u);
 }
 

@@ -33,6 +33,7 @@ enum Column : std::size_t {
   kRatio,
   kPmax,
   kXPmax,
+  kW,
   kPMen,
   kCa,
   kDeflection,
@@ -151,8 +152,9 @@ TEST(SweepModelTest, TheHeaderNamesTheOptionsAndResultsOnlyWhenAnOptionIsGiven) 
   const Outcome cm = RunSweep({"--unit", "cm", "--vary", "n=1", "--converged"});
   ASSERT_EQ(cm.status, 0) << cm.err;
   std::string converged;
-  for (const char* q : {"Q", "Hp", "Hp/H0", "Pmax", "x(Pmax)"}) {
+  for (const char* q : {"Q", "Hp", "Hp/H0", "Pmax", "x(Pmax)", "W"}) {
     const std::string unit = std::string(q) == "Q"       ? "cm2/s"
+                             : std::string(q) == "W"     ? "N/m"
                              : std::string(q) == "Pmax"  ? "Pa"
                              : std::string(q) == "Hp/H0" ? "-"
                                                          : "cm";
@@ -161,17 +163,17 @@ TEST(SweepModelTest, TheHeaderNamesTheOptionsAndResultsOnlyWhenAnOptionIsGiven) 
   EXPECT_EQ(Lines(cm.out)[0],
             "case,L (cm),H0 (cm),R1 (cm),R2 (cm),U (cm/s),mu (Pa.s),n (-),sigma (mN/m),"
             "cover-modulus (MPa),cover-thickness (cm),N,passes,Q (cm2/s),Hp (cm),Hp/H0 (-),"
-            "Pmax (Pa),x(Pmax) (cm),p_men (Pa),Ca (-),cover deflection (cm)" +
+            "Pmax (Pa),x(Pmax) (cm),W (N/m),p_men (Pa),Ca (-),cover deflection (cm)" +
                 converged + ",status,warnings");
   const auto f = Fields(Lines(cm.out)[1]);
-  ASSERT_EQ(f.size(), kColumns + 10);
-  EXPECT_EQ(f[kStatus + 10], "ok");
-  EXPECT_NE(f[kStatus + 9], "");  // x(Pmax)'s error: the converged columns are filled
+  ASSERT_EQ(f.size(), kColumns + 12);
+  EXPECT_EQ(f[kStatus + 12], "ok");
+  EXPECT_NE(f[kStatus + 11], "");  // W's error: the converged columns are filled
 
   const Outcome legacy = RunSweep({"--vary", "U=1"});
   EXPECT_EQ(Lines(legacy.out)[0],
             "case,L (mm),H0 (mm),R1 (mm),R2 (mm),U (mm/s),mu (Pa.s),N,passes,Q (mm2/s),Hp (mm),"
-            "Hp/H0 (-),Pmax (Pa),x(Pmax) (mm),status,warnings");
+            "Hp/H0 (-),Pmax (Pa),x(Pmax) (mm),W (N/m),status,warnings");
 }
 
 TEST(SweepModelTest, OptionsThatMakeNoSweepAreRefusedBeforeAnyRun) {

@@ -32,6 +32,7 @@ enum Column : std::size_t {
   kRatio,
   kPmax,
   kXPmax,
+  kW,
   kStatus,
   kWarnings
 };
@@ -64,7 +65,7 @@ TEST(SweepTest, EachCaseGivesTheBitsAndTheResultFileOfASingleRun) {
       {"2", "0.05"}, {"2", "0.2"}, {"4", "0.05"}, {"4", "0.2"}, {"6", "0.05"}, {"6", "0.2"}};
   for (std::size_t i = 0; i < order.size(); ++i) {
     const auto f = Fields(lines[i + 1]);
-    ASSERT_EQ(f.size(), 16u) << lines[i + 1];
+    ASSERT_EQ(f.size(), 17u) << lines[i + 1];
     EXPECT_EQ(f[kU], order[i].first);
     EXPECT_EQ(f[kH0], order[i].second);
     const std::array<std::string, 6> fields = {f[kL], f[kH0], f[3], f[4], f[kU], f[6]};
@@ -77,6 +78,7 @@ TEST(SweepTest, EachCaseGivesTheBitsAndTheResultFileOfASingleRun) {
     EXPECT_EQ(Bits(ReadBack(f[kRatio])), Bits(state.results.HpRatio));
     EXPECT_EQ(Bits(ReadBack(f[kPmax])), Bits(state.results.Pmax));
     EXPECT_EQ(Bits(ReadBack(f[kXPmax])), Bits(static_cast<double>(state.results.XPmax * 10.0L)));
+    EXPECT_EQ(Bits(ReadBack(f[kW])), Bits(state.results.W));
     EXPECT_EQ(f[kStatus], "ok");
     EXPECT_EQ(f[kWarnings], "");
     const std::string name = "case-000" + std::to_string(i + 1) + ".txt";
@@ -115,11 +117,11 @@ TEST(SweepTest, OutputIsTheSameWhateverTheThreadCountAndFailedCasesDoNotStopTheO
   ASSERT_EQ(lines.size(), 11u);
   EXPECT_EQ(lines[0],
             "case,L (mm),H0 (mm),R1 (mm),R2 (mm),U (mm/s),mu (Pa.s),N,passes,Q (mm2/s),Hp (mm),"
-            "Hp/H0 (-),Pmax (Pa),x(Pmax) (mm),status,warnings");
+            "Hp/H0 (-),Pmax (Pa),x(Pmax) (mm),W (N/m),status,warnings");
   // U = 0 divides zero by zero: those two cases fail, the eight after them still run.
   const std::string zeroSpeed = "Invalid floating point operation: the film speed U is zero,";
-  EXPECT_EQ(lines[1], "1,40,0.1,100.0,50.0,0,50.0,,,,,,,," + zeroSpeed);
-  EXPECT_EQ(lines[2], "2,30.5,0.1,100.0,50.0,0,50.0,,,,,,,," + zeroSpeed);
+  EXPECT_EQ(lines[1], "1,40,0.1,100.0,50.0,0,50.0,,,,,,,,," + zeroSpeed);
+  EXPECT_EQ(lines[2], "2,30.5,0.1,100.0,50.0,0,50.0,,,,,,,,," + zeroSpeed);
   for (std::size_t i = 3; i < lines.size(); ++i) EXPECT_EQ(Fields(lines[i])[kStatus], "ok");
   ASSERT_EQ(one.files.size(), 8u);
   EXPECT_EQ(one.files.front().substr(0, 14), "case-0003.txt\n");

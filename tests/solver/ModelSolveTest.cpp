@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "solver/BeadLoad.h"
 #include "solver/DeriveProfiles.h"
 #include "solver/GridSolution.h"
 #include "solver/ModelSolve.h"
@@ -269,6 +270,7 @@ TEST(ModelSolveTest, NoOptionIsTheLegacyModel) {
   CalculationState legacy = inputs;
   SolvePressure(legacy);
   DeriveProfiles(legacy);
+  legacy.results.W = LoadOnRod(legacy);  // the load is the one answer the stages add
   CalculationState dispatched = inputs;
   SolveModel(dispatched);
   EXPECT_EQ(dispatched.results, legacy.results);
