@@ -136,7 +136,16 @@ TEST(DamageTest, APartWhoseResultsDisagreeWithItsInputsIsRefused) {
   }
   const std::string clean = ReadBytes(parts[0]);
   ASSERT_EQ(RunMerge(parts).status, 0);
-  // Line 3 of part 1 is case 3: columns 7 N, 9 Q, 10 Hp, 11 Hp/H0, 13 x(Pmax), 14 status.
+  // Line 3 of part 1 is case 3; its fields are found by the headings of line 1.
+  const std::vector<std::string> header = Fields(SplitLf(clean)[0]);
+  const auto column = [&](const std::string& heading) {
+    const auto found = std::find(header.begin(), header.end(), heading);
+    EXPECT_NE(found, header.end()) << heading;
+    return static_cast<std::size_t>(found - header.begin());
+  };
+  const std::size_t n = column("N"), q = column("Q (mm2/s)"), hp = column("Hp (mm)"),
+                    ratio = column("Hp/H0 (-)"), xPmax = column("x(Pmax) (mm)"),
+                    status = column("status");
   struct Case {
     const char* what;
     std::function<void(std::vector<std::string>&)> edit;
@@ -148,19 +157,19 @@ TEST(DamageTest, APartWhoseResultsDisagreeWithItsInputsIsRefused) {
     return std::string(printed);
   };
   const Case cases[] = {
-      {"Q negated", [&](auto& f) { f[9] = scaled(f[9], -1.0); }, "not Q / U of the line"},
+      {"Q negated", [&](auto& f) { f[q] = scaled(f[q], -1.0); }, "not Q / U of the line"},
       {"Hp doubled with its ratio",
        [&](auto& f) {
-         f[10] = scaled(f[10], 2.0);
-         f[11] = scaled(f[11], 2.0);
+         f[hp] = scaled(f[hp], 2.0);
+         f[ratio] = scaled(f[ratio], 2.0);
        },
        "not Q / U of the line"},
-      {"the ratio alone", [&](auto& f) { f[11] = scaled(f[11], 1.001); },
+      {"the ratio alone", [&](auto& f) { f[ratio] = scaled(f[ratio], 1.001); },
        "not Hp / H0 of the line"},
-      {"x(Pmax) short", [&](auto& f) { f[13] = "3.8e+01"; },
+      {"x(Pmax) short", [&](auto& f) { f[xPmax] = "3.8e+01"; },
        "column \"x(Pmax) (mm)\" holds \"3.8e+01\": not in the form a sweep prints"},
-      {"N with a leading zero", [&](auto& f) { f[7] = "0" + f[7]; }, "column \"N\" holds"},
-      {"status quoted", [&](auto& f) { f[14] = "\"ok\""; }, "a field quoted where"},
+      {"N with a leading zero", [&](auto& f) { f[n] = "0" + f[n]; }, "column \"N\" holds"},
+      {"status quoted", [&](auto& f) { f[status] = "\"ok\""; }, "a field quoted where"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

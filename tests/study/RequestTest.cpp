@@ -90,7 +90,7 @@ TEST(SweepRequestTest, ARangeByAFactorMultipliesToTheStop) {
       {"1:10:*-2", "U: the factor of a range must be above zero and not 1"},
       {"1:10:*x", "U: '*x' in the range is not a number"},
       {"10:1:*2", "U: the factor goes away from the stop value"},
-      {"1:1e300:*1.0001", "U: too many values"},
+      {"1:1e300:*1.0001", "U: too many values (at most 100000)"},
   };
   for (const auto& [range, message] : refused) {
     const auto read = ReadVariedInput(4, range, '.');
