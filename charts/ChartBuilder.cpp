@@ -315,8 +315,12 @@ void AddMap(QChart& chart, const MapCells& map, const ColourBar& bar, QAbstractA
     axis->setMinorGridLineVisible(false);
   }
   const bool warned = std::find(map.warned.begin(), map.warned.end(), true) != map.warned.end();
-  const bool failed =
-      std::any_of(map.values.begin(), map.values.end(), [](double v) { return !std::isfinite(v); });
+  bool failed = false;
+  bool unrun = false;
+  for (std::size_t k = 0; k < map.values.size(); ++k) {
+    if (std::isfinite(map.values[k])) continue;
+    (NotRunCell(map, k) ? unrun : failed) = true;
+  }
   if (warned) {
     entries << "warned case (cross-hatched)";
     AddSwatch(chart, entries.back(), WarnedCellBrush());
@@ -324,6 +328,10 @@ void AddMap(QChart& chart, const MapCells& map, const ColourBar& bar, QAbstractA
   if (failed) {
     entries << "failed case (grey)";
     AddSwatch(chart, entries.back(), FailedCellBrush());
+  }
+  if (unrun) {
+    entries << "case not run (dotted)";
+    AddSwatch(chart, entries.back(), NotRunCellBrush());
   }
 }
 

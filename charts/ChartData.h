@@ -49,6 +49,7 @@ struct MapCells {
   // At x[i], y[j] in element i * y.size() + j; not finite where the case failed.
   std::vector<double> values;
   std::vector<bool> warned;  // same order: the case's answer is not to be trusted
+  std::vector<bool> unrun;   // same order, or empty: never run (a Cancel came first)
 };
 
 struct Panel {

@@ -69,6 +69,14 @@ QBrush WarnedCellBrush() {
   return QBrush(QColor(kHatch), Qt::DiagCrossPattern);
 }
 
+QBrush NotRunCellBrush() {
+  return QBrush(QColor(kHatch), Qt::Dense6Pattern);
+}
+
+bool NotRunCell(const MapCells& cells, std::size_t k) {
+  return k < cells.unrun.size() && cells.unrun[k];
+}
+
 MapLayer::MapLayer(QChart& chart, MapCells cells, ColourBar bar, QAbstractAxis& x, QAbstractAxis& y)
     : QGraphicsItem(&chart),
       chart_(chart),
@@ -109,7 +117,8 @@ void MapLayer::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget
       const QRectF cell(QPointF(left, top), QPointF(right, bottom));
       const double value = cells_.values[i * ny + j];
       if (!std::isfinite(value)) {
-        painter->fillRect(cell, FailedCellBrush());
+        painter->fillRect(cell,
+                          NotRunCell(cells_, i * ny + j) ? NotRunCellBrush() : FailedCellBrush());
         continue;
       }
       painter->fillRect(cell, ScaleColour(ScalePosition(bar_, value)));

@@ -40,8 +40,12 @@ class MapLayer : public QGraphicsItem {
   QAbstractAxis& y_;
 };
 
-// The brushes of a failed and of a warned cell, which the legend shows too.
+// The brushes of a failed, a warned and a never run cell, which the legend shows too.
 QBrush FailedCellBrush();
 QBrush WarnedCellBrush();
+QBrush NotRunCellBrush();
+
+// Whether the case of the cell at `k` was never run (a Cancel came first).
+bool NotRunCell(const MapCells& cells, std::size_t k);
 
 }  // namespace orvane::charts

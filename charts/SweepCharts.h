@@ -18,6 +18,7 @@ struct SweepCase {
   solver::ScalarResults results;
   std::int64_t passes = 0;
   bool warned = false;  // finished, with a warning that its answer is not to be trusted
+  bool ran = true;      // false: a Cancel came first, so it neither finished nor failed
 };
 
 struct SweepInput {

@@ -28,6 +28,7 @@ MapCells Cells(const SweepQuantity& quantity, const SweepLayout& layout,
       const SweepCase& s = cases.at(i * second.values.size() + j);
       map.values.push_back(s.ok ? quantity.value(s) : NAN);
       map.warned.push_back(s.ok && s.warned);
+      map.unrun.push_back(!s.ran);
     }
   }
   return map;
@@ -55,9 +56,15 @@ Panel MapPanel(const SweepQuantity& quantity, const SweepLayout& layout,
   if (flat) {
     for (double& v : map.values) v = std::isfinite(v) ? flat->value : v;
   }
+  const auto unrun = static_cast<std::size_t>(
+      std::count_if(cases.begin(), cases.end(), [](const SweepCase& c) { return !c.ran; }));
   std::string note = failed == 0 ? ""
                                  : std::to_string(failed) + (failed == 1 ? " case" : " cases") +
                                        " failed (grey; see the status column)";
+  if (unrun > 0) {
+    note += (note.empty() ? "" : "\n") + std::to_string(unrun) + (unrun == 1 ? " case" : " cases") +
+            " not run: Cancel came first (dotted)";
+  }
   if (flat) note += (note.empty() ? "" : "\n") + flat->note;
   panel.note = note;
   panel.logX = layout.logX || SpansDecades(map.x);
@@ -72,7 +79,8 @@ Panel MapPanel(const SweepQuantity& quantity, const SweepLayout& layout,
     high = std::max(high, v);
   }
   if (low > high) {
-    panel.emptyText = "Every case failed: there is nothing to draw";
+    panel.emptyText = unrun > 0 ? "Every case run failed: there is nothing to draw"
+                                : "Every case failed: there is nothing to draw";
     return panel;
   }
   // Colours tell fewer steps apart than an axis: more than a decade already hides the rest.

@@ -27,7 +27,8 @@ std::vector<charts::SweepCase> Cases(const std::vector<study::CaseSummary>& summ
   std::vector<charts::SweepCase> cases;
   cases.reserve(summaries.size());
   for (const study::CaseSummary& s : summaries) {
-    cases.push_back({s.ok, s.results, s.Passes, s.ok && !s.warnings.empty()});
+    // A case that was never begun has no status yet.
+    cases.push_back({s.ok, s.results, s.Passes, s.ok && !s.warnings.empty(), !s.status.empty()});
   }
   return cases;
 }

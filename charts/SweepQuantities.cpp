@@ -50,7 +50,7 @@ Figure PanelPerQuantity(const SweepLayout& layout, const std::vector<SweepCase>&
                         QuantityPanelMaker panel) {
   Figure figure{{}, kSweepColumns};
   const auto failed = static_cast<std::size_t>(
-      std::count_if(cases.begin(), cases.end(), [](const SweepCase& c) { return !c.ok; }));
+      std::count_if(cases.begin(), cases.end(), [](const SweepCase& c) { return c.ran && !c.ok; }));
   for (const auto& quantity : SweepQuantities(layout)) {
     figure.panels.push_back(panel(quantity, layout, cases, failed));
   }

@@ -45,13 +45,13 @@ void ExplorerModel::SetInputs(const run::WindowInputs& inputs) {
 }
 
 bool ExplorerModel::Undo() {
-  const auto back = history_.Undo(Now());
+  const auto back = history_.Undo(Now(), AllNumbers(inputs_, separator_));
   Restore(back);
   return back.has_value();
 }
 
 bool ExplorerModel::Redo() {
-  const auto forth = history_.Redo(Now());
+  const auto forth = history_.Redo(Now(), AllNumbers(inputs_, separator_));
   Restore(forth);
   return forth.has_value();
 }
@@ -87,7 +87,8 @@ CaseInputs ExplorerModel::Now() const {
 }
 
 void ExplorerModel::Remember(const CaseInputs& before, int drag) {
-  if (SameInputs(before, Now())) return;
+  // Text that could not run is no step: undoing the change after it goes to the inputs before.
+  if (SameInputs(before, Now()) || !AllNumbers(before.inputs, separator_)) return;
   history_.Record(before, drag);
   emit historyChanged();
 }

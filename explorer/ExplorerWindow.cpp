@@ -49,6 +49,7 @@
 #include "explorer/ChartViewer.h"
 #include "explorer/FieldMark.h"
 #include "explorer/InputMarks.h"
+#include "explorer/InputSettings.h"
 #include "explorer/ModelGroup.h"
 #include "explorer/ModelSettings.h"
 #include "explorer/PinnedCases.h"
@@ -883,17 +884,9 @@ void ExplorerWindow::RestoreSettings() {
   FitToScreen();
   RestoreStudyFields(settings, *sweep_, *target_, model_.DecimalSeparator());
   model_.SetModel(RestoredModelTexts(settings, model_.Model(), model_.DecimalSeparator()));
-  const QStringList fields = settings.value("inputs/fields").toStringList();
-  if (fields.size() != static_cast<int>(kInputCount)) return;
-  run::WindowInputs inputs = model_.Inputs();
-  inputs.unit = solver::UnitOf(settings.value("inputs/unitMm", true).toBool());
-  // Stored with '.', shown with the decimal symbol of the day.
-  for (std::size_t i = 0; i < kInputCount; ++i) {
-    std::string text = fields[static_cast<int>(i)].toStdString();
-    std::replace(text.begin(), text.end(), '.', model_.DecimalSeparator());
-    inputs.fields[i] = text;
-  }
-  model_.SetInputs(inputs);
+  const run::WindowInputs inputs =
+      RestoredInputTexts(settings, model_.Inputs(), model_.DecimalSeparator());
+  if (!SameInputs(inputs, model_.Inputs())) model_.SetInputs(inputs);
   // The inputs of the last session are where this one starts, not a change to undo.
   model_.ForgetHistory();
 }
@@ -918,14 +911,7 @@ void ExplorerWindow::FitToScreen() {
 void ExplorerWindow::SaveSettings() const {
   QSettings settings;
   settings.setValue("window/geometry", saveGeometry());
-  QStringList fields;
-  for (const std::string& text : model_.Inputs().fields) {
-    std::string stored = text;
-    std::replace(stored.begin(), stored.end(), model_.DecimalSeparator(), '.');
-    fields << Q(stored);
-  }
-  settings.setValue("inputs/fields", fields);
-  settings.setValue("inputs/unitMm", model_.UnitMm());
+  SaveInputTexts(settings, model_.Inputs(), model_.DecimalSeparator());
   SaveModelTexts(settings, model_.Model(), model_.DecimalSeparator());
   SaveStudyFields(settings, *sweep_, *target_, model_.DecimalSeparator());
 }

@@ -25,10 +25,10 @@ class InputHistory {
 
   // `before` is what a change replaced. A nonzero `drag` equal to the last one's continues it.
   void Record(const CaseInputs& before, int drag = 0);
-  // The inputs to go back (or forward) to from `now`, which the other direction then offers;
-  // nothing when there are none.
-  std::optional<CaseInputs> Undo(const CaseInputs& now);
-  std::optional<CaseInputs> Redo(const CaseInputs& now);
+  // The inputs to go back (or forward) to from `now`, which the other direction then offers
+  // unless `nowRan` is false; nothing when there are none.
+  std::optional<CaseInputs> Undo(const CaseInputs& now, bool nowRan = true);
+  std::optional<CaseInputs> Redo(const CaseInputs& now, bool nowRan = true);
   bool CanUndo() const { return !undo_.empty(); }
   bool CanRedo() const { return !redo_.empty(); }
   void Clear();
@@ -38,6 +38,10 @@ class InputHistory {
   std::vector<CaseInputs> redo_;
   int drag_ = 0;
 };
+
+// Every text a number: inputs a case can be run from, and so a step to undo to. Text that is not
+// a number is shown refused but is no place to come back to.
+bool AllNumbers(const run::WindowInputs& inputs, char decimalSeparator);
 
 // The same unit and texts: a change to these inputs would change nothing.
 bool SameInputs(const run::WindowInputs& a, const run::WindowInputs& b);

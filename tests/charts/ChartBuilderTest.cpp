@@ -161,6 +161,14 @@ QColor ColourAt(const Drawn& drawn, QChart& chart, QPointF value) {
   return drawn.image.pixelColor(chart.mapToScene(chart.mapToPosition(value, any)).toPoint());
 }
 
+// A sweep of two inputs, three values each, drawn as maps.
+SweepLayout MapOfThreeByThree() {
+  SweepLayout layout;
+  layout.varied = {{"H0", "mm", {0.1, 0.2, 0.3}, {"0.1", "0.2", "0.3"}},
+                   {"U", "mm/s", {1, 2, 3}, {"1", "2", "3"}}};
+  return layout;
+}
+
 int Distance(const QColor& a, const QColor& b) {
   return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
          std::abs(a.blue() - b.blue());
@@ -421,9 +429,7 @@ class ChartBuilderTest : public QObject {
   // Each case's cell has the scale's colour for its value: the lowest the dark blue end, the
   // highest the orange end; a failed case is grey; a warned one hatched in dark and light.
   void AMapColoursEachCase() {
-    SweepLayout layout;
-    layout.varied = {{"H0", "mm", {0.1, 0.2, 0.3}, {"0.1", "0.2", "0.3"}},
-                     {"U", "mm/s", {1, 2, 3}, {"1", "2", "3"}}};
+    const SweepLayout layout = MapOfThreeByThree();
     std::vector<SweepCase> cases;
     for (const double h : layout.varied[0].values) {
       for (const double u : layout.varied[1].values) {
@@ -452,6 +458,68 @@ class ChartBuilderTest : public QObject {
     QCOMPARE(entries.join(" | "),
              QString("contour lines every 50 Pa | warned case (cross-hatched) | "
                      "failed case (grey)"));
+  }
+
+  // A case a Cancel left unrun did not fail: its cell is dotted, not grey, and the legend and
+  // the note name it apart from the failed ones.
+  void AMapTellsCasesNotRunFromFailedOnes_data() {
+    QTest::addColumn<QList<int>>("failed");
+    QTest::addColumn<QList<int>>("unrun");
+    QTest::addColumn<QString>("legend");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("failed only") << QList<int>{2} << QList<int>{} << "failed case (grey)"
+                                 << "1 case failed (grey; see the status column)";
+    QTest::newRow("not run only") << QList<int>{} << QList<int>{7, 8} << "case not run (dotted)"
+                                  << "2 cases not run: Cancel came first (dotted)";
+    QTest::newRow("both") << QList<int>{2} << QList<int>{6, 7, 8}
+                          << "failed case (grey) | case not run (dotted)"
+                          << "1 case failed (grey; see the status column)\n"
+                             "3 cases not run: Cancel came first (dotted)";
+  }
+  void AMapTellsCasesNotRunFromFailedOnes() {
+    QFETCH(QList<int>, failed);
+    QFETCH(QList<int>, unrun);
+    QFETCH(QString, legend);
+    QFETCH(QString, note);
+    const SweepLayout layout = MapOfThreeByThree();
+    std::vector<SweepCase> cases;
+    for (const double h : layout.varied[0].values) {
+      for (const double u : layout.varied[1].values) {
+        cases.push_back({true, {1, h, 0.6, 100 * (h + u), 38}, 7});
+      }
+    }
+    for (const int k : failed) cases[static_cast<std::size_t>(k)] = {};
+    for (const int k : unrun) {
+      cases[static_cast<std::size_t>(k)] = {};
+      cases[static_cast<std::size_t>(k)].ran = false;
+    }
+    const Figure figure = SweepMapFigure(layout, cases);
+    QCOMPARE(QString::fromStdString(figure.panels.at(3).note), note);
+    const Drawn drawn = Draw(figure);
+    QChart& pmax = *drawn.charts.at(3);
+    QStringList entries;
+    for (QLegendMarker* marker : pmax.legend()->markers()) {
+      // The contour lines' entry depends on the values left, not on the cases' fates.
+      if (marker->isVisible() && !marker->label().startsWith("contour")) {
+        entries << marker->label();
+      }
+    }
+    QCOMPARE(entries.join(" | "), legend);
+    // Case k is H0 = 0.1 (k / 3 + 1), U = k % 3 + 1: a failed cell is grey all over, a cell
+    // not run is mostly the plot's own background between its dots.
+    for (const int k : failed) {
+      const QPointF at{0.1 * (k / 3 + 1), static_cast<double>(k % 3 + 1)};
+      QVERIFY(Distance(ColourAt(drawn, pmax, at), QColor(0xD0D0D0)) < 20);
+    }
+    for (const int k : unrun) {
+      const QPointF at{0.1 * (k / 3 + 1), static_cast<double>(k % 3 + 1)};
+      const QRect cell = pmax.mapRectToScene(QRectF(pmax.mapToPosition(at - QPointF(0.03, 0.2)),
+                                                    pmax.mapToPosition(at + QPointF(0.03, 0.2))))
+                             .toRect()
+                             .normalized();
+      QVERIFY(PixelsOf(drawn.image, cell, QColor(0xD0D0D0)) == 0);
+      QVERIFY(PixelsOf(drawn.image, cell, QColor(0x202020)) > 5);
+    }
   }
 };
 

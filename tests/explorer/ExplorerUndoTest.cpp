@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "explorer/ExplorerModel.h"
 #include "explorer/ExplorerWindow.h"
@@ -112,6 +114,52 @@ class ExplorerUndoTest : public QObject {
     QCOMPARE(model.Inputs().fields[kWidth], std::string("4"));
     Press(width, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(model.Inputs().fields[kWidth], std::string("3"));
+  }
+
+  // Text that is not a number is refused, not run, so undo and redo step over it to the inputs
+  // around it; a refused text undone is not offered again.
+  void UndoAndRedoStepOverTextThatDidNotRun_data() {
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QStringList>("undone");  // the bead width after each undo
+    QTest::addColumn<QStringList>("redone");  // then after each redo
+    QTest::newRow("a word between numbers")
+        << QStringList{"30", "abc", "40"} << QStringList{"30", "40.0", "40.0"}
+        << QStringList{"30", "40", "40"};
+    QTest::newRow("two slips between numbers")
+        << QStringList{"30", "1..2", "abc", "40"} << QStringList{"30", "40.0"}
+        << QStringList{"30", "40", "40"};
+    QTest::newRow("a word last") << QStringList{"30", "abc"} << QStringList{"30", "40.0"}
+                                 << QStringList{"30", "30"};
+  }
+  void UndoAndRedoStepOverTextThatDidNotRun() {
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, undone);
+    QFETCH(QStringList, redone);
+    ExplorerModel model('.');
+    ExplorerWindow window(model);
+    window.show();
+    QVERIFY(test::RunOfInputs(model));
+    auto* width = window.findChild<QLineEdit*>("BeadWidth");
+    width->setFocus();
+    for (const QString& text : typed) {
+      Type(width, text.toUtf8().constData());
+      QCOMPARE(model.Inputs().fields[kWidth], text.toStdString());
+      bool number = false;
+      text.toDouble(&number);
+      if (number) QVERIFY(test::RunOfInputs(model));
+    }
+    std::vector<std::pair<Qt::KeyboardModifiers, QString>> presses;
+    for (const QString& text : undone) presses.emplace_back(Qt::ControlModifier, text);
+    for (const QString& text : redone) {
+      presses.emplace_back(Qt::ControlModifier | Qt::ShiftModifier, text);
+    }
+    for (const auto& [modifiers, text] : presses) {
+      Press(width, Qt::Key_Z, modifiers);
+      QCOMPARE(model.Inputs().fields[kWidth], text.toStdString());
+      QCOMPARE(width->text(), text);
+      QVERIFY(test::RunOfInputs(model));
+      QCOMPARE(model.Shown()->L, text.toDouble() / 10.0);
+    }
   }
 
  private:

@@ -27,6 +27,8 @@
 #include <QValueAxis>
 #include <QXYSeries>
 #include <QtTest>
+#include <cmath>
+#include <string>
 
 #include "charts/RunCharts.h"
 #include "explorer/ChartViewer.h"
@@ -235,6 +237,54 @@ class ExplorerWindowTest : public QObject {
     QVERIFY(target.goal == study::TargetGoal::kHp);
     QCOMPARE(target.adjust, std::string("H0"));
     QCOMPARE(window.Sweep()->Asked().names[0], std::string("H0"));
+    QSettings().clear();
+  }
+
+  // Inputs kept by an older version (fewer or more fields, in their places, or under names some
+  // of which no input has now) come back with the unit; the others keep their start-up values,
+  // retyped in the unit restored. An empty expected text stands for the start-up value.
+  void OlderStoredInputsAreRead_data() {
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<bool>("mm");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("five in place, cm")
+        << QStringList{} << QStringList{"3.5", "0.02", "12", "6", "0.5"} << false
+        << QStringList{"3.5", "0.02", "12", "6", "0.5", ""};
+    QTest::newRow("seven in place, mm")
+        << QStringList{} << QStringList{"30", "0.2", "90", "45", "3", "20", "7"} << true
+        << QStringList{"30", "0.2", "90", "45", "3", "20"};
+    QTest::newRow("by name, one unknown, cm")
+        << QStringList{"mu", "Z9", "L"} << QStringList{"20", "5", "2.5"} << false
+        << QStringList{"2.5", "", "", "", "", "20"};
+    QTest::newRow("the unit alone, cm")
+        << QStringList{} << QStringList{} << false << QStringList{"", "", "", "", "", ""};
+  }
+  void OlderStoredInputsAreRead() {
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, fields);
+    QFETCH(bool, mm);
+    QFETCH(QStringList, expected);
+    QSettings().clear();
+    if (!names.isEmpty()) QSettings().setValue("inputs/names", names);
+    if (!fields.isEmpty()) QSettings().setValue("inputs/fields", fields);
+    QSettings().setValue("inputs/unitMm", mm);
+    ExplorerModel model('.');
+    ExplorerWindow window(model);
+    QCOMPARE(model.UnitMm(), mm);
+    for (std::size_t i = 0; i < solver::kInputCount; ++i) {
+      const std::string shown = model.Inputs().fields[i];
+      const QString wanted = expected[static_cast<int>(i)];
+      if (!wanted.isEmpty()) {
+        QCOMPARE(QString::fromStdString(shown), wanted);
+        continue;
+      }
+      // Millimetres are a tenth of a centimetre; the viscosity has no unit to follow.
+      const double startUp = std::stod(std::string(solver::kInputs[i].startUpText));
+      const bool follows = solver::kInputs[i].dimension != solver::Dimension::kViscosity;
+      const double inUnit = mm || !follows ? startUp : startUp / 10.0;
+      QVERIFY2(std::abs(std::stod(shown) - inUnit) <= 1e-12 * inUnit, shown.c_str());
+    }
     QSettings().clear();
   }
 

@@ -16,6 +16,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <variant>
 #include <vector>
 
 #include "explorer/ExplorerModel.h"
@@ -428,6 +429,35 @@ class SweepViewTest : public QObject {
     const SweepAsked same = {{"U", ""}, {"1:" + std::to_string(kept) + ":1", ""}, false};
     const test::CommandOutput cli = CommandLineSweep(model, same, dir.File("cli.svg"));
     QCOMPARE(orvane::test::ReadBytes(dir.File("partial.csv")), cli.out);
+  }
+
+  // The cases a Cancel left unrun are said not to have run, on every map, never to have failed.
+  void MapsOfACancelledSweepSayWhichCasesDidNotRun_data() {
+    QTest::addColumn<int>("kept");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("one of four") << 1 << "3 cases not run: Cancel came first (dotted)";
+    QTest::newRow("three of four") << 3 << "1 case not run: Cancel came first (dotted)";
+  }
+  void MapsOfACancelledSweepSayWhichCasesDidNotRun() {
+    QFETCH(int, kept);
+    QFETCH(QString, note);
+    const auto request =
+        SweepFor({{"H0", "U"}, {"0.1, 0.2", "2, 4"}, false}, run::StartUpInputs('.'), '.');
+    QVERIFY(std::holds_alternative<study::SweepRequest>(request));
+    const auto whole = RunSweep(std::get<study::SweepRequest>(request), {});
+    QVERIFY(whole != nullptr && whole->Failed() == 0);
+    // What a Cancel leaves: the first cases, of all those asked for.
+    SweepOutcome partial = *whole;
+    partial.summaries.resize(static_cast<std::size_t>(kept));
+    const charts::Figure maps = partial.ShownMaps();
+    QVERIFY(!maps.panels.empty());
+    for (const charts::Panel& panel : maps.panels) {
+      const QString said = QString::fromStdString(panel.note);
+      QVERIFY2(said.split('\n').contains(note) && !said.contains("failed"), qPrintable(said));
+      QVERIFY(panel.map.has_value());
+      const auto unrun = std::count(panel.map->unrun.begin(), panel.map->unrun.end(), true);
+      QCOMPARE(unrun, std::ptrdiff_t{4 - kept});
+    }
   }
 
   // Settings that make no sweep clear the curves of the last one.
