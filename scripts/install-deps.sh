@@ -20,7 +20,6 @@ test_packages=(
   xdg-utils libglib2.0-bin shared-mime-info  # the result file's type, as a file manager sees it
   lintian appstream man-db zsh  # the packages, metainfo, man pages and shell completion checked
   bash-completion                # its _filedir, which the bash completion uses
-  slurm-wlm munge                # a single-node Slurm that runs the cluster example
   xvfb xauth     # a virtual display for smoke tests of the desktop programs
 )
 case "${1:-}" in
@@ -40,6 +39,24 @@ if ((${#missing[@]} > 0)); then
   if ! "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"; then
     "${sudo_cmd[@]}" apt-get update
     "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+  fi
+fi
+
+# A single-node Slurm runs the cluster example. munge sets itself up as its own user, which
+# some build roots do not let in: there the pair is taken out again, so that dpkg is not left
+# half-configured for every later install, and the Slurm test skips.
+slurm_packages=(slurm-wlm munge)
+if [[ ${1:-} == --test ]]; then
+  missing=()
+  for p in "${slurm_packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  if ((${#missing[@]} > 0)) &&
+    ! "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"; then
+    echo "install-deps: Slurm could not be set up here; its test will be skipped" >&2
+    "${sudo_cmd[@]}" dpkg --remove --force-remove-reinstreq --force-depends slurm-wlm slurmctld \
+      slurmd slurm-client munge || true
+    "${sudo_cmd[@]}" dpkg --configure -a || true
   fi
 fi
 
