@@ -60,6 +60,18 @@ void ExpectEditsRefused(const TempDir& dir, const std::vector<std::string>& clea
   }
 }
 
+// `clean` written to `part` with the fields of its line 3 (case 3) edited.
+void WriteLine3Edited(const std::string& clean, const std::string& part,
+                      const std::function<void(std::vector<std::string>&)>& edit) {
+  std::vector<std::string> lines = SplitLf(clean);
+  std::vector<std::string> fields = Fields(lines[2]);
+  edit(fields);
+  std::string line;
+  for (const auto& field : fields) line += (line.empty() ? "" : ",") + field;
+  lines[2] = line;
+  WriteBytes(part, JoinLf(lines));
+}
+
 TEST(DamageTest, APartWithAnyColumnDamagedIsRefusedWithItsLine) {
   const TempDir dir;
   const std::vector<std::string> sweep = {"--decimal-separator", ".",         "--vary",
@@ -105,14 +117,8 @@ TEST(DamageTest, APartWithAnyColumnDamagedIsRefusedWithItsLine) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.column);
-    std::vector<std::string> lines = SplitLf(clean);
-    std::vector<std::string> fields = Fields(lines[2]);
-    ASSERT_EQ(fields.size(), 30u);  // the last, empty, names the part
-    fields[c.column] = c.text;
-    std::string line;
-    for (const auto& field : fields) line += (line.empty() ? "" : ",") + field;
-    lines[2] = line;
-    WriteBytes(parts[0], JoinLf(lines));
+    ASSERT_EQ(Fields(SplitLf(clean)[2]).size(), 30u);  // the last, empty, names the part
+    WriteLine3Edited(clean, parts[0], [&](auto& f) { f[c.column] = c.text; });
     const Outcome o = RunMerge(parts);
     EXPECT_EQ(o.status, 2) << o.err;
     EXPECT_EQ(o.out, "");
@@ -173,13 +179,7 @@ TEST(DamageTest, APartWhoseResultsDisagreeWithItsInputsIsRefused) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    std::vector<std::string> lines = SplitLf(clean);
-    std::vector<std::string> fields = Fields(lines[2]);
-    c.edit(fields);
-    std::string line;
-    for (const auto& field : fields) line += (line.empty() ? "" : ",") + field;
-    lines[2] = line;
-    WriteBytes(parts[0], JoinLf(lines));
+    WriteLine3Edited(clean, parts[0], c.edit);
     const Outcome o = RunMerge(parts);
     EXPECT_EQ(o.status, 2) << o.err;
     EXPECT_EQ(o.out, "");
